@@ -1,0 +1,7 @@
+# Native build: unit tests of the portable logic.
+include(GoogleTest)
+
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/unit/*.cpp)
+add_executable(vantrel_unit_tests ${UNIT_TEST_SOURCES})
+target_link_libraries(vantrel_unit_tests PRIVATE vantrel_core gtest_main)
+gtest_discover_tests(vantrel_unit_tests DISCOVERY_TIMEOUT 60)

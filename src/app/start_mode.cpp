@@ -1,0 +1,69 @@
+#include "app/start_mode.h"
+
+#include "core/guard.h"
+#include "saver/screen_form.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+}
+
+Text ArgumentTextFromCommandLine(TextView commandLine)
+{
+    // A quoted program path ends at its closing quotation mark, an unquoted
+    // one at the first blank.
+    std::size_t i = 0;
+    if (!commandLine.empty() && commandLine[0] == u'"') {
+        const std::size_t close = commandLine.find(u'"', 1);
+        i = close == TextView::npos ? commandLine.size() : close + 1;
+    } else {
+        while (i < commandLine.size() && !IsBlank(commandLine[i]))
+            ++i;
+    }
+    while (i < commandLine.size() && IsBlank(commandLine[i]))
+        ++i;
+    return Text(commandLine.substr(i));
+}
+
+char16_t ModeLetter(TextView argumentText)
+{
+    return argumentText.size() < 2 ? char16_t {} : UpperLatin(argumentText[1]);
+}
+
+void Main(const Text& argumentText, StartHost& host)
+{
+    bool settingsFormOpen = false;
+    bool screenFormOpen = false;
+    Guarded([&] { settingsFormOpen = host.WindowExists(SettingsFormTitle); });
+    Guarded([&] { screenFormOpen = host.WindowExists(ScreenFormTitle); });
+    if (settingsFormOpen || screenFormOpen) {
+        host.EndProgram();
+        return;
+    }
+
+    const char16_t mode = ModeLetter(argumentText);
+    if (mode == u'P') {
+        Guarded([&] { host.StartPreview(argumentText); });
+        return;
+    }
+
+    Guarded([&] { host.LoadSettings(); });
+
+    if (mode == u'C') {
+        Guarded([&] { host.ShowSettingsFormModal(); });
+        host.EndProgram();
+        return;
+    }
+    if (!argumentText.empty() && mode != u'S') {
+        host.EndProgram();
+        return;
+    }
+    if (mode == u'S')
+        Guarded([&] { host.HideCursor(); });
+    Guarded([&] { host.LoadScreenForm(argumentText.empty()); });
+}
+
+}

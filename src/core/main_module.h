@@ -1,0 +1,38 @@
+// The shared module: settings, the image list, the ball colour table and the
+// ball offsets. One instance lives for the whole run; every value starts as
+// zero or the empty text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/text.h"
+
+namespace vantrel {
+
+struct MainModule {
+    // Persisted settings.
+    std::array<std::int16_t, 4> ImageKinds {}; // BMP, GIF, JPEG, WMF; on when exactly 1
+    Text ImageFolder;
+    std::int16_t SizeMode = 0;
+    std::int16_t IntervalSeconds = 0;
+    std::int16_t UseSample = 0;
+
+    // Image list: entries 1..ImageCount are full picture paths; entry 0 is unused.
+    std::vector<Text> ImageList;
+    std::int16_t ImageCount = 0;
+    std::int16_t AttributeFilter = 0;
+
+    // Ball colour table and its parsed components.
+    std::array<Text, 10> BallColours;
+    std::array<std::int16_t, 10> BallRed {};
+    std::array<std::int16_t, 10> BallGreen {};
+    std::array<std::int16_t, 10> BallBlue {};
+
+    // Offset of the common centre of cube and ball from the screen centre.
+    std::int16_t BallOffsetX = 0;
+    std::int16_t BallOffsetY = 0;
+};
+
+}

@@ -1,0 +1,32 @@
+// A picture box: a persistent image the window shows, with a backdrop that
+// every clear restores. Failures of the underlying platform are absorbed
+// here; callers never see them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/colour.h"
+
+namespace vantrel {
+
+class PictureBox {
+public:
+    virtual ~PictureBox() = default;
+
+    // Places and sizes the box in its window's pixels; the image is resized
+    // with it and filled with the back colour.
+    virtual void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
+    virtual void Resize(std::int32_t width, std::int32_t height) = 0;
+    virtual void SetBackColour(Rgb colour) = 0;
+
+    // Restores the backdrop (or the back colour when there is none).
+    virtual void Cls() = 0;
+    virtual void SetForeColor(Rgb colour) = 0;
+    // A solid 1-pixel line in the fore colour between floating pixel points.
+    virtual void Line(float x1, float y1, float x2, float y2) = 0;
+
+    // Makes a copy of the source's current image this box's backdrop.
+    virtual void SetBackdropFrom(const PictureBox& source) = 0;
+};
+
+}

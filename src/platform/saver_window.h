@@ -1,0 +1,40 @@
+// What the saver window logic needs from the window that hosts it.
+#pragma once
+
+#include <cstdint>
+
+#include "core/colour.h"
+#include "platform/picture_box.h"
+
+namespace vantrel {
+
+struct ScreenTwips {
+    double Width = 0;  // primary screen, in twips
+    double Height = 0;
+    double TwipsPerPixelX = 15;
+    double TwipsPerPixelY = 15;
+};
+
+class SaverWindow {
+public:
+    virtual ~SaverWindow() = default;
+
+    virtual ScreenTwips Screen() = 0;
+    virtual void SetOuterSizePx(std::int32_t width, std::int32_t height) = 0;
+    virtual void MoveTo(std::int32_t left, std::int32_t top) = 0;
+    virtual void SetBackColour(Rgb colour) = 0;
+
+    virtual PictureBox& Display() = 0; // the visible drawing surface covering the window
+    virtual PictureBox& PicB() = 0;    // hidden, screen-sized background buffer
+
+    // Dispatches the window events that are waiting, once.
+    virtual void PumpEvents() = 0;
+    // Shows the window in its normal state.
+    virtual void ShowNormal() = 0;
+    // Topmost above every window that is not, without moving, sizing or activating.
+    virtual void MakeTopmost() = 0;
+    // Ends the program at once; in the product this does not return.
+    virtual void EndProgram() = 0;
+};
+
+}

@@ -1,0 +1,62 @@
+// The saver's full-screen window: its fields, the load step, the frame tick
+// and the mouse handlers. The hosting window turns platform messages into
+// these calls and decides nothing itself.
+#pragma once
+
+#include <cstdint>
+
+#include "core/main_module.h"
+#include "platform/saver_window.h"
+#include "saver/cube_scene.h"
+#include "saver/mouse_rule.h"
+
+namespace vantrel {
+
+inline constexpr char16_t ScreenFormTitle[] = u"Vantrel_main";
+
+struct ScreenMeasures {
+    std::int32_t ScreenWidthPx = 0;
+    std::int32_t ScreenHeightPx = 0;
+    std::int32_t CenterX = 0;
+    std::int32_t CenterY = 0;
+};
+
+// Pixel size from the screen's twips, and the centre, each rounded half to even.
+ScreenMeasures MeasureScreen(const ScreenTwips& screen);
+
+class ScreenForm final : private FrameCanvas {
+public:
+    ScreenForm(MainModule& module, SaverWindow& window, bool testRun);
+
+    void Form_Load();
+    void Timer1_Timer();
+    void Display_MouseDown();
+    void Display_MouseMove(float x, float y);
+
+    // The public scene operations.
+    void InitCube();
+    void ViewScene();
+
+    const ScreenMeasures& Measures() const { return m_measures; }
+    const CubeScene& Scene() const { return m_scene; }
+    const MouseState& Mouse() const { return m_mouse; }
+
+private:
+    // One frame's steps, in the order the scene draws them.
+    void PumpEvents() override;
+    void Clear() override;
+    void SetForeColor(Rgb colour) override;
+    void DrawLine(float x1, float y1, float x2, float y2) override;
+    void CompositeBall() override;
+    void MoveBall() override;
+
+    MainModule& m_module;
+    SaverWindow& m_window;
+    bool m_testRun;
+    bool m_inFrame = false;
+    ScreenMeasures m_measures;
+    CubeScene m_scene;
+    MouseState m_mouse;
+};
+
+}
