@@ -1,0 +1,40 @@
+# Windows build: the product, the Windows-side tests, the end-to-end tests of
+# the real program under Wine, and the benchmarks.
+enable_language(RC)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+
+file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/*.cpp)
+add_library(vantrel_win32 STATIC ${WIN32_SOURCES})
+target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleaut32 uuid shell32 comctl32)
+
+add_executable(vantrel_scr WIN32 src/app/main_win32.cpp src/app/vantrel.rc)
+target_link_libraries(vantrel_scr PRIVATE vantrel_win32)
+target_link_options(vantrel_scr PRIVATE -municode)
+set_target_properties(vantrel_scr PROPERTIES OUTPUT_NAME Vantrel SUFFIX .scr)
+set_source_files_properties(src/app/vantrel.rc PROPERTIES
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/assets/vantrel.ico")
+
+# Windows-side tests of the platform layer, run under Wine.
+file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
+if(WIN32_TEST_SOURCES)
+    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES})
+    target_link_libraries(vantrel_win32_tests PRIVATE vantrel_win32 gtest_main)
+    add_test(NAME win32_tests COMMAND vantrel_win32_tests)
+endif()
+
+# End-to-end tests: drive the real Vantrel.scr on the (virtual) screen.
+file(GLOB E2E_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.cpp)
+if(E2E_TEST_SOURCES)
+    add_executable(vantrel_e2e_tests ${E2E_TEST_SOURCES})
+    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main gdi32 user32 shell32)
+    add_dependencies(vantrel_e2e_tests vantrel_scr)
+    add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
+endif()
+
+# Benchmarks: one program per measured path, run by scripts/bench.
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/bench/*_bench_win32.cpp)
+foreach(source ${BENCH_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE vantrel_win32)
+endforeach()

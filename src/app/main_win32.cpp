@@ -1,0 +1,76 @@
+// The program's entry point on Windows: reads the argument text, lets Main
+// choose the mode, and runs the message loop while a window of the program
+// is loaded.
+#include <windows.h>
+
+#include <memory>
+
+#include "app/start_mode.h"
+#include "core/main_module.h"
+#include "platform/win32/screen_window.h"
+#include "saver/screen_form.h"
+
+namespace {
+
+using namespace vantrel;
+
+const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+class WindowsStartHost final : public StartHost {
+public:
+    explicit WindowsStartHost(MainModule& module)
+        : m_module(module)
+    {
+    }
+
+    bool HasWindow() const { return m_screenWindow != nullptr; }
+
+    bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, Wide(title)) != nullptr; }
+
+    // The preview pane is not shown yet: a preview request ends the program.
+    void StartPreview(const Text&) override { }
+
+    void LoadSettings() override { }
+
+    // The settings dialog is not shown yet: a configuration request ends the program.
+    void ShowSettingsFormModal() override { }
+
+    void HideCursor() override { ShowCursor(FALSE); }
+
+    void LoadScreenForm(bool testRun) override
+    {
+        auto window = std::make_unique<win32::ScreenWindow>();
+        auto form = std::make_unique<ScreenForm>(m_module, *window, testRun);
+        if (!window->Create(*form))
+            return;
+        m_screenWindow = std::move(window);
+        m_screenForm = std::move(form);
+        m_screenForm->Form_Load();
+    }
+
+    void EndProgram() override { ExitProcess(0); }
+
+private:
+    MainModule& m_module;
+    std::unique_ptr<win32::ScreenWindow> m_screenWindow;
+    std::unique_ptr<ScreenForm> m_screenForm;
+};
+
+}
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    static MainModule module;
+    static WindowsStartHost host { module };
+    const auto* commandLine = reinterpret_cast<const char16_t*>(GetCommandLineW());
+    Main(ArgumentTextFromCommandLine(commandLine), host);
+    if (!host.HasWindow())
+        return 0;
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include "platform/win32/dib_picture_box.h"
+
+#include <algorithm>
+
+#include "core/numeric.h"
+
+namespace vantrel::win32 {
+
+namespace {
+
+std::uint32_t Packed(Rgb c) { return (std::uint32_t { c.r } << 16) | (std::uint32_t { c.g } << 8) | c.b; }
+
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    RECT out {};
+    if (!IntersectRect(&out, &a, &b))
+        return RECT {};
+    return out;
+}
+
+RECT Union(const RECT& a, const RECT& b)
+{
+    if (IsRectEmpty(&a))
+        return b;
+    if (IsRectEmpty(&b))
+        return a;
+    RECT out {};
+    UnionRect(&out, &a, &b);
+    return out;
+}
+
+}
+
+Dib::Dib(std::int32_t width, std::int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap bitmap { CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0) };
+    MemoryDc dc { nullptr };
+    if (!bitmap || !dc || !bits)
+        return;
+    m_bitmap = std::move(bitmap);
+    m_dc = std::move(dc);
+    m_selection = Selection { m_dc.Get(), m_bitmap.Get() };
+    m_bits = static_cast<std::uint32_t*>(bits);
+    m_width = width;
+    m_height = height;
+}
+
+std::uint32_t Dib::Pixel(std::int32_t x, std::int32_t y) const
+{
+    GdiFlush();
+    return m_bits[static_cast<std::size_t>(y) * m_width + x] & 0x00FFFFFFu;
+}
+
+void Dib::Fill(const RECT& area, Rgb colour)
+{
+    const RECT clipped = Intersection(area, { 0, 0, m_width, m_height });
+    if (!m_bits || IsRectEmpty(&clipped))
+        return;
+    GdiFlush();
+    const std::uint32_t value = Packed(colour);
+    for (LONG y = clipped.top; y < clipped.bottom; ++y) {
+        std::uint32_t* row = m_bits + static_cast<std::size_t>(y) * m_width;
+        std::fill(row + clipped.left, row + clipped.right, value);
+    }
+}
+
+DibPictureBox::DibPictureBox(HWND host)
+    : m_host(host)
+{
+}
+
+void DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+{
+    m_left = left;
+    m_top = top;
+    Resize(width, height);
+}
+
+void DibPictureBox::Resize(std::int32_t width, std::int32_t height)
+{
+    if (m_image && m_image.Width() == width && m_image.Height() == height)
+        return;
+    m_image = Dib(width, height);
+    m_image.Fill(WholeImage(), m_backColour);
+    m_drawn = RECT {};
+    Invalidate(WholeImage());
+}
+
+void DibPictureBox::SetBackColour(Rgb colour) { m_backColour = colour; }
+
+void DibPictureBox::Cls()
+{
+    const RECT area = Intersection(m_drawn, WholeImage());
+    m_drawn = RECT {};
+    if (IsRectEmpty(&area))
+        return;
+    const RECT fromBackdrop = m_backdrop ? Intersection(area, { 0, 0, m_backdrop.Width(), m_backdrop.Height() }) : RECT {};
+    if (!EqualRect(&fromBackdrop, &area))
+        m_image.Fill(area, m_backColour);
+    if (!IsRectEmpty(&fromBackdrop)) {
+        BitBlt(m_image.Dc(), fromBackdrop.left, fromBackdrop.top, fromBackdrop.right - fromBackdrop.left,
+            fromBackdrop.bottom - fromBackdrop.top, m_backdrop.Dc(), fromBackdrop.left, fromBackdrop.top, SRCCOPY);
+    }
+    Invalidate(area);
+}
+
+void DibPictureBox::SetForeColor(Rgb colour) { m_foreColour = colour; }
+
+void DibPictureBox::Line(float x1, float y1, float x2, float y2)
+{
+    if (!m_image)
+        return;
+    const int ax = RoundToInt32(x1);
+    const int ay = RoundToInt32(y1);
+    const int bx = RoundToInt32(x2);
+    const int by = RoundToInt32(y2);
+    {
+        Pen pen { CreatePen(PS_SOLID, 1, RGB(m_foreColour.r, m_foreColour.g, m_foreColour.b)) };
+        if (!pen)
+            return;
+        Selection selected { m_image.Dc(), pen.Get() };
+        MoveToEx(m_image.Dc(), ax, ay, nullptr);
+        LineTo(m_image.Dc(), bx, by);
+    }
+    // One pixel of margin round the end points covers every pixel the pen sets.
+    const RECT area { std::min(ax, bx) - 1, std::min(ay, by) - 1, std::max(ax, bx) + 2, std::max(ay, by) + 2 };
+    AddDrawn(area);
+    Invalidate(Intersection(area, WholeImage()));
+}
+
+void DibPictureBox::SetBackdropFrom(const PictureBox& source)
+{
+    const auto& box = static_cast<const DibPictureBox&>(source);
+    const Dib& from = box.m_image;
+    Dib copy(from.Width(), from.Height());
+    if (!copy)
+        return;
+    BitBlt(copy.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
+    m_backdrop = std::move(copy);
+    // The box shows its new picture at once.
+    MarkAllDrawn();
+    Cls();
+}
+
+void DibPictureBox::MarkAllDrawn() { m_drawn = WholeImage(); }
+
+RECT DibPictureBox::WholeImage() const { return { 0, 0, m_image.Width(), m_image.Height() }; }
+
+void DibPictureBox::AddDrawn(RECT area) { m_drawn = Union(m_drawn, Intersection(area, WholeImage())); }
+
+void DibPictureBox::Invalidate(const RECT& area) const
+{
+    if (!m_host || IsRectEmpty(&area))
+        return;
+    RECT onWindow = area;
+    OffsetRect(&onWindow, m_left, m_top);
+    InvalidateRect(m_host, &onWindow, FALSE);
+}
+
+}

@@ -1,0 +1,77 @@
+// A picture box backed by a 32-bit DIB section in a memory DC, with an
+// optional backdrop that clearing restores. Clearing restores only what was
+// drawn since the previous clear, and only the changed rectangles are
+// invalidated in the hosting window, so a frame costs the same on any
+// screen size; the image is always exactly what a full clear would give.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/picture_box.h"
+#include "platform/win32/gdi.h"
+
+namespace vantrel::win32 {
+
+// A top-down 32-bit image selected into its own memory DC.
+class Dib {
+public:
+    Dib() = default;
+    Dib(std::int32_t width, std::int32_t height);
+
+    explicit operator bool() const { return static_cast<bool>(m_bitmap); }
+    HDC Dc() const { return m_dc.Get(); }
+    std::int32_t Width() const { return m_width; }
+    std::int32_t Height() const { return m_height; }
+    // Pixel as 0x00RRGGBB; the caller keeps inside the image.
+    std::uint32_t Pixel(std::int32_t x, std::int32_t y) const;
+    void Fill(const RECT& area, Rgb colour);
+
+private:
+    Bitmap m_bitmap;
+    MemoryDc m_dc;
+    Selection m_selection { nullptr, nullptr };
+    std::uint32_t* m_bits = nullptr;
+    std::int32_t m_width = 0;
+    std::int32_t m_height = 0;
+};
+
+class DibPictureBox final : public PictureBox {
+public:
+    // host: the window that shows this box, or null for a hidden box.
+    explicit DibPictureBox(HWND host = nullptr);
+
+    void SetHost(HWND host) { m_host = host; }
+
+    void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+    void Resize(std::int32_t width, std::int32_t height) override;
+    void SetBackColour(Rgb colour) override;
+    void Cls() override;
+    void SetForeColor(Rgb colour) override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void SetBackdropFrom(const PictureBox& source) override;
+
+    // Forgets what the last clear restored, so that the next clear restores
+    // the whole image (the reference the partial clear is measured against).
+    void MarkAllDrawn();
+
+    const Dib& Image() const { return m_image; }
+    POINT Origin() const { return { m_left, m_top }; }
+
+private:
+    RECT WholeImage() const;
+    void AddDrawn(RECT area);
+    void Invalidate(const RECT& area) const;
+
+    HWND m_host;
+    std::int32_t m_left = 0;
+    std::int32_t m_top = 0;
+    Dib m_image;
+    Dib m_backdrop;
+    Rgb m_backColour;
+    Rgb m_foreColour;
+    RECT m_drawn {}; // what has been drawn since the last clear
+};
+
+}

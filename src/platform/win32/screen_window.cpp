@@ -1,0 +1,211 @@
+#include "platform/win32/screen_window.h"
+
+#include <windowsx.h>
+
+#include <climits>
+
+#include "saver/screen_form.h"
+
+namespace vantrel::win32 {
+
+namespace {
+
+constexpr wchar_t WindowClassName[] = L"VantrelScreenForm";
+constexpr UINT_PTR Timer1Id = 1;
+constexpr UINT Timer1IntervalMs = 1;
+
+const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
+{
+    WNDCLASSEXW windowClass {};
+    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
+        return true;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = WindowClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+}
+
+ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
+    : m_screenOverride(screenOverride)
+{
+}
+
+ScreenWindow::~ScreenWindow()
+{
+    if (m_window) {
+        KillTimer(m_window, Timer1Id);
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        DestroyWindow(m_window);
+    }
+}
+
+bool ScreenWindow::Create(ScreenForm& form)
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!RegisterWindowClass(instance, &ScreenWindow::WindowProc))
+        return false;
+    m_form = &form;
+    // A tool window keeps the saver out of the task bar.
+    if (!CreateWindowExW(WS_EX_TOOLWINDOW, WindowClassName, Wide(ScreenFormTitle), WS_POPUP, 0, 0, 0, 0, nullptr,
+            nullptr, instance, this))
+        return false;
+    m_display.SetHost(m_window);
+    SetTimer(m_window, Timer1Id, Timer1IntervalMs, nullptr);
+    return true;
+}
+
+ScreenTwips ScreenWindow::Screen()
+{
+    if (m_screenOverride)
+        return *m_screenOverride;
+    WindowDc screen { nullptr };
+    const int dpiX = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
+    const int dpiY = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
+    const double twipsPerPixelX = 1440.0 / (dpiX > 0 ? dpiX : 96);
+    const double twipsPerPixelY = 1440.0 / (dpiY > 0 ? dpiY : 96);
+    return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
+        twipsPerPixelX, twipsPerPixelY };
+}
+
+void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
+{
+    SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ScreenWindow::MoveTo(std::int32_t left, std::int32_t top)
+{
+    SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ScreenWindow::SetBackColour(Rgb colour) { m_backColour = colour; }
+
+void ScreenWindow::PumpEvents()
+{
+    // Everything waiting is dispatched except the frame timer's own tick: it
+    // stays queued and starts the next frame once this one is done, instead
+    // of being lost inside this frame.
+    MSG message;
+    for (;;) {
+        const bool found = PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE)
+            || PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE)
+            || (PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)
+                && !(message.hwnd == m_window && message.wParam == Timer1Id)
+                && PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+        if (!found)
+            return;
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void ScreenWindow::ShowNormal()
+{
+    ShowWindow(m_window, SW_SHOWNORMAL);
+    UpdateWindow(m_window);
+}
+
+void ScreenWindow::MakeTopmost()
+{
+    SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void ScreenWindow::EndProgram() { ExitProcess(0); }
+
+LRESULT CALLBACK ScreenWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<ScreenWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<ScreenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        OnMouseDown();
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(lParam);
+        return 0;
+    case WM_SYSCOMMAND:
+        // The saver has no close control and handles no key, Alt+F4 included.
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            return 0;
+        break;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+void ScreenWindow::OnPaint()
+{
+    PaintDc paint { m_window };
+    const RECT& area = paint.Area();
+    const Dib& image = m_display.Image();
+    const POINT origin = m_display.Origin();
+    if (image) {
+        BitBlt(paint.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top, image.Dc(),
+            area.left - origin.x, area.top - origin.y, SRCCOPY);
+    }
+    // Whatever Display does not cover shows the window's back colour.
+    const RECT covered { origin.x, origin.y, origin.x + image.Width(), origin.y + image.Height() };
+    RECT client {};
+    GetClientRect(m_window, &client);
+    if (!image || covered.right < client.right || covered.bottom < client.bottom) {
+        Brush back { CreateSolidBrush(RGB(m_backColour.r, m_backColour.g, m_backColour.b)) };
+        RECT right { covered.right, client.top, client.right, client.bottom };
+        RECT below { client.left, covered.bottom, covered.right, client.bottom };
+        if (back) {
+            FillRect(paint.Get(), image ? &right : &client, back.Get());
+            if (image)
+                FillRect(paint.Get(), &below, back.Get());
+        }
+    }
+}
+
+void ScreenWindow::OnTimer(WPARAM id)
+{
+    if (id == Timer1Id && m_form)
+        m_form->Timer1_Timer();
+}
+
+void ScreenWindow::OnMouseDown()
+{
+    if (m_form)
+        m_form->Display_MouseDown();
+}
+
+void ScreenWindow::OnMouseMove(LPARAM position)
+{
+    if (m_form)
+        m_form->Display_MouseMove(static_cast<float>(GET_X_LPARAM(position)), static_cast<float>(GET_Y_LPARAM(position)));
+}
+
+}

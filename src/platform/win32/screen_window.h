@@ -1,0 +1,60 @@
+// The saver's full-screen window: a borderless topmost popup that hosts the
+// Display picture box, delivers Timer1 ticks and mouse input to the saver
+// logic and paints the changed parts of Display.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "platform/saver_window.h"
+#include "platform/win32/dib_picture_box.h"
+
+namespace vantrel {
+class ScreenForm;
+}
+
+namespace vantrel::win32 {
+
+class ScreenWindow final : public SaverWindow {
+public:
+    // screenOverride replaces the measured screen (used to measure frame cost
+    // on sizes other than the real screen's).
+    explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt);
+    ~ScreenWindow() override;
+    ScreenWindow(const ScreenWindow&) = delete;
+    ScreenWindow& operator=(const ScreenWindow&) = delete;
+
+    // Creates the hidden window and starts Timer1; the form gets its events.
+    bool Create(ScreenForm& form);
+    HWND Handle() const { return m_window; }
+    DibPictureBox& DisplayBox() { return m_display; }
+
+    ScreenTwips Screen() override;
+    void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
+    void MoveTo(std::int32_t left, std::int32_t top) override;
+    void SetBackColour(Rgb colour) override;
+    PictureBox& Display() override { return m_display; }
+    PictureBox& PicB() override { return m_picB; }
+    void PumpEvents() override;
+    void ShowNormal() override;
+    void MakeTopmost() override;
+    void EndProgram() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPaint();
+    void OnTimer(WPARAM id);
+    void OnMouseDown();
+    void OnMouseMove(LPARAM position);
+
+    std::optional<ScreenTwips> m_screenOverride;
+    ScreenForm* m_form = nullptr;
+    HWND m_window = nullptr;
+    Rgb m_backColour;
+    DibPictureBox m_display;
+    DibPictureBox m_picB;
+};
+
+}
