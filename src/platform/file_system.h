@@ -1,0 +1,69 @@
+// The files the settings and the picture scan need: a directory listing with
+// attributes, the attribute query of one path, and whole-file reads and
+// replacements. Paths use the backslash as separator and may carry a drive
+// prefix ending in a colon.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
+namespace vantrel {
+
+// Attribute bits as the platform reports them; further bits may be set.
+namespace FileAttribute {
+inline constexpr std::uint32_t ReadOnly = 0x01;
+inline constexpr std::uint32_t Hidden = 0x02;
+inline constexpr std::uint32_t System = 0x04;
+inline constexpr std::uint32_t Directory = 0x10;
+inline constexpr std::uint32_t Archive = 0x20;
+}
+
+struct DirectoryEntry {
+    Text Name; // without its folder
+    std::uint32_t Attributes = 0;
+};
+
+// One listing in progress; it releases what it holds when destroyed.
+class DirectoryListing {
+public:
+    virtual ~DirectoryListing() = default;
+    // The next entry; false when there are no more.
+    virtual bool Next(DirectoryEntry& entry) = 0;
+};
+
+enum class FileRead {
+    Read,    // the content was read
+    Missing, // no such file
+    Failed,  // the file is there but could not be read
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Starts a listing of the entries matching pattern: a folder path
+    // followed by a name that may hold the wildcards * and ?. Every matching
+    // entry comes back, hidden and system ones, folders and a folder's own
+    // "." and ".." included. Null when nothing matches or the folder cannot
+    // be listed.
+    virtual std::unique_ptr<DirectoryListing> List(const Text& pattern) = 0;
+
+    // The attributes of the file or folder at path; none when it cannot be
+    // found.
+    virtual std::optional<std::uint32_t> Attributes(const Text& path) = 0;
+
+    virtual FileRead ReadWholeFile(const Text& path, std::string& content) = 0;
+
+    // Gives the file at path exactly this content in one step: the content is
+    // written to a new file in the same folder, which then takes the old
+    // file's place. On failure the old file is left as it was and false comes
+    // back.
+    virtual bool ReplaceWholeFile(const Text& path, std::string_view content) = 0;
+};
+
+}

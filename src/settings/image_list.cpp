@@ -1,0 +1,117 @@
+#include "settings/image_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::uint32_t ValueBits = FileAttribute::ReadOnly | FileAttribute::Hidden | FileAttribute::System
+    | FileAttribute::Directory | FileAttribute::Archive;
+
+// Entries with any of these bits come back only when asked for.
+constexpr std::uint32_t OnRequestBits = FileAttribute::Hidden | FileAttribute::System | FileAttribute::Directory;
+
+constexpr std::array<const char16_t*, 4> KindPatterns = { u"\\*.bmp", u"\\*.gif", u"\\*.jpg", u"\\*.wmf" };
+
+// The attribute value of each pass of a scan.
+constexpr std::array<std::int16_t, 3> PassAttributes = { 0, 32, 1 };
+
+}
+
+std::int16_t AttributeValue(std::uint32_t platformAttributes)
+{
+    return static_cast<std::int16_t>(platformAttributes & ValueBits);
+}
+
+PatternListing::PatternListing(FileSystem& files, const Text& pattern, std::int16_t attribute)
+    : m_listing(files.List(pattern))
+    , m_admitted(static_cast<std::uint32_t>(static_cast<std::uint16_t>(attribute)) & OnRequestBits)
+{
+}
+
+Text PatternListing::NextName()
+{
+    if (!m_listing)
+        return {};
+    DirectoryEntry entry;
+    while (m_listing->Next(entry)) {
+        if ((entry.Attributes & OnRequestBits & ~m_admitted) == 0 && !entry.Name.empty())
+            return entry.Name;
+    }
+    m_listing.reset();
+    return {};
+}
+
+Text AddBackslash(TextView path)
+{
+    while (!path.empty() && path.back() == u' ')
+        path.remove_suffix(1);
+    Text result(path);
+    if (result.empty() || result.back() != u'\\')
+        result.push_back(u'\\');
+    return result;
+}
+
+bool FolderExists(FileSystem& files, TextView path)
+{
+    PatternListing listing(files, AddBackslash(path) + u"*.*", FileAttribute::Directory);
+    return !listing.NextName().empty();
+}
+
+Text ParentPath(TextView path)
+{
+    const std::size_t last = path.find_last_of(u":\\");
+    if (last == TextView::npos)
+        return {};
+    TextView head = path.substr(0, last + 1);
+    if (head.back() == u'\\')
+        head.remove_suffix(1);
+    return Text(head);
+}
+
+void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, std::int16_t attribute)
+{
+    const Text prefix = ParentPath(pattern) + u"\\";
+    PatternListing listing(files, pattern, attribute);
+    for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
+        Text path = prefix + name;
+        const std::optional<std::uint32_t> attributes = files.Attributes(path);
+        if (!attributes)
+            return;
+        if (AttributeValue(*attributes) != attribute)
+            continue;
+        if (module.ImageCount >= MaxImageCount)
+            return;
+        const std::int16_t count = static_cast<std::int16_t>(module.ImageCount + 1);
+        // Entries 0..count, keeping those below; a longer list left by an
+        // earlier scan is cut, as growing it to exactly this size would.
+        module.ImageList.resize(static_cast<std::size_t>(count) + 1);
+        module.ImageList[static_cast<std::size_t>(count)] = std::move(path);
+        module.ImageCount = count;
+    }
+}
+
+void BuildImageList(MainModule& module, FileSystem& files, const Text& folder)
+{
+    module.ImageCount = 0;
+    for (std::int16_t attribute : PassAttributes) {
+        module.AttributeFilter = attribute;
+        for (std::size_t kind = 0; kind < KindPatterns.size(); ++kind)
+            if (module.ImageKinds[kind] == 1)
+                CollectFiles(module, files, folder + KindPatterns[kind], module.AttributeFilter);
+    }
+    if (module.ImageCount > 1)
+        SortImageList(module);
+}
+
+void SortImageList(MainModule& module)
+{
+    if (module.ImageCount < 2 || module.ImageList.size() <= static_cast<std::size_t>(module.ImageCount))
+        return;
+    const auto first = module.ImageList.begin() + 1;
+    std::sort(first, first + module.ImageCount);
+}
+
+}

@@ -1,0 +1,63 @@
+// The picture list: every file of the picture folder whose kind is switched
+// on and whose attribute value is exactly 0, 32 or 1, as full paths in
+// ascending order of their UTF-16 code units. Also the path routines around
+// it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/main_module.h"
+#include "core/text.h"
+#include "platform/file_system.h"
+
+namespace vantrel {
+
+inline constexpr std::int16_t MaxImageCount = 32767;
+
+// The attribute value of a file: its platform attributes reduced to
+// read-only 1, hidden 2, system 4, directory 16 and archive 32. Further bits
+// (not content indexed, compressed, sparse, "normal" and the like) do not
+// count.
+std::int16_t AttributeValue(std::uint32_t platformAttributes);
+
+// A listing by pattern and attribute value: names without their folder, one
+// per call, then the empty text. Read-only and archive files always come
+// back; hidden entries, system entries and folders (with "." and "..") only
+// when the attribute value holds the hidden (2), system (4) or directory (16)
+// bit. A listing that cannot be made yields no name.
+class PatternListing {
+public:
+    PatternListing(FileSystem& files, const Text& pattern, std::int16_t attribute);
+    Text NextName();
+
+private:
+    std::unique_ptr<DirectoryListing> m_listing;
+    std::uint32_t m_admitted = 0;
+};
+
+// The path without trailing spaces and with a backslash at its end; "\" for
+// an empty path.
+Text AddBackslash(TextView path);
+
+// Whether listing path\*.* with folders admitted yields any entry. Any
+// failure counts as false.
+bool FolderExists(FileSystem& files, TextView path);
+
+// The path before its last colon or backslash; a colon found last stays, a
+// backslash found last goes.
+Text ParentPath(TextView path);
+
+// Appends to the image list every file matching pattern whose attribute value
+// is exactly attribute. Ends at its first failure (a failed attribute query,
+// a list already full), keeping what it added.
+void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, std::int16_t attribute);
+
+// Rebuilds ImageList and ImageCount from folder (used as given, the patterns
+// appended to it) with the ImageKinds switched on.
+void BuildImageList(MainModule& module, FileSystem& files, const Text& folder);
+
+// Sorts entries 1 to ImageCount ascending by code unit.
+void SortImageList(MainModule& module);
+
+}

@@ -1,0 +1,69 @@
+// The settings file "Vantrel.ini" beside the program: its keys, the start-up
+// load of every setting and the group write of the settings dialog.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/main_module.h"
+#include "core/text.h"
+#include "settings/profile.h"
+
+namespace vantrel {
+
+inline constexpr char16_t SettingsFileName[] = u"Vantrel.ini";
+inline constexpr char16_t SettingsSection[] = u"Section";
+
+inline constexpr char16_t ImageKindKeyPrefix[] = u"画像種類_";
+inline constexpr char16_t ImageFolderKey[] = u"画像のﾌｫﾙﾀﾞ";
+inline constexpr char16_t SizeModeKey[] = u"画像のｻｲｽﾞ";
+inline constexpr char16_t IntervalSecondsKey[] = u"画像のｲﾝﾀｰﾊﾞﾙ";
+inline constexpr char16_t UseSampleKey[] = u"ｻﾝﾌﾟﾙ画像有無";
+
+// "画像種類_" followed by the kind's digit, 0 to 3.
+Text ImageKindKey(int kind);
+
+// The ten base colours of the ball, "rrr-ggg-bbb".
+inline constexpr std::array<const char16_t*, 10> BallColourTexts = {
+    u"072-032-056", u"000-000-088", u"000-048-000", u"076-000-000", u"082-026-000",
+    u"080-000-070", u"000-048-062", u"068-042-004", u"070-048-048", u"080-030-030",
+};
+
+// Everything the settings routines need from the platform.
+struct SettingsPlatform {
+    FileSystem& Files;
+    const TextCodec& Codec;
+    // The folder that holds the program file.
+    Text ProgramFolder;
+
+    ProfileAccess Profile() const { return { Files, Codec }; }
+};
+
+// The program folder followed by "\Vantrel.ini".
+Text SettingsFilePath(const SettingsPlatform& platform);
+
+// Fills the ball colour table, resets ImageCount, reads the eight keys with
+// their defaults and scans the picture folder when it exists. Every step is
+// guarded on its own; nothing is reported. A number that does not read (see
+// number_text.h) leaves its setting as it was.
+void LoadSettings(MainModule& module, const SettingsPlatform& platform);
+
+// The values the settings dialog saves.
+struct SettingsValues {
+    Text ImageFolder;
+    std::array<std::int16_t, 4> ImageKinds {};
+    std::int16_t SizeMode = 0;
+    std::int16_t IntervalSeconds = 0;
+    std::int16_t UseSample = 0;
+};
+
+// The eight keys in the writer order (folder, kinds 0-3, size, interval,
+// sample), numbers with their leading blank when not negative.
+std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values);
+
+// Writes the eight keys into the settings file in one replacement; false
+// when the file was left as it was.
+bool WriteSettings(const SettingsPlatform& platform, const SettingsValues& values);
+
+}

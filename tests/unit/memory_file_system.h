@@ -1,0 +1,226 @@
+// An in-memory file system for the settings and scan tests. Paths compare
+// without regard to the case of Latin letters, and runs of backslashes count
+// as one, as on the target platform. A path without a drive ("\x") lies on
+// the current drive, kept apart from drive letters here.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "platform/file_system.h"
+
+namespace vantrel {
+
+class MemoryFileSystem final : public FileSystem {
+public:
+    struct Node {
+        Text Path; // as first given, normalised
+        std::uint32_t Attributes = 0;
+        std::string Content;
+    };
+
+    // Adds a file (or, with the directory bit, a folder); parent folders are
+    // made as needed.
+    void AddFile(const Text& path, std::uint32_t attributes = FileAttribute::Archive, std::string content = {})
+    {
+        const Text normal = Normalise(path);
+        MakeFolders(ParentOf(normal));
+        Node& node = m_nodes[Key(normal)];
+        node.Path = normal;
+        node.Attributes = attributes;
+        node.Content = std::move(content);
+        m_order.push_back(Key(normal));
+    }
+
+    void AddFolder(const Text& path) { MakeFolders(Normalise(path)); }
+
+    // The file stays in every listing, but its attribute query fails, as
+    // for a file removed after it was listed.
+    void Vanish(const Text& path) { m_vanished.insert(Key(Normalise(path))); }
+
+    std::optional<std::string> Content(const Text& path) const
+    {
+        const auto it = m_nodes.find(Key(Normalise(path)));
+        if (it == m_nodes.end() || (it->second.Attributes & FileAttribute::Directory))
+            return std::nullopt;
+        return it->second.Content;
+    }
+
+    bool failReplace = false;
+    bool failRead = false;
+    int replaceCount = 0;
+    std::vector<Text> listedPatterns;
+
+    std::unique_ptr<DirectoryListing> List(const Text& pattern) override
+    {
+        listedPatterns.push_back(pattern);
+        const Text normal = Normalise(pattern);
+        const Text folder = ParentOf(normal);
+        const Text name = normal.substr(folder.size() + (normal.size() > folder.size() && normal[folder.size()] == u'\\' ? 1 : 0));
+        const Text folderKey = Key(folder);
+        if (!FolderPresent(folderKey))
+            return nullptr;
+        std::vector<DirectoryEntry> entries;
+        if (!IsRoot(folderKey))
+            for (const char16_t* dots : { u".", u".." })
+                if (Matches(name, dots))
+                    entries.push_back({ dots, FileAttribute::Directory });
+        for (const Text& key : m_order) {
+            const Node& node = m_nodes.at(key);
+            if (Key(ParentOf(node.Path)) != folderKey)
+                continue;
+            const Text leaf = node.Path.substr(node.Path.find_last_of(u":\\") + 1);
+            if (Matches(name, leaf))
+                entries.push_back({ leaf, node.Attributes });
+        }
+        if (entries.empty())
+            return nullptr;
+        return std::make_unique<Listing>(std::move(entries));
+    }
+
+    std::optional<std::uint32_t> Attributes(const Text& path) override
+    {
+        const Text key = Key(Normalise(path));
+        if (m_vanished.contains(key))
+            return std::nullopt;
+        const auto it = m_nodes.find(key);
+        if (it == m_nodes.end())
+            return std::nullopt;
+        return it->second.Attributes;
+    }
+
+    FileRead ReadWholeFile(const Text& path, std::string& content) override
+    {
+        const auto it = m_nodes.find(Key(Normalise(path)));
+        if (it == m_nodes.end())
+            return FileRead::Missing;
+        if (failRead || (it->second.Attributes & FileAttribute::Directory))
+            return FileRead::Failed;
+        content = it->second.Content;
+        return FileRead::Read;
+    }
+
+    bool ReplaceWholeFile(const Text& path, std::string_view content) override
+    {
+        ++replaceCount;
+        const Text normal = Normalise(path);
+        if (failReplace || !FolderPresent(Key(ParentOf(normal))))
+            return false;
+        const auto it = m_nodes.find(Key(normal));
+        if (it != m_nodes.end()) {
+            if (it->second.Attributes & FileAttribute::Directory)
+                return false;
+            it->second.Content = std::string(content);
+            return true;
+        }
+        AddFile(normal, FileAttribute::Archive, std::string(content));
+        return true;
+    }
+
+private:
+    class Listing final : public DirectoryListing {
+    public:
+        explicit Listing(std::vector<DirectoryEntry> entries) : m_entries(std::move(entries)) {}
+        bool Next(DirectoryEntry& entry) override
+        {
+            if (m_next == m_entries.size())
+                return false;
+            entry = m_entries[m_next++];
+            return true;
+        }
+
+    private:
+        std::vector<DirectoryEntry> m_entries;
+        std::size_t m_next = 0;
+    };
+
+    static Text Normalise(const Text& path)
+    {
+        Text out;
+        for (char16_t c : path)
+            if (!(c == u'\\' && !out.empty() && out.back() == u'\\'))
+                out.push_back(c);
+        if (out.size() > 1 && out.back() == u'\\' && out[out.size() - 2] != u':')
+            out.pop_back();
+        return out;
+    }
+
+    static Text Key(const Text& path)
+    {
+        Text key = path;
+        for (char16_t& c : key)
+            c = UpperLatin(c);
+        if (key == u"\\")
+            key.clear();
+        if (key.size() == 3 && key[1] == u':' && key[2] == u'\\')
+            key.pop_back();
+        return key;
+    }
+
+    // The folder part of a normalised path: "C:" for "C:\x", "" for "\x" or "x".
+    static Text ParentOf(const Text& path)
+    {
+        const std::size_t last = path.find_last_of(u":\\");
+        if (last == Text::npos)
+            return {};
+        if (path[last] == u':')
+            return path.substr(0, last + 1);
+        return path.substr(0, last);
+    }
+
+    static bool IsRoot(const Text& key) { return key.empty() || key.back() == u':'; }
+
+    bool FolderPresent(const Text& key) const
+    {
+        if (IsRoot(key))
+            return m_roots.contains(key);
+        const auto it = m_nodes.find(key);
+        return it != m_nodes.end() && (it->second.Attributes & FileAttribute::Directory);
+    }
+
+    void MakeFolders(const Text& folder)
+    {
+        const Text key = Key(folder);
+        if (IsRoot(key)) {
+            m_roots.insert(key);
+            return;
+        }
+        if (m_nodes.contains(key))
+            return;
+        MakeFolders(ParentOf(folder));
+        m_nodes[key] = Node { folder, FileAttribute::Directory, {} };
+        m_order.push_back(key);
+    }
+
+    // * and ? wildcards, letters compared without regard to case.
+    static bool Matches(TextView pattern, TextView name)
+    {
+        if (pattern == u"*.*")
+            return true;
+        if (pattern.empty())
+            return name.empty();
+        if (pattern.front() == u'*') {
+            for (std::size_t skip = 0; skip <= name.size(); ++skip)
+                if (Matches(pattern.substr(1), name.substr(skip)))
+                    return true;
+            return false;
+        }
+        if (name.empty())
+            return false;
+        if (pattern.front() != u'?' && UpperLatin(pattern.front()) != UpperLatin(name.front()))
+            return false;
+        return Matches(pattern.substr(1), name.substr(1));
+    }
+
+    std::map<Text, Node> m_nodes;
+    std::vector<Text> m_order;
+    std::set<Text> m_roots;
+    std::set<Text> m_vanished;
+};
+
+}
