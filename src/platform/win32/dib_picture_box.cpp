@@ -61,6 +61,12 @@ std::uint32_t Dib::Pixel(std::int32_t x, std::int32_t y) const
     return m_bits[static_cast<std::size_t>(y) * m_width + x] & 0x00FFFFFFu;
 }
 
+const std::uint32_t* Dib::Pixels() const
+{
+    GdiFlush();
+    return m_bits;
+}
+
 void Dib::Fill(const RECT& area, Rgb colour)
 {
     const RECT clipped = Intersection(area, { 0, 0, m_width, m_height });

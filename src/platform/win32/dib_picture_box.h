@@ -26,6 +26,8 @@ public:
     std::int32_t Height() const { return m_height; }
     // Pixel as 0x00RRGGBB; the caller keeps inside the image.
     std::uint32_t Pixel(std::int32_t x, std::int32_t y) const;
+    // All pixels, rows top-down, after pending drawing has reached them.
+    const std::uint32_t* Pixels() const;
     void Fill(const RECT& area, Rgb colour);
 
 private:

@@ -1,0 +1,65 @@
+// Drives the real Vantrel.scr from inside Windows (or Wine): starts it in a
+// folder of its own, finds its windows, reads the screen's pixels and moves
+// and clicks the mouse. Every wait has a timeout, and every process a test
+// starts is ended when its owner goes away.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel::e2e {
+
+// A folder under %TEMP% holding a fresh copy of Vantrel.scr; removed with
+// everything in it when the owner goes away.
+class SaverFolder {
+public:
+    SaverFolder();
+    ~SaverFolder();
+    SaverFolder(const SaverFolder&) = delete;
+    SaverFolder& operator=(const SaverFolder&) = delete;
+
+    const std::wstring& Path() const { return m_path; }
+    std::wstring Program() const { return m_path + L"\\Vantrel.scr"; }
+    std::wstring File(const std::wstring& name) const { return m_path + L"\\" + name; }
+
+private:
+    std::wstring m_path;
+};
+
+class SaverProcess {
+public:
+    // Starts program with the argument text after its quoted path.
+    SaverProcess(const std::wstring& program, const std::wstring& argumentText);
+    ~SaverProcess();
+    SaverProcess(const SaverProcess&) = delete;
+    SaverProcess& operator=(const SaverProcess&) = delete;
+
+    bool Started() const { return m_process != nullptr; }
+    bool WaitForExit(DWORD timeoutMs) const;
+    bool Running() const { return Started() && !WaitForExit(0); }
+
+private:
+    HANDLE m_process = nullptr;
+    HANDLE m_thread = nullptr;
+};
+
+// The visible top-level window with this title, waiting up to timeoutMs for it.
+HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs);
+
+struct ScreenPixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels; // 0x00RRGGBB, rows top-down
+
+    std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+ScreenPixels CaptureScreen();
+
+void MoveMouse(int x, int y);
+void Click(int x, int y);
+
+}

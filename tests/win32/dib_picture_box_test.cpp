@@ -1,0 +1,135 @@
+// The partial clear of a picture box must leave exactly the image a full
+// clear gives, frame after frame, however the drawing moves.
+#include <gtest/gtest.h>
+
+#include "platform/win32/dib_picture_box.h"
+#include "saver/cube_scene.h"
+
+namespace vantrel::win32 {
+namespace {
+
+// Draws frames onto a box; the reference forgets what it drew before each
+// clear and so restores the whole image every time.
+class BoxCanvas final : public FrameCanvas {
+public:
+    BoxCanvas(DibPictureBox& box, bool fullClear)
+        : m_box(box)
+        , m_fullClear(fullClear)
+    {
+    }
+    void PumpEvents() override { }
+    void Clear() override
+    {
+        if (m_fullClear)
+            m_box.MarkAllDrawn();
+        m_box.Cls();
+    }
+    void SetForeColor(Rgb colour) override { m_box.SetForeColor(colour); }
+    void DrawLine(float x1, float y1, float x2, float y2) override { m_box.Line(x1, y1, x2, y2); }
+    void CompositeBall() override { }
+    void MoveBall() override { }
+
+private:
+    DibPictureBox& m_box;
+    bool m_fullClear;
+};
+
+int DifferingPixels(const Dib& a, const Dib& b)
+{
+    const std::uint32_t* pa = a.Pixels();
+    const std::uint32_t* pb = b.Pixels();
+    int count = 0;
+    for (int i = 0; i < a.Width() * a.Height(); ++i)
+        count += (pa[i] & 0xFFFFFF) != (pb[i] & 0xFFFFFF);
+    return count;
+}
+
+constexpr int Width = 400;
+constexpr int Height = 300;
+
+void MakeBackground(DibPictureBox& background)
+{
+    background.Resize(Width, Height);
+    for (int y = 0; y < Height; y += 3) {
+        background.SetForeColor(MakeRgb(y % 256, (y * 7) % 256, 255 - y % 256));
+        background.Line(0, static_cast<float>(y), Width, static_cast<float>(y) + 40);
+    }
+}
+
+TEST(DibPictureBox, PartialClearsMatchFullClearsFrameAfterFrame)
+{
+    DibPictureBox background;
+    MakeBackground(background);
+    DibPictureBox partial;
+    DibPictureBox full;
+    for (DibPictureBox* box : { &partial, &full }) {
+        box->Resize(Width, Height);
+        box->SetBackdropFrom(background);
+    }
+    ASSERT_EQ(DifferingPixels(partial.Image(), background.Image()), 0) << "the backdrop shows at once";
+
+    CubeScene scene;
+    InitCube(scene);
+    BoxCanvas partialCanvas(partial, false);
+    BoxCanvas fullCanvas(full, true);
+    // The cube walks off the left and bottom edges and back, so clipped
+    // drawing and restores at the image border are covered too.
+    int offsetX = 0;
+    int offsetY = 0;
+    int stepX = -7;
+    int stepY = 5;
+    for (int frame = 0; frame < 200; ++frame) {
+        AdvanceAngles(scene);
+        const Mat4 view = BuildViewMatrix(scene.Angles);
+        const ScenePlacement placement { Width / 2, Height / 2, static_cast<std::int16_t>(offsetX),
+            static_cast<std::int16_t>(offsetY) };
+        DrawScene(scene.Vertices, scene.Edges, view, placement, partialCanvas);
+        DrawScene(scene.Vertices, scene.Edges, view, placement, fullCanvas);
+        ASSERT_EQ(DifferingPixels(partial.Image(), full.Image()), 0) << "frame " << frame;
+        offsetX += stepX;
+        offsetY += stepY;
+        if (offsetX < -Width / 2 - 20 || offsetX > Width / 2 + 20)
+            stepX = -stepX;
+        if (offsetY < -Height / 2 - 20 || offsetY > Height / 2 + 20)
+            stepY = -stepY;
+    }
+    // And the drawing really changed the image.
+    EXPECT_GT(DifferingPixels(partial.Image(), background.Image()), 100);
+}
+
+TEST(DibPictureBox, NewBackdropReplacesTheWholeImage)
+{
+    DibPictureBox first;
+    first.Resize(Width, Height);
+    DibPictureBox second;
+    MakeBackground(second);
+    DibPictureBox display;
+    display.Resize(Width, Height);
+    display.SetBackdropFrom(first);
+    display.SetForeColor({ 255, 255, 255 });
+    display.Line(10, 10, 300, 200);
+    display.SetBackdropFrom(second);
+    EXPECT_EQ(DifferingPixels(display.Image(), second.Image()), 0);
+    display.Line(10, 10, 300, 200);
+    display.Cls();
+    EXPECT_EQ(DifferingPixels(display.Image(), second.Image()), 0);
+}
+
+TEST(DibPictureBox, ResizeFillsWithTheBackColour)
+{
+    DibPictureBox box;
+    box.SetBackColour({ 0, 0, 0 });
+    box.Resize(64, 48);
+    EXPECT_EQ(box.Image().Width(), 64);
+    EXPECT_EQ(box.Image().Height(), 48);
+    EXPECT_EQ(box.Image().Pixel(0, 0), 0u);
+    EXPECT_EQ(box.Image().Pixel(63, 47), 0u);
+    box.SetForeColor({ 200, 200, 200 });
+    box.Line(0, 5, 63, 5);
+    EXPECT_EQ(box.Image().Pixel(30, 5), 0xC8C8C8u);
+    box.Cls();
+    EXPECT_EQ(box.Image().Pixel(30, 5), 0u) << "without a backdrop a clear restores the back colour";
+}
+
+}
+}
