@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "memory_file_system.h"
+#include "settings/image_list.h"
+
+namespace vantrel {
+namespace {
+
+using Paths = std::vector<Text>;
+
+Paths Listed(const MainModule& module)
+{
+    return Paths(module.ImageList.begin() + 1, module.ImageList.begin() + 1 + module.ImageCount);
+}
+
+MainModule AllKindsOn()
+{
+    MainModule module;
+    module.ImageKinds = { 1, 1, 1, 1 };
+    return module;
+}
+
+TEST(ParentPath, DropsTheLastNameAndABackslashFoundLast)
+{
+    struct Case {
+        const char16_t* path;
+        const char16_t* parent;
+    };
+    const Case cases[] = {
+        { u"C:\\Pics\\*.bmp", u"C:\\Pics" }, { u"C:\\*.bmp", u"C:" }, { u"C:*.bmp", u"C:" },
+        { u"\\*.bmp", u"" }, { u"*.bmp", u"" }, { u"C:\\Pics\\", u"C:\\Pics" }, { u"", u"" },
+        { u"C:\\\\*.bmp", u"C:\\" }, { u"C:\\a:b\\c", u"C:\\a:b" }, { u"C:\\a\\b:c", u"C:\\a\\b:" },
+        { u"\\\\server\\share\\x.jpg", u"\\\\server\\share" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParentPath(c.path), Text(c.parent)) << ::testing::PrintToString(Text(c.path));
+}
+
+TEST(AddBackslash, EndsThePathInOneBackslash)
+{
+    struct Case {
+        const char16_t* path;
+        const char16_t* result;
+    };
+    const Case cases[] = {
+        { u"C:\\Pics", u"C:\\Pics\\" }, { u"C:\\Pics\\", u"C:\\Pics\\" }, { u"C:\\Pics  ", u"C:\\Pics\\" },
+        { u"", u"\\" }, { u"   ", u"\\" }, { u"C:\\Pics\\ ", u"C:\\Pics\\" },
+        { u"C:\\Pics\t", u"C:\\Pics\t\\" }, // only U+0020 counts as a trailing space
+        { u"C:", u"C:\\" }, { u" C:\\a", u" C:\\a\\" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddBackslash(c.path), Text(c.result)) << ::testing::PrintToString(Text(c.path));
+}
+
+TEST(AttributeValue, KeepsOnlyTheFiveBits)
+{
+    EXPECT_EQ(AttributeValue(0x00), 0);
+    EXPECT_EQ(AttributeValue(0x80), 0);       // "normal"
+    EXPECT_EQ(AttributeValue(0x2020), 32);    // not content indexed + archive
+    EXPECT_EQ(AttributeValue(0x400821), 33);  // pinned, compressed, read-only, archive
+    EXPECT_EQ(AttributeValue(0x37), 0x37);
+    EXPECT_EQ(AttributeValue(0xFFFFFFFF), 0x37);
+    EXPECT_EQ(AttributeValue(0x08), 0);       // volume label
+}
+
+TEST(PatternListing, HiddenSystemAndFoldersOnlyWhenAskedFor)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\P\\plain", 0);
+    files.AddFile(u"C:\\P\\ro", FileAttribute::ReadOnly | FileAttribute::Archive);
+    files.AddFile(u"C:\\P\\hid", FileAttribute::Hidden);
+    files.AddFile(u"C:\\P\\sys", FileAttribute::System);
+    files.AddFile(u"C:\\P\\hidsys", FileAttribute::Hidden | FileAttribute::System);
+    files.AddFile(u"C:\\P\\sub", FileAttribute::Directory);
+    files.AddFile(u"C:\\P\\hidsub", FileAttribute::Directory | FileAttribute::Hidden);
+
+    auto names = [&](std::int16_t attribute) {
+        Paths out;
+        PatternListing listing(files, u"C:\\P\\*.*", attribute);
+        for (Text name = listing.NextName(); !name.empty(); name = listing.NextName())
+            out.push_back(name);
+        return out;
+    };
+    EXPECT_EQ(names(0), (Paths { u"plain", u"ro" }));
+    EXPECT_EQ(names(1), (Paths { u"plain", u"ro" }));
+    EXPECT_EQ(names(32), (Paths { u"plain", u"ro" }));
+    EXPECT_EQ(names(2), (Paths { u"plain", u"ro", u"hid" }));
+    EXPECT_EQ(names(4), (Paths { u"plain", u"ro", u"sys" }));
+    EXPECT_EQ(names(6), (Paths { u"plain", u"ro", u"hid", u"sys", u"hidsys" }));
+    EXPECT_EQ(names(16), (Paths { u".", u"..", u"plain", u"ro", u"sub" }));
+    EXPECT_EQ(names(18), (Paths { u".", u"..", u"plain", u"ro", u"hid", u"sub", u"hidsub" }));
+
+    PatternListing missing(files, u"C:\\Nowhere\\*.*", 16);
+    EXPECT_EQ(missing.NextName(), u"");
+    EXPECT_EQ(missing.NextName(), u"");
+}
+
+TEST(FolderExists, ListsTheFolderWithFoldersAdmitted)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\Pics\\sea.jpg");
+    files.AddFolder(u"C:\\Empty");
+    files.AddFile(u"D:\\hidden.txt", FileAttribute::Hidden); // a root with no visible entry
+    files.AddFile(u"E:\\sub", FileAttribute::Directory);       // a root with only a folder
+
+    EXPECT_TRUE(FolderExists(files, u"C:\\Pics"));
+    EXPECT_TRUE(FolderExists(files, u"C:\\Pics\\"));
+    EXPECT_TRUE(FolderExists(files, u"C:\\Pics  "));
+    EXPECT_TRUE(FolderExists(files, u"C:\\Empty")); // its own "." is enough
+    EXPECT_TRUE(FolderExists(files, u"E:\\"));
+    EXPECT_FALSE(FolderExists(files, u"D:\\"));
+    EXPECT_FALSE(FolderExists(files, u"C:\\Pics\\sea.jpg"));
+    EXPECT_FALSE(FolderExists(files, u"C:\\Missing"));
+    EXPECT_FALSE(FolderExists(files, u"Q:\\Pics"));
+    EXPECT_EQ(files.listedPatterns.front(), u"C:\\Pics\\*.*");
+}
+
+TEST(BuildImageList, TheAttributeFilterFolder)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\Pics\\sea.jpg", FileAttribute::Archive);
+    files.AddFile(u"C:\\Pics\\Moon.bmp", 0);
+    files.AddFile(u"C:\\Pics\\cat.gif", FileAttribute::ReadOnly);
+    files.AddFile(u"C:\\Pics\\dog.gif", FileAttribute::ReadOnly | FileAttribute::Archive);
+    files.AddFile(u"C:\\Pics\\hidden.wmf", FileAttribute::Hidden);
+    files.AddFile(u"C:\\Pics\\system.wmf", FileAttribute::System | FileAttribute::Archive);
+    files.AddFile(u"C:\\Pics\\indexed.jpg", 0x2000 | FileAttribute::Archive); // further bits do not count
+    files.AddFile(u"C:\\Pics\\normal.jpg", 0x80);
+    files.AddFile(u"C:\\Pics\\folder.jpg", FileAttribute::Directory);
+    files.AddFile(u"C:\\Pics\\notes.txt", 0);
+
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\Pics");
+    EXPECT_EQ(Listed(module),
+        (Paths { u"C:\\Pics\\Moon.bmp", u"C:\\Pics\\cat.gif", u"C:\\Pics\\indexed.jpg", u"C:\\Pics\\normal.jpg",
+            u"C:\\Pics\\sea.jpg" }));
+    EXPECT_EQ(module.AttributeFilter, 1); // the last pass
+    EXPECT_EQ(files.listedPatterns,
+        (Paths { u"C:\\Pics\\*.bmp", u"C:\\Pics\\*.gif", u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf", u"C:\\Pics\\*.bmp",
+            u"C:\\Pics\\*.gif", u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf", u"C:\\Pics\\*.bmp", u"C:\\Pics\\*.gif",
+            u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf" }));
+}
+
+TEST(BuildImageList, KindOnlyWhenItsFlagIsExactlyOne)
+{
+    MemoryFileSystem files;
+    for (const char16_t* name : { u"a.bmp", u"b.gif", u"c.jpg", u"d.wmf" })
+        files.AddFile(Text(u"C:\\P\\") + name);
+    struct Case {
+        std::array<std::int16_t, 4> kinds;
+        Paths listed;
+    };
+    const Case cases[] = {
+        { { 1, 1, 1, 1 }, { u"C:\\P\\a.bmp", u"C:\\P\\b.gif", u"C:\\P\\c.jpg", u"C:\\P\\d.wmf" } },
+        { { 2, -1, 1, 0 }, { u"C:\\P\\c.jpg" } },
+        { { 0, 0, 0, 1 }, { u"C:\\P\\d.wmf" } },
+        { { 0, 0, 0, 0 }, {} },
+        { { -1, 2, 32767, -32768 }, {} },
+    };
+    for (const Case& c : cases) {
+        MainModule module;
+        module.ImageKinds = c.kinds;
+        BuildImageList(module, files, u"C:\\P");
+        EXPECT_EQ(Listed(module), c.listed);
+    }
+}
+
+TEST(BuildImageList, EmptyPathScansTheCurrentDriveRoot)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"\\sea.jpg");
+    files.AddFile(u"C:\\other.jpg");
+    MainModule module = AllKindsOn();
+    EXPECT_TRUE(FolderExists(files, u""));
+    BuildImageList(module, files, u"");
+    EXPECT_EQ(Listed(module), (Paths { u"\\sea.jpg" }));
+    EXPECT_EQ(files.listedPatterns.front(), u"\\*.*");
+    EXPECT_EQ(files.listedPatterns[1], u"\\*.bmp");
+}
+
+TEST(BuildImageList, DriveRootGivesTwoBackslashes)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\sea.jpg");
+    files.AddFile(u"C:\\Pics\\deeper.jpg");
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\");
+    EXPECT_EQ(Listed(module), (Paths { u"C:\\\\sea.jpg" })); // no descent into sub-folders
+}
+
+TEST(SortImageList, CodeUnitOrder)
+{
+    MainModule module;
+    module.ImageList = { u"unused", u"img2.jpg", u"apple.jpg", u"img10.jpg", u"Zebra.jpg", u"img1.jpg",
+        u"é.jpg", u"_x.jpg", u"IMG2.jpg", u"beyond the count" };
+    module.ImageCount = 8;
+    SortImageList(module);
+    EXPECT_EQ(module.ImageList,
+        (Paths { u"unused", u"IMG2.jpg", u"Zebra.jpg", u"_x.jpg", u"apple.jpg", u"img1.jpg", u"img10.jpg",
+            u"img2.jpg", u"é.jpg", u"beyond the count" }));
+}
+
+TEST(SortImageList, MatchesTheExchangeSortOnScrambledPaths)
+{
+    MainModule module;
+    module.ImageList.push_back(u"");
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        Text path = u"C:\\P\\";
+        for (int n = 0; n < 1 + i % 5; ++n) {
+            seed = seed * 1103515245 + 12345;
+            path.push_back(static_cast<char16_t>(u"aB_0z.Zé画\\"[(seed >> 16) % 11]));
+        }
+        module.ImageList.push_back(path);
+    }
+    module.ImageCount = 300;
+    std::vector<Text> exchanged = module.ImageList;
+    for (std::size_t a = 1; a <= 300; ++a)
+        for (std::size_t b = a + 1; b <= 300; ++b)
+            if (exchanged[a] >= exchanged[b])
+                std::swap(exchanged[a], exchanged[b]);
+    SortImageList(module);
+    EXPECT_EQ(module.ImageList, exchanged);
+}
+
+TEST(BuildImageList, NoSortForNoneOrOneMatch)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\P\\only.jpg");
+    MainModule module = AllKindsOn();
+    module.ImageList = { u"", u"z", u"a", u"stale" };
+    BuildImageList(module, files, u"C:\\P");
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], u"C:\\P\\only.jpg");
+    EXPECT_EQ(module.ImageList.size(), 2u); // grown to exactly 0..ImageCount
+
+    module.ImageKinds = { 0, 0, 0, 0 };
+    BuildImageList(module, files, u"C:\\P");
+    EXPECT_EQ(module.ImageCount, 0);
+}
+
+TEST(CollectFiles, StopsAtTheFirstFailedQueryKeepingWhatItAdded)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\P\\a.jpg");
+    files.AddFile(u"C:\\P\\b.jpg");
+    files.AddFile(u"C:\\P\\c.jpg");
+    files.AddFile(u"C:\\P\\d.gif");
+    files.Vanish(u"C:\\P\\b.jpg");
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\P");
+    // c.jpg comes after the vanished file in its listing; the next pattern goes on.
+    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\d.gif" }));
+}
+
+TEST(CollectFiles, ThePrefixComesFromThePattern)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\P\\a.jpg");
+    MainModule module;
+    CollectFiles(module, files, u"C:\\P\\*.JPG", 32);
+    CollectFiles(module, files, u"C:\\P\\*.jpg", 0); // wrong attribute value
+    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg" }));
+}
+
+class FullList : public ::testing::Test {
+protected:
+    void Fill(const Text& folder, const char16_t* extension, int count, std::uint32_t attributes)
+    {
+        for (int i = 0; i < count; ++i) {
+            Text name = folder + u"\\f";
+            for (char c : std::to_string(100000 + i))
+                name.push_back(static_cast<char16_t>(c));
+            files.AddFile(name + extension, attributes);
+        }
+    }
+    MemoryFileSystem files;
+};
+
+TEST_F(FullList, StopsAt32767)
+{
+    Fill(u"C:\\P", u".bmp", 32767, 0);
+    Fill(u"C:\\P", u".gif", 5, 0);
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\P");
+    EXPECT_EQ(module.ImageCount, 32767);
+    EXPECT_EQ(module.ImageList[1], u"C:\\P\\f100000.bmp");
+    EXPECT_EQ(module.ImageList[32767], u"C:\\P\\f132766.bmp");
+}
+
+TEST_F(FullList, TheLastPlaceGoesToTheFirstMatchOfALaterPass)
+{
+    // 32766 plain files fill pass one; in pass two (archive only) the first .jpg takes the last
+    // place and the next one ends that pattern. The full list is sorted as usual.
+    Fill(u"C:\\P", u".bmp", 32766, 0);
+    Fill(u"C:\\P", u".jpg", 3, FileAttribute::Archive);
+    Fill(u"C:\\P", u".wmf", 3, FileAttribute::ReadOnly);
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\P");
+    ASSERT_EQ(module.ImageCount, 32767);
+    const Paths listed = Listed(module);
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    auto holds = [&](const Text& path) { return std::binary_search(listed.begin(), listed.end(), path); };
+    EXPECT_TRUE(holds(u"C:\\P\\f100000.jpg"));
+    EXPECT_FALSE(holds(u"C:\\P\\f100001.jpg"));
+    EXPECT_FALSE(holds(u"C:\\P\\f100000.wmf"));
+    EXPECT_TRUE(holds(u"C:\\P\\f132765.bmp"));
+}
+
+}
+}

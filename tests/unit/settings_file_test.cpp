@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "iconv_text_codec.h"
+#include "memory_file_system.h"
+#include "settings/settings_file.h"
+
+namespace vantrel {
+namespace {
+
+const Text Program = u"C:\\Saver";
+const Text Ini = u"C:\\Saver\\Vantrel.ini";
+
+// The file's bytes for "[Section]" and the given key lines (UTF-16 here,
+// converted the way the program writes them).
+std::string IniBytes(const IconvTextCodec& codec, std::initializer_list<Text> lines)
+{
+    std::string bytes = "[Section]\r\n";
+    for (const Text& line : lines)
+        bytes += codec.ToCodePage932(line) + "\r\n";
+    return bytes;
+}
+
+class Settings : public ::testing::Test {
+protected:
+    Settings() { files.AddFolder(Program); }
+
+    void Load() { LoadSettings(module, platform); }
+
+    IconvTextCodec codec;
+    MemoryFileSystem files;
+    SettingsPlatform platform { files, codec, Program };
+    MainModule module;
+};
+
+TEST_F(Settings, FileBesideTheProgram)
+{
+    EXPECT_EQ(SettingsFilePath(platform), Ini);
+    EXPECT_EQ(ImageKindKey(0), u"画像種類_0");
+    EXPECT_EQ(ImageKindKey(3), u"画像種類_3");
+}
+
+TEST_F(Settings, MissingFileGivesTheDefaults)
+{
+    files.AddFile(u"\\root.jpg"); // the empty folder still lists the current drive's root
+    module.ImageCount = 5;
+    Load();
+    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 1, 1, 1 }));
+    EXPECT_EQ(module.ImageFolder, u"");
+    EXPECT_EQ(module.SizeMode, 1);
+    EXPECT_EQ(module.IntervalSeconds, 30);
+    EXPECT_EQ(module.UseSample, 1);
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], u"\\root.jpg");
+    EXPECT_FALSE(files.Content(Ini)); // reading never writes
+}
+
+TEST_F(Settings, EmptyValuesAndEmptyFileGiveTheDefaults)
+{
+    for (const std::string& content : { std::string(), IniBytes(codec, { u"画像種類_0=", u"画像のｻｲｽﾞ=  ",
+                                                                  u"画像のｲﾝﾀｰﾊﾞﾙ=\"\"", u"ｻﾝﾌﾟﾙ画像有無=" }) }) {
+        files.AddFile(Ini, FileAttribute::Archive, content);
+        module = MainModule {};
+        Load();
+        EXPECT_EQ(module.ImageKinds[0], 1);
+        EXPECT_EQ(module.SizeMode, 1);
+        EXPECT_EQ(module.IntervalSeconds, 30);
+        EXPECT_EQ(module.UseSample, 1);
+    }
+}
+
+TEST_F(Settings, BallColourTable)
+{
+    Load();
+    EXPECT_EQ(module.BallColours[0], u"072-032-056");
+    EXPECT_EQ(module.BallColours[9], u"080-030-030");
+    EXPECT_EQ(module.BallRed, (std::array<std::int16_t, 10> { 72, 0, 0, 76, 82, 80, 0, 68, 70, 80 }));
+    EXPECT_EQ(module.BallGreen, (std::array<std::int16_t, 10> { 32, 0, 48, 0, 26, 0, 48, 42, 48, 30 }));
+    EXPECT_EQ(module.BallBlue, (std::array<std::int16_t, 10> { 56, 88, 0, 0, 0, 70, 62, 4, 48, 30 }));
+}
+
+TEST_F(Settings, NumbersAsTheyRead)
+{
+    struct Case {
+        const char16_t* value;
+        std::int16_t interval; // from a start of 0
+    };
+    const Case cases[] = {
+        { u" 30", 30 }, { u"7.5", 7 }, { u"-3", -3 }, { u"-0.5", -1 }, { u" 0", 0 }, { u"2", 2 },
+        { u"999", 999 }, { u"40000", 0 }, { u"garbled", 0 }, { u"3O", 0 }, { u"1e3", 1000 },
+    };
+    for (const Case& c : cases) {
+        files.AddFile(Ini, FileAttribute::Archive,
+            IniBytes(codec, { Text(u"画像のｲﾝﾀｰﾊﾞﾙ=") + c.value, Text(u"ｻﾝﾌﾟﾙ画像有無=") + c.value,
+                                Text(u"画像のｻｲｽﾞ=") + c.value, Text(u"画像種類_2=") + c.value }));
+        module = MainModule {};
+        Load();
+        EXPECT_EQ(module.IntervalSeconds, c.interval) << ::testing::PrintToString(Text(c.value));
+        EXPECT_EQ(module.UseSample, c.interval);
+        EXPECT_EQ(module.SizeMode, c.interval);
+        EXPECT_EQ(module.ImageKinds[2], c.interval);
+        EXPECT_EQ(module.ImageKinds[1], 1);
+    }
+}
+
+TEST_F(Settings, AValueThatDoesNotReadKeepsTheSetting)
+{
+    files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のｲﾝﾀｰﾊﾞﾙ=x", u"画像のｻｲｽﾞ=70000" }));
+    module.IntervalSeconds = 12;
+    module.SizeMode = -4;
+    Load();
+    EXPECT_EQ(module.IntervalSeconds, 12);
+    EXPECT_EQ(module.SizeMode, -4);
+}
+
+TEST_F(Settings, TheScanSeesTheFilesKinds)
+{
+    files.AddFile(u"D:\\Pics\\b.bmp");
+    files.AddFile(u"D:\\Pics\\g.gif");
+    files.AddFile(u"D:\\Pics\\j.jpg");
+    files.AddFile(Ini, FileAttribute::Archive,
+        IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Pics", u"画像種類_0= 0", u"画像種類_1= 1", u"画像種類_2= 2",
+                            u"画像種類_3= 1" }));
+    Load();
+    EXPECT_EQ(module.ImageFolder, u"D:\\Pics");
+    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 0, 1, 2, 1 }));
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], u"D:\\Pics\\g.gif");
+}
+
+TEST_F(Settings, AMissingFolderIsEmptiedForTheRun)
+{
+    files.AddFile(u"\\root.jpg");
+    const std::string content = IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Deleted" });
+    files.AddFile(Ini, FileAttribute::Archive, content);
+    module.ImageCount = 3;
+    Load();
+    EXPECT_EQ(module.ImageFolder, u"");
+    EXPECT_EQ(module.ImageCount, 0); // no scan, not even of the root
+    EXPECT_EQ(files.Content(Ini), content);
+}
+
+TEST_F(Settings, ALongFolderComesBackCutAt255Bytes)
+{
+    Text folder = u"D:\\";
+    for (int i = 0; i < 200; ++i)
+        folder += u"写";
+    files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=" + folder }));
+    const Text cut = u"D:\\" + Text(126, u'写'); // 3 + 126 * 2 = 255 bytes
+    files.AddFile(cut + u"\\a.jpg");
+    Load();
+    EXPECT_EQ(module.ImageFolder, cut);
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], cut + u"\\a.jpg");
+}
+
+TEST_F(Settings, UnreadableFileLoadsTheDefaults)
+{
+    files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のｲﾝﾀｰﾊﾞﾙ= 5" }));
+    files.failRead = true;
+    Load();
+    EXPECT_EQ(module.IntervalSeconds, 30);
+}
+
+TEST_F(Settings, GarbageBytesLoadWithoutHarm)
+{
+    std::string garbage;
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1664525 + 1013904223;
+        garbage.push_back(static_cast<char>(seed >> 24));
+    }
+    files.AddFile(Ini, FileAttribute::Archive, garbage);
+    Load();
+    EXPECT_EQ(module.IntervalSeconds, 30);
+    EXPECT_EQ(module.BallRed[0], 72);
+}
+
+TEST_F(Settings, WriterSequenceAndForm)
+{
+    const SettingsValues values { u"C:\\写真", { 1, 0, 1, -1 }, 0, 45, 1 };
+    const std::vector<ProfileEntry> entries = SettingsWriterSequence(values);
+    std::vector<Text> keys;
+    std::vector<Text> texts;
+    for (const ProfileEntry& entry : entries) {
+        keys.push_back(entry.Key);
+        texts.push_back(entry.Value);
+    }
+    EXPECT_EQ(keys,
+        (std::vector<Text> { u"画像のﾌｫﾙﾀﾞ", u"画像種類_0", u"画像種類_1", u"画像種類_2", u"画像種類_3", u"画像のｻｲｽﾞ",
+            u"画像のｲﾝﾀｰﾊﾞﾙ", u"ｻﾝﾌﾟﾙ画像有無" }));
+    EXPECT_EQ(texts, (std::vector<Text> { u"C:\\写真", u" 1", u" 0", u" 1", u"-1", u" 0", u" 45", u" 1" }));
+
+    EXPECT_TRUE(WriteSettings(platform, values));
+    EXPECT_EQ(files.Content(Ini),
+        IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=C:\\写真", u"画像種類_0= 1", u"画像種類_1= 0", u"画像種類_2= 1",
+                            u"画像種類_3=-1", u"画像のｻｲｽﾞ= 0", u"画像のｲﾝﾀｰﾊﾞﾙ= 45", u"ｻﾝﾌﾟﾙ画像有無= 1" }));
+}
+
+TEST_F(Settings, SavedSettingsLoadBack)
+{
+    files.AddFolder(u"C:\\写真");
+    files.AddFile(u"C:\\写真\\a.jpg");
+    // An existing file keeps its other text and its key order.
+    files.AddFile(Ini, FileAttribute::Archive, "; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE=9\r\n");
+    EXPECT_TRUE(WriteSettings(platform, { u"C:\\写真", { 0, 0, 1, 0 }, 0, -7, 0 }));
+    EXPECT_TRUE(files.Content(Ini)->starts_with("; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 0\r\n"));
+    Load();
+    EXPECT_EQ(module.ImageFolder, u"C:\\写真");
+    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 0, 0, 1, 0 }));
+    EXPECT_EQ(module.SizeMode, 0);
+    EXPECT_EQ(module.IntervalSeconds, -7);
+    EXPECT_EQ(module.UseSample, 0);
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], u"C:\\写真\\a.jpg");
+}
+
+TEST_F(Settings, AFailedSaveLeavesTheFileAndReportsIt)
+{
+    const std::string content = IniBytes(codec, { u"画像のｲﾝﾀｰﾊﾞﾙ= 5" });
+    files.AddFile(Ini, FileAttribute::Archive, content);
+    files.failReplace = true;
+    EXPECT_FALSE(WriteSettings(platform, { u"", { 1, 1, 1, 1 }, 1, 30, 1 }));
+    EXPECT_EQ(files.Content(Ini), content);
+}
+
+}
+}
