@@ -44,7 +44,7 @@ Dib::Dib(std::int32_t width, std::int32_t height)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     Bitmap bitmap { CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0) };
-    MemoryDc dc { nullptr };
+    MemoryDc dc { CreateCompatibleDC(nullptr) };
     if (!bitmap || !dc || !bits)
         return;
     m_bitmap = std::move(bitmap);

@@ -8,20 +8,20 @@
 
 namespace vantrel::win32 {
 
-// A pen, brush or bitmap created by this program; DeleteObject on release.
-template<typename Handle>
-class GdiObject {
+// Sole owner of one handle; Release frees it exactly once.
+template<typename Handle, typename Release>
+class UniqueHandle {
 public:
-    GdiObject() = default;
-    explicit GdiObject(Handle handle)
+    UniqueHandle() = default;
+    explicit UniqueHandle(Handle handle)
         : m_handle(handle)
     {
     }
-    GdiObject(GdiObject&& other) noexcept
+    UniqueHandle(UniqueHandle&& other) noexcept
         : m_handle(std::exchange(other.m_handle, nullptr))
     {
     }
-    GdiObject& operator=(GdiObject&& other) noexcept
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept
     {
         if (this != &other) {
             Reset();
@@ -29,16 +29,16 @@ public:
         }
         return *this;
     }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() { Reset(); }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    ~UniqueHandle() { Reset(); }
 
     Handle Get() const { return m_handle; }
     explicit operator bool() const { return m_handle != nullptr; }
     void Reset()
     {
         if (m_handle)
-            DeleteObject(m_handle);
+            Release {}(m_handle);
         m_handle = nullptr;
     }
 
@@ -46,46 +46,19 @@ private:
     Handle m_handle = nullptr;
 };
 
-using Bitmap = GdiObject<HBITMAP>;
-using Pen = GdiObject<HPEN>;
-using Brush = GdiObject<HBRUSH>;
-
-// A memory device context; DeleteDC on release.
-class MemoryDc {
-public:
-    MemoryDc() = default;
-    explicit MemoryDc(HDC compatibleWith)
-        : m_dc(CreateCompatibleDC(compatibleWith))
-    {
-    }
-    MemoryDc(MemoryDc&& other) noexcept
-        : m_dc(std::exchange(other.m_dc, nullptr))
-    {
-    }
-    MemoryDc& operator=(MemoryDc&& other) noexcept
-    {
-        if (this != &other) {
-            Reset();
-            m_dc = std::exchange(other.m_dc, nullptr);
-        }
-        return *this;
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    ~MemoryDc() { Reset(); }
-
-    HDC Get() const { return m_dc; }
-    explicit operator bool() const { return m_dc != nullptr; }
-
-private:
-    void Reset()
-    {
-        if (m_dc)
-            DeleteDC(m_dc);
-        m_dc = nullptr;
-    }
-    HDC m_dc = nullptr;
+struct DeleteGdiObject {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
+
+struct DeleteMemoryDc {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+
+// Pens, brushes and bitmaps created by this program, and memory contexts.
+using Bitmap = UniqueHandle<HBITMAP, DeleteGdiObject>;
+using Pen = UniqueHandle<HPEN, DeleteGdiObject>;
+using Brush = UniqueHandle<HBRUSH, DeleteGdiObject>;
+using MemoryDc = UniqueHandle<HDC, DeleteMemoryDc>;
 
 // The device context of a window (or of the screen for a null window);
 // ReleaseDC on release.
