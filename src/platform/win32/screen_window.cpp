@@ -155,6 +155,10 @@ LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
         OnMouseMove(lParam);
         return 0;
+    case WM_DESTROY:
+        // Nothing of the program is left to run once its window is gone.
+        PostQuitMessage(0);
+        return 0;
     case WM_SYSCOMMAND:
         // The saver has no close control and handles no key, Alt+F4 included.
         if ((wParam & 0xFFF0) == SC_CLOSE)
