@@ -7,6 +7,7 @@
 
 #include "app/start_mode.h"
 #include "core/main_module.h"
+#include "platform/win32/program_settings.h"
 #include "platform/win32/screen_window.h"
 #include "saver/screen_form.h"
 
@@ -30,7 +31,7 @@ public:
     // The preview pane is not shown yet: a preview request ends the program.
     void StartPreview(const Text&) override { }
 
-    void LoadSettings() override { }
+    void LoadSettings() override { win32::LoadProgramSettings(m_module); }
 
     // The settings dialog is not shown yet: a configuration request ends the program.
     void ShowSettingsFormModal() override { }

@@ -70,21 +70,30 @@ bool IconvTextCodec::Convert(iconv_t cd, const char* in, std::size_t inBytes, st
     return true;
 }
 
+bool IconvTextCodec::Encode(TextView text, std::string& out) const
+{
+    // iconv also maps some characters one way (U+00A5 to 5C, U+301C to
+    // 81 60); only a form that reads back as the same text counts.
+    out.clear();
+    const std::string utf16 = Utf16LeBytes(text);
+    std::string back;
+    return Convert(m_toCp932, utf16.data(), utf16.size(), out) && Convert(m_fromCp932, out.data(), out.size(), back)
+        && back == utf16;
+}
+
 std::string IconvTextCodec::ToCodePage932(TextView text) const
 {
     std::string out;
-    const std::string whole = Utf16LeBytes(text);
-    if (Convert(m_toCp932, whole.data(), whole.size(), out))
+    if (Encode(text, out))
         return out;
 
-    // Code point by code point, "?" for each one that does not convert.
+    // Code point by code point, "?" for each one without a form.
     out.clear();
+    std::string one;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t units
             = (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ? 2 : 1;
-        const std::string one = Utf16LeBytes(text.substr(i, units));
-        std::string converted;
-        out += Convert(m_toCp932, one.data(), one.size(), converted) ? converted : std::string("?");
+        out += Encode(text.substr(i, units), one) ? one : std::string("?");
         i += units;
     }
     return out;

@@ -23,6 +23,9 @@ private:
     // Converts all of in, or reports false leaving out as far as it got.
     static bool Convert(iconv_t cd, const char* in, std::size_t inBytes, std::string& out);
 
+    // The text's code page 932 form, or false when it has none that reads back.
+    bool Encode(TextView text, std::string& out) const;
+
     iconv_t m_toCp932;
     iconv_t m_fromCp932;
 };

@@ -1,0 +1,40 @@
+#include "platform/win32/program_settings.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_text_codec.h"
+#include "settings/image_list.h"
+
+namespace vantrel::win32 {
+
+Text ProgramFolder()
+{
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            return {};
+        if (length < buffer.size())
+            return ParentPath(TextView(reinterpret_cast<const char16_t*>(buffer.data()), length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+void LoadProgramSettings(MainModule& module)
+{
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    LoadSettings(module, { files, codec, ProgramFolder() });
+}
+
+bool SaveProgramSettings(const SettingsValues& values)
+{
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    return WriteSettings({ files, codec, ProgramFolder() }, values);
+}
+
+}

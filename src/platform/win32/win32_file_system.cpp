@@ -1,0 +1,164 @@
+#include "platform/win32/win32_file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace vantrel::win32 {
+
+namespace {
+
+const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+Text FromWide(const wchar_t* text) { return Text(reinterpret_cast<const char16_t*>(text)); }
+
+// A file handle from CreateFileW; CloseHandle on release.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle)
+        : m_handle(handle)
+    {
+    }
+    FileHandle(FileHandle&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE))
+    {
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle& operator=(FileHandle&&) = delete;
+    ~FileHandle() { Close(); }
+
+    explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_handle; }
+    bool Close()
+    {
+        if (m_handle == INVALID_HANDLE_VALUE)
+            return true;
+        return CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)) != FALSE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+// One FindFirstFileW listing; FindClose on release.
+class FindListing final : public DirectoryListing {
+public:
+    FindListing(HANDLE find, const WIN32_FIND_DATAW& first)
+        : m_find(find)
+        , m_data(first)
+    {
+    }
+    FindListing(const FindListing&) = delete;
+    FindListing& operator=(const FindListing&) = delete;
+    ~FindListing() override { FindClose(m_find); }
+
+    bool Next(DirectoryEntry& entry) override
+    {
+        if (m_done)
+            return false;
+        if (m_haveData)
+            m_haveData = false;
+        else if (!FindNextFileW(m_find, &m_data)) {
+            m_done = true;
+            return false;
+        }
+        entry.Name = FromWide(m_data.cFileName);
+        entry.Attributes = m_data.dwFileAttributes;
+        return true;
+    }
+
+private:
+    HANDLE m_find;
+    WIN32_FIND_DATAW m_data;
+    bool m_haveData = true;
+    bool m_done = false;
+};
+
+bool WriteAll(HANDLE file, std::string_view content)
+{
+    while (!content.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, content.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        content.remove_prefix(written);
+    }
+    return true;
+}
+
+// A new file beside path, named after it; its handle is open for writing.
+FileHandle CreateTemporaryBeside(const Text& path, Text& temporary)
+{
+    const DWORD process = GetCurrentProcessId();
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        wchar_t suffix[40];
+        wsprintfW(suffix, L".%lx-%u.tmp", static_cast<unsigned long>(process), attempt);
+        temporary = path + reinterpret_cast<const char16_t*>(suffix);
+        FileHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return FileHandle(INVALID_HANDLE_VALUE);
+}
+
+}
+
+std::unique_ptr<DirectoryListing> Win32FileSystem::List(const Text& pattern)
+{
+    WIN32_FIND_DATAW data {};
+    const HANDLE find = FindFirstFileW(Wide(pattern), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return nullptr;
+    return std::make_unique<FindListing>(find, data);
+}
+
+std::optional<std::uint32_t> Win32FileSystem::Attributes(const Text& path)
+{
+    const DWORD attributes = GetFileAttributesW(Wide(path));
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return std::nullopt;
+    return attributes;
+}
+
+FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
+{
+    FileHandle file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? FileRead::Missing : FileRead::Failed;
+    }
+    content.clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr))
+            return FileRead::Failed;
+        if (read == 0)
+            return FileRead::Read;
+        content.append(buffer, read);
+    }
+}
+
+bool Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view content)
+{
+    const DWORD existing = GetFileAttributesW(Wide(path));
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return false;
+
+    Text temporary;
+    FileHandle file = CreateTemporaryBeside(path, temporary);
+    if (!file)
+        return false;
+    const bool written = WriteAll(file.Get(), content) && FlushFileBuffers(file.Get());
+    const bool closed = file.Close();
+    if (written && closed
+        && MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(Wide(temporary));
+    return false;
+}
+
+}

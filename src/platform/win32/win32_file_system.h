@@ -1,0 +1,17 @@
+// The file system interface on the W functions of Windows.
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace vantrel::win32 {
+
+class Win32FileSystem final : public FileSystem {
+public:
+    std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
+    std::optional<std::uint32_t> Attributes(const Text& path) override;
+    FileRead ReadWholeFile(const Text& path, std::string& content) override;
+    // A read-only file counts as one that cannot be replaced.
+    bool ReplaceWholeFile(const Text& path, std::string_view content) override;
+};
+
+}

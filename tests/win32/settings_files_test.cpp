@@ -1,0 +1,318 @@
+// The settings file and the picture scan on real files: the listing and
+// attribute rules with what the platform's own attribute calls produce,
+// code page 932 whatever the system's code page is, and the replacement of
+// the settings file in one step.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../support/cp932_cases.h"
+#include "platform/win32/program_settings.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_text_codec.h"
+#include "settings/image_list.h"
+#include "settings/profile.h"
+#include "settings/settings_file.h"
+
+namespace vantrel::win32 {
+namespace {
+
+using Names = std::vector<Text>;
+
+const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// A fresh folder under %TEMP%, removed with what it holds at the end.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static int counter = 0;
+        wchar_t temp[MAX_PATH] {};
+        GetTempPathW(MAX_PATH, temp);
+        m_path = reinterpret_cast<const char16_t*>(temp);
+        if (!m_path.empty() && m_path.back() == u'\\')
+            m_path.pop_back();
+        wchar_t name[64];
+        wsprintfW(name, L"\\vantrel-settings-%lu-%d", GetCurrentProcessId(), ++counter);
+        m_path += reinterpret_cast<const char16_t*>(name);
+        CreateDirectoryW(Wide(m_path), nullptr);
+    }
+    ~TempFolder() { Remove(m_path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const Text& Path() const { return m_path; }
+    Text File(const Text& name) const { return m_path + u"\\" + name; }
+
+    // Creates a file with content and then gives it the attributes.
+    void Add(const Text& name, std::string_view content = "x", DWORD attributes = FILE_ATTRIBUTE_ARCHIVE) const
+    {
+        const HANDLE file = CreateFileW(Wide(File(name)), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+        CloseHandle(file);
+        ASSERT_TRUE(SetFileAttributesW(Wide(File(name)), attributes));
+    }
+
+    std::string Bytes(const Text& name) const
+    {
+        std::string content;
+        Win32FileSystem files;
+        return files.ReadWholeFile(File(name), content) == FileRead::Read ? content : "<unread>";
+    }
+
+    // Every name in the folder but "." and "..".
+    Names Entries() const
+    {
+        Names names;
+        WIN32_FIND_DATAW data;
+        const HANDLE find = FindFirstFileW(Wide(m_path + u"\\*"), &data);
+        if (find == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            const Text name = reinterpret_cast<const char16_t*>(data.cFileName);
+            if (name != u"." && name != u"..")
+                names.push_back(name);
+        } while (FindNextFileW(find, &data));
+        FindClose(find);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    static void Remove(const Text& folder)
+    {
+        WIN32_FIND_DATAW data;
+        const HANDLE find = FindFirstFileW(Wide(folder + u"\\*"), &data);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                const Text name = reinterpret_cast<const char16_t*>(data.cFileName);
+                if (name == u"." || name == u"..")
+                    continue;
+                const Text path = folder + u"\\" + name;
+                SetFileAttributesW(Wide(path), FILE_ATTRIBUTE_NORMAL);
+                if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    Remove(path);
+                else
+                    DeleteFileW(Wide(path));
+            } while (FindNextFileW(find, &data));
+            FindClose(find);
+        }
+        RemoveDirectoryW(Wide(folder));
+    }
+
+    Text m_path;
+};
+
+Names Listed(const MainModule& module)
+{
+    return Names(module.ImageList.begin() + 1, module.ImageList.begin() + 1 + module.ImageCount);
+}
+
+std::int16_t ValueOf(const Text& path)
+{
+    return AttributeValue(GetFileAttributesW(Wide(path)));
+}
+
+TEST(Win32CodePage932, EveryKeyNameRoundTripsWhateverTheSystemCodePage)
+{
+    const Win32TextCodec codec;
+    for (const test::KeyNameBytes& key : test::KeyNames) {
+        EXPECT_EQ(codec.ToCodePage932(key.name), key.bytes) << ::testing::PrintToString(Text(key.name));
+        EXPECT_EQ(codec.FromCodePage932(key.bytes), Text(key.name));
+    }
+}
+
+TEST(Win32CodePage932, ConvertsLikeTheNativeBuild)
+{
+    const Win32TextCodec codec;
+    for (const test::EncodeCase& c : test::EncodeCases)
+        EXPECT_EQ(codec.ToCodePage932(c.text), c.bytes) << ::testing::PrintToString(c.text);
+    for (const test::DecodeCase& c : test::DecodeCases)
+        EXPECT_EQ(codec.FromCodePage932(c.bytes), c.text) << ::testing::PrintToString(c.bytes);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(codec.IsLeadByte(static_cast<unsigned char>(b)), test::IsLeadByte(b)) << b;
+}
+
+TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
+{
+    TempFolder folder;
+    folder.Add(u"sea.jpg", "x", FILE_ATTRIBUTE_ARCHIVE);
+    folder.Add(u"Moon.bmp", "x", FILE_ATTRIBUTE_NORMAL);
+    folder.Add(u"cat.gif", "x", FILE_ATTRIBUTE_READONLY);
+    folder.Add(u"dog.gif", "x", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
+    folder.Add(u"hidden.wmf", "x", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    folder.Add(u"写真😀.jpg", "x", FILE_ATTRIBUTE_ARCHIVE);
+    folder.Add(u"notes.txt");
+    ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(u"sub.jpg")), nullptr));
+
+    // What this platform makes of the attribute calls (Wine keeps the
+    // archive bit on every file).
+    const std::int16_t moon = ValueOf(folder.File(u"Moon.bmp"));
+    const std::int16_t cat = ValueOf(folder.File(u"cat.gif"));
+    ASSERT_TRUE(moon == 0 || moon == 32) << moon;
+    ASSERT_TRUE(cat == 1 || cat == 33) << cat;
+    ASSERT_EQ(ValueOf(folder.File(u"dog.gif")), 33);
+    ASSERT_EQ(ValueOf(folder.File(u"hidden.wmf")), 34);
+
+    MainModule module;
+    module.ImageKinds = { 1, 1, 1, 1 };
+    Win32FileSystem files;
+    BuildImageList(module, files, folder.Path());
+    Names expected = { folder.File(u"Moon.bmp"), folder.File(u"sea.jpg"), folder.File(u"写真😀.jpg") };
+    if (cat == 1)
+        expected.push_back(folder.File(u"cat.gif"));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listed(module), expected);
+
+    // Hidden entries and folders only when asked for, "." and ".." with the folders.
+    auto names = [&](std::int16_t attribute) {
+        Names out;
+        PatternListing listing(files, folder.File(u"*.*"), attribute);
+        for (Text name = listing.NextName(); !name.empty(); name = listing.NextName())
+            out.push_back(name);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const Names plain = names(0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), u"hidden.wmf"), 0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), u"sub.jpg"), 0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), u"dog.gif"), 1);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), u"cat.gif"), 1);
+    const Names hiddenToo = names(2);
+    EXPECT_EQ(std::count(hiddenToo.begin(), hiddenToo.end(), u"hidden.wmf"), 1);
+    const Names foldersToo = names(16);
+    for (const char16_t* name : { u".", u"..", u"sub.jpg" })
+        EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), Text(name)), 1) << ::testing::PrintToString(Text(name));
+    EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), u"hidden.wmf"), 0);
+}
+
+TEST(Win32Scan, FolderExists)
+{
+    TempFolder folder;
+    folder.Add(u"a.jpg");
+    ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(u"empty")), nullptr));
+    Win32FileSystem files;
+    EXPECT_TRUE(FolderExists(files, folder.Path()));
+    EXPECT_TRUE(FolderExists(files, folder.Path() + u"\\  "));
+    EXPECT_TRUE(FolderExists(files, folder.File(u"empty")));
+    EXPECT_FALSE(FolderExists(files, folder.File(u"a.jpg")));
+    EXPECT_FALSE(FolderExists(files, folder.File(u"missing")));
+
+    const DWORD drives = GetLogicalDrives();
+    int unused = 25;
+    while (unused > 2 && (drives & (1u << unused)))
+        --unused;
+    const Text noDrive = Text(1, static_cast<char16_t>(u'A' + unused)) + u":\\Pictures";
+    EXPECT_FALSE(FolderExists(files, noDrive)) << ::testing::PrintToString(noDrive);
+}
+
+TEST(Win32Scan, DriveRootPatternsWithTwoBackslashesWork)
+{
+    TempFolder folder;
+    folder.Add(u"a.jpg");
+    MainModule module;
+    module.ImageKinds = { 0, 0, 1, 0 };
+    Win32FileSystem files;
+    BuildImageList(module, files, folder.Path() + u"\\");
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], folder.Path() + u"\\\\a.jpg");
+    EXPECT_NE(GetFileAttributesW(Wide(module.ImageList[1])), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(Win32SettingsFile, ReplacedInOneStepWithNothingLeftBeside)
+{
+    TempFolder folder;
+    Win32FileSystem files;
+    const Text ini = folder.File(u"Vantrel.ini");
+    EXPECT_TRUE(files.ReplaceWholeFile(ini, "first\r\n"));
+    EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), "first\r\n");
+    const std::string big(300000, 'z');
+    EXPECT_TRUE(files.ReplaceWholeFile(ini, big));
+    EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), big);
+    EXPECT_TRUE(files.ReplaceWholeFile(ini, ""));
+    EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), "");
+    EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
+}
+
+TEST(Win32SettingsFile, AFileThatCannotBeReplacedStaysAsItWas)
+{
+    TempFolder folder;
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, folder.Path() };
+    const SettingsValues values { u"C:\\写真", { 1, 1, 1, 1 }, 1, 30, 1 };
+
+    // A read-only settings file.
+    folder.Add(u"Vantrel.ini", "[Section]\r\nkeep=1\r\n", FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(WriteSettings(platform, values));
+    EXPECT_EQ(WriteIniValue(platform.Profile(), u"Section", u"keep", u" 2", SettingsFilePath(platform)), 0);
+    EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), "[Section]\r\nkeep=1\r\n");
+    EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
+
+    // A folder where the file should be.
+    TempFolder other;
+    ASSERT_TRUE(CreateDirectoryW(Wide(other.File(u"Vantrel.ini")), nullptr));
+    EXPECT_FALSE(WriteSettings({ files, codec, other.Path() }, values));
+    EXPECT_EQ(other.Entries(), (Names { u"Vantrel.ini" }));
+
+    // A program folder that does not exist.
+    EXPECT_FALSE(WriteSettings({ files, codec, other.File(u"gone") }, values));
+}
+
+TEST(Win32SettingsFile, SavedSettingsLoadBack)
+{
+    TempFolder program;
+    TempFolder pictures;
+    pictures.Add(u"b.jpg");
+    pictures.Add(u"a.bmp");
+    pictures.Add(u"c.gif");
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, program.Path() };
+    program.Add(u"Vantrel.ini", "; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE=9\r\n");
+
+    ASSERT_TRUE(WriteSettings(platform, { pictures.Path(), { 1, 0, 1, 0 }, 0, 45, 0 }));
+    const std::string bytes = program.Bytes(u"Vantrel.ini");
+    EXPECT_TRUE(bytes.starts_with("; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 0\r\n"));
+    EXPECT_NE(bytes.find("\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 45\r\n"), std::string::npos);
+
+    MainModule module;
+    LoadSettings(module, platform);
+    EXPECT_EQ(module.ImageFolder, pictures.Path());
+    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+    EXPECT_EQ(module.SizeMode, 0);
+    EXPECT_EQ(module.IntervalSeconds, 45);
+    EXPECT_EQ(module.UseSample, 0);
+    EXPECT_EQ(Listed(module), (Names { pictures.File(u"a.bmp"), pictures.File(u"b.jpg") }));
+    EXPECT_EQ(module.BallBlue[1], 88);
+}
+
+TEST(Win32SettingsFile, ReadingDistinguishesMissingFromUnreadable)
+{
+    TempFolder folder;
+    Win32FileSystem files;
+    std::string content;
+    EXPECT_EQ(files.ReadWholeFile(folder.File(u"none.ini"), content), FileRead::Missing);
+    EXPECT_EQ(files.ReadWholeFile(folder.File(u"no\\such.ini"), content), FileRead::Missing);
+    ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(u"dir.ini")), nullptr));
+    EXPECT_EQ(files.ReadWholeFile(folder.File(u"dir.ini"), content), FileRead::Failed);
+}
+
+TEST(Win32SettingsFile, ProgramFolderHoldsTheProgram)
+{
+    wchar_t module[MAX_PATH] {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    const Text path = reinterpret_cast<const char16_t*>(module);
+    const Text folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder + path.substr(path.find_last_of(u'\\')), path);
+}
+
+}
+}
