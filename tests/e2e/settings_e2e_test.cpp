@@ -1,0 +1,166 @@
+// The real Vantrel.scr with settings files it cannot make sense of: the saver
+// still runs and ends on a click, an unknown switch ends at once, and neither
+// writes anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "saver_driver.h"
+
+namespace vantrel::e2e {
+namespace {
+
+constexpr wchar_t SaverTitle[] = L"Vantrel_main";
+constexpr DWORD StartTimeoutMs = 20000;
+constexpr int ClickX = 300;
+constexpr int ClickY = 200;
+
+struct SettingsCase {
+    const char* name;
+    std::optional<std::string> content; // none: no settings file
+};
+
+std::string Garbage()
+{
+    std::string bytes;
+    std::uint32_t seed = 20240611;
+    for (int i = 0; i < 64 * 1024; ++i) {
+        seed = seed * 1664525 + 1013904223;
+        bytes.push_back(static_cast<char>(seed >> 24));
+    }
+    // Something that looks like the section, with broken key lines in it.
+    bytes += "\r\n[Section]\r\n\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9=\x81\x00\xFF\r\n\x81=\r\n[";
+    return bytes;
+}
+
+std::string HugeValues()
+{
+    std::string bytes = "[Section]\r\n";
+    bytes += "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x30= 99999999999999999999\r\n"; // kind 0
+    bytes += "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x31=1e308\r\n";                 // kind 1
+    bytes += "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x32=-1e999999\r\n";             // kind 2
+    bytes += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=C:\\" + std::string(20000, 'x') + "\r\n"; // folder
+    bytes += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 40000\r\n";               // size
+    bytes += "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 2147483648\r\n"; // interval
+    bytes += "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3=-99999\r\n";   // sample
+    for (int i = 0; i < 20000; ++i)
+        bytes += "filler" + std::to_string(i) + "=" + std::string(40, 'v') + "\r\n";
+    return bytes;
+}
+
+const std::vector<SettingsCase>& Cases()
+{
+    static const std::vector<SettingsCase> cases = {
+        { "no file", std::nullopt },
+        { "empty file", std::string() },
+        { "garbage bytes", Garbage() },
+        { "huge values", HugeValues() },
+    };
+    return cases;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(file);
+    ASSERT_EQ(written, bytes.size());
+}
+
+std::optional<std::string> ReadBytes(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The names in the folder with their sizes and write times.
+std::vector<std::wstring> Listing(const std::wstring& folder)
+{
+    std::vector<std::wstring> entries;
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return entries;
+    do {
+        entries.push_back(std::wstring(data.cFileName) + L" " + std::to_wstring(data.nFileSizeLow) + L" "
+            + std::to_wstring(data.ftLastWriteTime.dwLowDateTime));
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+class SettingsFileCase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The pointer rests where the click will come, so that the click
+        // itself moves nothing.
+        MoveMouse(ClickX, ClickY);
+        Sleep(100);
+        ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
+    }
+};
+
+TEST_F(SettingsFileCase, SaverRunsAndEndsOnAClickWritingNothing)
+{
+    for (const SettingsCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        SaverFolder folder;
+        const std::wstring ini = folder.File(L"Vantrel.ini");
+        if (c.content)
+            WriteBytes(ini, *c.content);
+        const std::vector<std::wstring> before = Listing(folder.Path());
+
+        SaverProcess saver(folder.Program(), L"/s");
+        ASSERT_TRUE(saver.Started());
+        ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+        Sleep(700);
+        ASSERT_TRUE(saver.Running()) << "the saver keeps running until the mouse ends it";
+        Click(ClickX, ClickY);
+        EXPECT_TRUE(saver.WaitForExit(2000)) << "a click ends the saver";
+
+        EXPECT_EQ(ReadBytes(ini), c.content);
+        EXPECT_EQ(Listing(folder.Path()), before);
+    }
+}
+
+TEST_F(SettingsFileCase, UnknownSwitchEndsAtOnceWritingNothing)
+{
+    for (const SettingsCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        SaverFolder folder;
+        const std::wstring ini = folder.File(L"Vantrel.ini");
+        if (c.content)
+            WriteBytes(ini, *c.content);
+        const std::vector<std::wstring> before = Listing(folder.Path());
+
+        SaverProcess process(folder.Program(), L"/a");
+        ASSERT_TRUE(process.Started());
+        bool windowSeen = false;
+        const ULONGLONG end = GetTickCount64() + 10000;
+        while (!process.WaitForExit(25) && GetTickCount64() < end)
+            windowSeen = windowSeen || FindWindowW(nullptr, SaverTitle) != nullptr;
+        EXPECT_FALSE(process.Running()) << "/a ends by itself";
+        EXPECT_FALSE(windowSeen);
+
+        EXPECT_EQ(ReadBytes(ini), c.content);
+        EXPECT_EQ(Listing(folder.Path()), before);
+    }
+}
+
+}
+}
