@@ -18,6 +18,26 @@ constexpr std::array<const char16_t*, 4> KindPatterns = { u"\\*.bmp", u"\\*.gif"
 // The attribute value of each pass of a scan.
 constexpr std::array<std::int16_t, 3> PassAttributes = { 0, 32, 1 };
 
+// A listing replayed from a snapshot.
+class SnapshotListing final : public DirectoryListing {
+public:
+    explicit SnapshotListing(const std::vector<DirectoryEntry>& entries)
+        : m_entries(entries)
+    {
+    }
+    bool Next(DirectoryEntry& entry) override
+    {
+        if (m_next == m_entries.size())
+            return false;
+        entry = m_entries[m_next++];
+        return true;
+    }
+
+private:
+    const std::vector<DirectoryEntry>& m_entries;
+    std::size_t m_next = 0;
+};
+
 }
 
 std::int16_t AttributeValue(std::uint32_t platformAttributes)
@@ -42,6 +62,47 @@ Text PatternListing::NextName()
     }
     m_listing.reset();
     return {};
+}
+
+FolderSnapshot::FolderSnapshot(FileSystem& files)
+    : m_files(files)
+{
+}
+
+std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
+{
+    auto found = m_listings.find(pattern);
+    if (found == m_listings.end()) {
+        std::optional<std::vector<DirectoryEntry>> entries;
+        if (std::unique_ptr<DirectoryListing> listing = m_files.List(pattern)) {
+            entries.emplace();
+            DirectoryEntry entry;
+            while (listing->Next(entry))
+                entries->push_back(std::move(entry));
+        }
+        found = m_listings.emplace(pattern, std::move(entries)).first;
+    }
+    if (!found->second)
+        return nullptr;
+    return std::make_unique<SnapshotListing>(*found->second);
+}
+
+std::optional<std::uint32_t> FolderSnapshot::Attributes(const Text& path)
+{
+    auto found = m_attributes.find(path);
+    if (found == m_attributes.end())
+        found = m_attributes.emplace(path, m_files.Attributes(path)).first;
+    return found->second;
+}
+
+FileRead FolderSnapshot::ReadWholeFile(const Text& path, std::string& content)
+{
+    return m_files.ReadWholeFile(path, content);
+}
+
+bool FolderSnapshot::ReplaceWholeFile(const Text& path, std::string_view content)
+{
+    return m_files.ReplaceWholeFile(path, content);
 }
 
 Text AddBackslash(TextView path)
@@ -96,11 +157,12 @@ void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, st
 void BuildImageList(MainModule& module, FileSystem& files, const Text& folder)
 {
     module.ImageCount = 0;
+    FolderSnapshot snapshot(files);
     for (std::int16_t attribute : PassAttributes) {
         module.AttributeFilter = attribute;
         for (std::size_t kind = 0; kind < KindPatterns.size(); ++kind)
             if (module.ImageKinds[kind] == 1)
-                CollectFiles(module, files, folder + KindPatterns[kind], module.AttributeFilter);
+                CollectFiles(module, snapshot, folder + KindPatterns[kind], module.AttributeFilter);
     }
     if (module.ImageCount > 1)
         SortImageList(module);

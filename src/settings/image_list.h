@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/main_module.h"
 #include "core/text.h"
@@ -36,6 +39,24 @@ private:
     std::uint32_t m_admitted = 0;
 };
 
+// The files as one scan sees them: each pattern is listed once and each path
+// queried once, at first use; later passes of the same scan get the same
+// answers from memory. Whole-file reads and writes go straight through.
+class FolderSnapshot final : public FileSystem {
+public:
+    explicit FolderSnapshot(FileSystem& files);
+
+    std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
+    std::optional<std::uint32_t> Attributes(const Text& path) override;
+    FileRead ReadWholeFile(const Text& path, std::string& content) override;
+    bool ReplaceWholeFile(const Text& path, std::string_view content) override;
+
+private:
+    FileSystem& m_files;
+    std::map<Text, std::optional<std::vector<DirectoryEntry>>> m_listings;
+    std::map<Text, std::optional<std::uint32_t>> m_attributes;
+};
+
 // The path without trailing spaces and with a backslash at its end; "\" for
 // an empty path.
 Text AddBackslash(TextView path);
@@ -54,7 +75,10 @@ Text ParentPath(TextView path);
 void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, std::int16_t attribute);
 
 // Rebuilds ImageList and ImageCount from folder (used as given, the patterns
-// appended to it) with the ImageKinds switched on.
+// appended to it) with the ImageKinds switched on: three passes, for the
+// attribute values 0, 32 and 1, each collecting the four kinds in order. The
+// passes work on one FolderSnapshot, so a file changed during the scan is
+// seen as it was first found.
 void BuildImageList(MainModule& module, FileSystem& files, const Text& folder);
 
 // Sorts entries 1 to ImageCount ascending by code unit.

@@ -139,10 +139,13 @@ TEST(BuildImageList, TheAttributeFilterFolder)
         (Paths { u"C:\\Pics\\Moon.bmp", u"C:\\Pics\\cat.gif", u"C:\\Pics\\indexed.jpg", u"C:\\Pics\\normal.jpg",
             u"C:\\Pics\\sea.jpg" }));
     EXPECT_EQ(module.AttributeFilter, 1); // the last pass
+    // One look at the folder serves all three passes: each pattern listed
+    // once, each listed file queried once.
     EXPECT_EQ(files.listedPatterns,
-        (Paths { u"C:\\Pics\\*.bmp", u"C:\\Pics\\*.gif", u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf", u"C:\\Pics\\*.bmp",
-            u"C:\\Pics\\*.gif", u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf", u"C:\\Pics\\*.bmp", u"C:\\Pics\\*.gif",
-            u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf" }));
+        (Paths { u"C:\\Pics\\*.bmp", u"C:\\Pics\\*.gif", u"C:\\Pics\\*.jpg", u"C:\\Pics\\*.wmf" }));
+    EXPECT_EQ(files.attributeQueries.size(), 6u); // the hidden, system and folder entries are never listed
+    for (const auto& [path, count] : files.attributeQueries)
+        EXPECT_EQ(count, 1) << ::testing::PrintToString(path);
 }
 
 TEST(BuildImageList, KindOnlyWhenItsFlagIsExactlyOne)

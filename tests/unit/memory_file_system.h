@@ -55,6 +55,7 @@ public:
     bool failRead = false;
     int replaceCount = 0;
     std::vector<Text> listedPatterns;
+    std::map<Text, int> attributeQueries; // by path as asked
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override
     {
@@ -85,6 +86,7 @@ public:
 
     std::optional<std::uint32_t> Attributes(const Text& path) override
     {
+        ++attributeQueries[path];
         const Text key = Key(Normalise(path));
         if (m_vanished.contains(key))
             return std::nullopt;
