@@ -179,5 +179,23 @@ TEST_F(Saver, ASecondSaverEndsAtOnceAndLeavesTheFirstRunning)
     EXPECT_TRUE(first.WaitForExit(2000));
 }
 
+TEST_F(Saver, AnOpenSettingsDialogOfAnotherCopyBlocksTheStart)
+{
+    // A stand-in for the other copy's settings dialog: any top-level window
+    // with its title.
+    HWND dialog = CreateWindowExW(0, L"STATIC", L"Vantrelの設定", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_TRUE(saver.Started());
+    bool windowSeen = false;
+    const ULONGLONG end = GetTickCount64() + StartTimeoutMs;
+    while (!saver.WaitForExit(25) && GetTickCount64() < end)
+        windowSeen = windowSeen || FindWindowW(nullptr, SaverTitle) != nullptr;
+    EXPECT_FALSE(saver.Running());
+    EXPECT_FALSE(windowSeen);
+    DestroyWindow(dialog);
+}
+
 }
 }
