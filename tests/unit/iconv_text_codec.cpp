@@ -30,9 +30,6 @@ Text FromUtf16LeBytes(const std::string& bytes)
     return text;
 }
 
-constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 }
 
 IconvTextCodec::IconvTextCodec()
@@ -72,58 +69,17 @@ bool IconvTextCodec::Convert(iconv_t cd, const char* in, std::size_t inBytes, st
 
 bool IconvTextCodec::Encode(TextView text, std::string& out) const
 {
-    // iconv also maps some characters one way (U+00A5 to 5C, U+301C to
-    // 81 60); only a form that reads back as the same text counts.
     out.clear();
     const std::string utf16 = Utf16LeBytes(text);
-    std::string back;
-    return Convert(m_toCp932, utf16.data(), utf16.size(), out) && Convert(m_fromCp932, out.data(), out.size(), back)
-        && back == utf16;
+    return Convert(m_toCp932, utf16.data(), utf16.size(), out);
 }
 
-std::string IconvTextCodec::ToCodePage932(TextView text) const
-{
-    std::string out;
-    if (Encode(text, out))
-        return out;
-
-    // Code point by code point, "?" for each one without a form.
-    out.clear();
-    std::string one;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t units
-            = (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ? 2 : 1;
-        out += Encode(text.substr(i, units), one) ? one : std::string("?");
-        i += units;
-    }
-    return out;
-}
-
-Text IconvTextCodec::FromCodePage932(std::string_view bytes) const
+bool IconvTextCodec::Decode(std::string_view bytes, Text& out) const
 {
     std::string utf16;
-    if (Convert(m_fromCp932, bytes.data(), bytes.size(), utf16))
-        return FromUtf16LeBytes(utf16);
-
-    // Character by character: one byte, else two, else U+FFFD for the byte.
-    Text text;
-    for (std::size_t i = 0; i < bytes.size();) {
-        std::string one;
-        if (Convert(m_fromCp932, bytes.data() + i, 1, one)) {
-            text += FromUtf16LeBytes(one);
-            i += 1;
-            continue;
-        }
-        std::string two;
-        if (i + 1 < bytes.size() && Convert(m_fromCp932, bytes.data() + i, 2, two)) {
-            text += FromUtf16LeBytes(two);
-            i += 2;
-            continue;
-        }
-        text.push_back(u'\uFFFD');
-        i += 1;
-    }
-    return text;
+    const bool converted = Convert(m_fromCp932, bytes.data(), bytes.size(), utf16);
+    out = FromUtf16LeBytes(utf16);
+    return converted;
 }
 
 bool IconvTextCodec::IsLeadByte(unsigned char byte) const

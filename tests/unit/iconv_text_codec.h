@@ -15,16 +15,15 @@ public:
     IconvTextCodec(const IconvTextCodec&) = delete;
     IconvTextCodec& operator=(const IconvTextCodec&) = delete;
 
-    std::string ToCodePage932(TextView text) const override;
-    Text FromCodePage932(std::string_view bytes) const override;
     bool IsLeadByte(unsigned char byte) const override;
+
+protected:
+    bool Encode(TextView text, std::string& out) const override;
+    bool Decode(std::string_view bytes, Text& out) const override;
 
 private:
     // Converts all of in, or reports false leaving out as far as it got.
     static bool Convert(iconv_t cd, const char* in, std::size_t inBytes, std::string& out);
-
-    // The text's code page 932 form, or false when it has none that reads back.
-    bool Encode(TextView text, std::string& out) const;
 
     iconv_t m_toCp932;
     iconv_t m_fromCp932;

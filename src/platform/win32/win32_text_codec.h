@@ -8,9 +8,11 @@ namespace vantrel::win32 {
 
 class Win32TextCodec final : public TextCodec {
 public:
-    std::string ToCodePage932(TextView text) const override;
-    Text FromCodePage932(std::string_view bytes) const override;
     bool IsLeadByte(unsigned char byte) const override;
+
+protected:
+    bool Encode(TextView text, std::string& out) const override;
+    bool Decode(std::string_view bytes, Text& out) const override;
 };
 
 }
