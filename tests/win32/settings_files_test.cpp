@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/cp932_cases.h"
+#include "../support/cp932_checks.h"
 #include "platform/win32/program_settings.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
@@ -121,22 +121,15 @@ std::int16_t ValueOf(const Text& path)
 
 TEST(Win32CodePage932, EveryKeyNameRoundTripsWhateverTheSystemCodePage)
 {
-    const Win32TextCodec codec;
-    for (const test::KeyNameBytes& key : test::KeyNames) {
-        EXPECT_EQ(codec.ToCodePage932(key.name), key.bytes) << ::testing::PrintToString(Text(key.name));
-        EXPECT_EQ(codec.FromCodePage932(key.bytes), Text(key.name));
-    }
+    test::ExpectKeyNamesRoundTrip(Win32TextCodec {});
 }
 
 TEST(Win32CodePage932, ConvertsLikeTheNativeBuild)
 {
     const Win32TextCodec codec;
-    for (const test::EncodeCase& c : test::EncodeCases)
-        EXPECT_EQ(codec.ToCodePage932(c.text), c.bytes) << ::testing::PrintToString(c.text);
-    for (const test::DecodeCase& c : test::DecodeCases)
-        EXPECT_EQ(codec.FromCodePage932(c.bytes), c.text) << ::testing::PrintToString(c.bytes);
-    for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(codec.IsLeadByte(static_cast<unsigned char>(b)), test::IsLeadByte(b)) << b;
+    test::ExpectEncodeCases(codec);
+    test::ExpectDecodeCases(codec);
+    test::ExpectLeadBytes(codec);
 }
 
 TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
