@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 
@@ -34,6 +35,26 @@ public:
     virtual ~DirectoryListing() = default;
     // The next entry; false when there are no more.
     virtual bool Next(DirectoryEntry& entry) = 0;
+};
+
+// A listing of entries gathered beforehand; several listings may share them.
+class ListedEntries final : public DirectoryListing {
+public:
+    explicit ListedEntries(std::shared_ptr<const std::vector<DirectoryEntry>> entries)
+        : m_entries(std::move(entries))
+    {
+    }
+    bool Next(DirectoryEntry& entry) override
+    {
+        if (!m_entries || m_next == m_entries->size())
+            return false;
+        entry = (*m_entries)[m_next++];
+        return true;
+    }
+
+private:
+    std::shared_ptr<const std::vector<DirectoryEntry>> m_entries;
+    std::size_t m_next = 0;
 };
 
 enum class FileRead {

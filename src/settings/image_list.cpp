@@ -18,26 +18,6 @@ constexpr std::array<const char16_t*, 4> KindPatterns = { u"\\*.bmp", u"\\*.gif"
 // The attribute value of each pass of a scan.
 constexpr std::array<std::int16_t, 3> PassAttributes = { 0, 32, 1 };
 
-// A listing replayed from a snapshot.
-class SnapshotListing final : public DirectoryListing {
-public:
-    explicit SnapshotListing(const std::vector<DirectoryEntry>& entries)
-        : m_entries(entries)
-    {
-    }
-    bool Next(DirectoryEntry& entry) override
-    {
-        if (m_next == m_entries.size())
-            return false;
-        entry = m_entries[m_next++];
-        return true;
-    }
-
-private:
-    const std::vector<DirectoryEntry>& m_entries;
-    std::size_t m_next = 0;
-};
-
 }
 
 std::int16_t AttributeValue(std::uint32_t platformAttributes)
@@ -73,9 +53,9 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
 {
     auto found = m_listings.find(pattern);
     if (found == m_listings.end()) {
-        std::optional<std::vector<DirectoryEntry>> entries;
+        std::shared_ptr<std::vector<DirectoryEntry>> entries;
         if (std::unique_ptr<DirectoryListing> listing = m_files.List(pattern)) {
-            entries.emplace();
+            entries = std::make_shared<std::vector<DirectoryEntry>>();
             DirectoryEntry entry;
             while (listing->Next(entry))
                 entries->push_back(std::move(entry));
@@ -84,7 +64,7 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
     }
     if (!found->second)
         return nullptr;
-    return std::make_unique<SnapshotListing>(*found->second);
+    return std::make_unique<ListedEntries>(found->second);
 }
 
 std::optional<std::uint32_t> FolderSnapshot::Attributes(const Text& path)

@@ -53,7 +53,7 @@ public:
 
 private:
     FileSystem& m_files;
-    std::map<Text, std::optional<std::vector<DirectoryEntry>>> m_listings;
+    std::map<Text, std::shared_ptr<const std::vector<DirectoryEntry>>> m_listings; // null: the listing failed
     std::map<Text, std::optional<std::uint32_t>> m_attributes;
 };
 

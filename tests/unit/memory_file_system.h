@@ -81,7 +81,7 @@ public:
         }
         if (entries.empty())
             return nullptr;
-        return std::make_unique<Listing>(std::move(entries));
+        return std::make_unique<ListedEntries>(std::make_shared<const std::vector<DirectoryEntry>>(std::move(entries)));
     }
 
     std::optional<std::uint32_t> Attributes(const Text& path) override
@@ -125,22 +125,6 @@ public:
     }
 
 private:
-    class Listing final : public DirectoryListing {
-    public:
-        explicit Listing(std::vector<DirectoryEntry> entries) : m_entries(std::move(entries)) {}
-        bool Next(DirectoryEntry& entry) override
-        {
-            if (m_next == m_entries.size())
-                return false;
-            entry = m_entries[m_next++];
-            return true;
-        }
-
-    private:
-        std::vector<DirectoryEntry> m_entries;
-        std::size_t m_next = 0;
-    };
-
     static Text Normalise(const Text& path)
     {
         Text out;
