@@ -12,6 +12,8 @@
 #include "platform/win32/screen_window.h"
 #include "saver/screen_form.h"
 
+#include "bench_clock.h"
+
 namespace {
 
 using namespace vantrel;
@@ -19,15 +21,7 @@ using namespace vantrel;
 constexpr int WarmUpFrames = 50;
 constexpr int MeasuredFrames = 1500;
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency {};
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::Seconds;
 
 // Microseconds per frame: one Timer1 tick and the repaint it causes.
 double MeasureFrames(int width, int height, bool fullClear)

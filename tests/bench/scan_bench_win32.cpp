@@ -21,21 +21,15 @@
 #include "platform/win32/win32_file_system.h"
 #include "settings/image_list.h"
 
+#include "bench_clock.h"
+
 namespace {
 
 using namespace vantrel;
 
 constexpr int Repeats = 3;
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency {};
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::Seconds;
 
 const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
