@@ -27,6 +27,7 @@ file(GLOB E2E_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.c
 if(E2E_TEST_SOURCES)
     add_executable(vantrel_e2e_tests ${E2E_TEST_SOURCES})
     target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main gdi32 user32 shell32)
+    target_include_directories(vantrel_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
 endif()

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/gdi.h"
+
 namespace vantrel::e2e {
 
 namespace {
@@ -95,13 +97,22 @@ HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs)
     }
 }
 
+bool WindowAppearsBeforeExit(const SaverProcess& process, const wchar_t* title, DWORD timeoutMs)
+{
+    bool seen = false;
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    while (!process.WaitForExit(25) && GetTickCount64() < end)
+        seen = seen || FindWindowW(nullptr, title) != nullptr;
+    return seen;
+}
+
 ScreenPixels CaptureScreen()
 {
     ScreenPixels shot;
     shot.Width = GetSystemMetrics(SM_CXSCREEN);
     shot.Height = GetSystemMetrics(SM_CYSCREEN);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
+    const win32::WindowDc screen { nullptr };
+    const win32::MemoryDc memory { CreateCompatibleDC(screen.Get()) };
     BITMAPINFO info {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = shot.Width;
@@ -110,20 +121,16 @@ ScreenPixels CaptureScreen()
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, shot.Width, shot.Height, screen, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        shot.Pixels.assign(pixels, pixels + static_cast<std::size_t>(shot.Width) * shot.Height);
-        for (auto& p : shot.Pixels)
-            p &= 0x00FFFFFFu;
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    const win32::Bitmap bitmap { CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0) };
+    if (!bitmap || !bits || !memory)
+        return shot;
+    const win32::Selection selected { memory.Get(), bitmap.Get() };
+    BitBlt(memory.Get(), 0, 0, shot.Width, shot.Height, screen.Get(), 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    shot.Pixels.assign(pixels, pixels + static_cast<std::size_t>(shot.Width) * shot.Height);
+    for (auto& p : shot.Pixels)
+        p &= 0x00FFFFFFu;
     return shot;
 }
 

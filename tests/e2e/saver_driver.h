@@ -12,6 +12,9 @@
 
 namespace vantrel::e2e {
 
+inline constexpr wchar_t SaverTitle[] = L"Vantrel_main";
+inline constexpr DWORD StartTimeoutMs = 20000;
+
 // A folder under %TEMP% holding a fresh copy of Vantrel.scr; removed with
 // everything in it when the owner goes away.
 class SaverFolder {
@@ -48,6 +51,10 @@ private:
 
 // The visible top-level window with this title, waiting up to timeoutMs for it.
 HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs);
+
+// Waits up to timeoutMs for the process to end, watching all the while for a
+// top-level window with this title; whether one appeared.
+bool WindowAppearsBeforeExit(const SaverProcess& process, const wchar_t* title, DWORD timeoutMs);
 
 struct ScreenPixels {
     int Width = 0;

@@ -8,9 +8,6 @@
 namespace vantrel::e2e {
 namespace {
 
-constexpr wchar_t SaverTitle[] = L"Vantrel_main";
-constexpr DWORD StartTimeoutMs = 20000;
-
 int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
 int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
 int Blue(std::uint32_t p) { return p & 0xFF; }
@@ -154,10 +151,7 @@ TEST_F(Saver, UnknownArgumentTextsEndAtOnceWithoutAWindow)
     for (const wchar_t* argument : { L"/x", L"s" }) {
         SaverProcess process(folder.Program(), argument);
         ASSERT_TRUE(process.Started());
-        bool windowSeen = false;
-        const ULONGLONG end = GetTickCount64() + StartTimeoutMs;
-        while (!process.WaitForExit(25) && GetTickCount64() < end)
-            windowSeen = windowSeen || FindWindowW(nullptr, SaverTitle) != nullptr;
+        const bool windowSeen = WindowAppearsBeforeExit(process, SaverTitle, StartTimeoutMs);
         EXPECT_FALSE(process.Running()) << "argument " << static_cast<char>(argument[1]);
         EXPECT_FALSE(windowSeen);
     }
@@ -188,10 +182,7 @@ TEST_F(Saver, AnOpenSettingsDialogOfAnotherCopyBlocksTheStart)
     ASSERT_NE(dialog, nullptr);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_TRUE(saver.Started());
-    bool windowSeen = false;
-    const ULONGLONG end = GetTickCount64() + StartTimeoutMs;
-    while (!saver.WaitForExit(25) && GetTickCount64() < end)
-        windowSeen = windowSeen || FindWindowW(nullptr, SaverTitle) != nullptr;
+    const bool windowSeen = WindowAppearsBeforeExit(saver, SaverTitle, StartTimeoutMs);
     EXPECT_FALSE(saver.Running());
     EXPECT_FALSE(windowSeen);
     DestroyWindow(dialog);

@@ -13,8 +13,6 @@
 namespace vantrel::e2e {
 namespace {
 
-constexpr wchar_t SaverTitle[] = L"Vantrel_main";
-constexpr DWORD StartTimeoutMs = 20000;
 constexpr int ClickX = 300;
 constexpr int ClickY = 200;
 
@@ -103,6 +101,30 @@ std::vector<std::wstring> Listing(const std::wstring& folder)
     return entries;
 }
 
+// A saver folder holding the case's settings file, and what was in it before
+// the program ran.
+struct CaseFolder {
+    explicit CaseFolder(const SettingsCase& c)
+        : settings(c)
+        , ini(folder.File(L"Vantrel.ini"))
+    {
+        if (c.content)
+            WriteBytes(ini, *c.content);
+        before = Listing(folder.Path());
+    }
+
+    void ExpectNothingWritten() const
+    {
+        EXPECT_EQ(ReadBytes(ini), settings.content);
+        EXPECT_EQ(Listing(folder.Path()), before);
+    }
+
+    const SettingsCase& settings;
+    SaverFolder folder;
+    std::wstring ini;
+    std::vector<std::wstring> before;
+};
+
 class SettingsFileCase : public ::testing::Test {
 protected:
     void SetUp() override
@@ -119,13 +141,8 @@ TEST_F(SettingsFileCase, SaverRunsAndEndsOnAClickWritingNothing)
 {
     for (const SettingsCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        SaverFolder folder;
-        const std::wstring ini = folder.File(L"Vantrel.ini");
-        if (c.content)
-            WriteBytes(ini, *c.content);
-        const std::vector<std::wstring> before = Listing(folder.Path());
-
-        SaverProcess saver(folder.Program(), L"/s");
+        const CaseFolder prepared(c);
+        SaverProcess saver(prepared.folder.Program(), L"/s");
         ASSERT_TRUE(saver.Started());
         ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
         Sleep(700);
@@ -133,8 +150,7 @@ TEST_F(SettingsFileCase, SaverRunsAndEndsOnAClickWritingNothing)
         Click(ClickX, ClickY);
         EXPECT_TRUE(saver.WaitForExit(2000)) << "a click ends the saver";
 
-        EXPECT_EQ(ReadBytes(ini), c.content);
-        EXPECT_EQ(Listing(folder.Path()), before);
+        prepared.ExpectNothingWritten();
     }
 }
 
@@ -142,23 +158,14 @@ TEST_F(SettingsFileCase, UnknownSwitchEndsAtOnceWritingNothing)
 {
     for (const SettingsCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        SaverFolder folder;
-        const std::wstring ini = folder.File(L"Vantrel.ini");
-        if (c.content)
-            WriteBytes(ini, *c.content);
-        const std::vector<std::wstring> before = Listing(folder.Path());
-
-        SaverProcess process(folder.Program(), L"/a");
+        const CaseFolder prepared(c);
+        SaverProcess process(prepared.folder.Program(), L"/a");
         ASSERT_TRUE(process.Started());
-        bool windowSeen = false;
-        const ULONGLONG end = GetTickCount64() + 10000;
-        while (!process.WaitForExit(25) && GetTickCount64() < end)
-            windowSeen = windowSeen || FindWindowW(nullptr, SaverTitle) != nullptr;
+        const bool windowSeen = WindowAppearsBeforeExit(process, SaverTitle, 10000);
         EXPECT_FALSE(process.Running()) << "/a ends by itself";
         EXPECT_FALSE(windowSeen);
 
-        EXPECT_EQ(ReadBytes(ini), c.content);
-        EXPECT_EQ(Listing(folder.Path()), before);
+        prepared.ExpectNothingWritten();
     }
 }
 
