@@ -7,18 +7,27 @@ file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win
 add_library(vantrel_win32 STATIC ${WIN32_SOURCES})
 target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleaut32 uuid shell32 comctl32)
 
-add_executable(vantrel_scr WIN32 src/app/main_win32.cpp src/app/vantrel.rc)
-target_link_libraries(vantrel_scr PRIVATE vantrel_win32)
+# The hosts of the forms and the wiring of the subsystems to the Windows
+# implementations; the entry point alone stays out, so tests and benchmarks
+# can drive the hosts.
+file(GLOB HOST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/win32/*.cpp)
+list(FILTER HOST_SOURCES EXCLUDE REGEX "/src/app/win32/main\\.cpp$")
+add_library(vantrel_hosts STATIC ${HOST_SOURCES})
+target_link_libraries(vantrel_hosts PUBLIC vantrel_win32)
+
+add_executable(vantrel_scr WIN32 src/app/win32/main.cpp src/app/vantrel.rc)
+target_link_libraries(vantrel_scr PRIVATE vantrel_hosts)
 target_link_options(vantrel_scr PRIVATE -municode)
 set_target_properties(vantrel_scr PROPERTIES OUTPUT_NAME Vantrel SUFFIX .scr)
+file(GLOB ASSET_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_source_files_properties(src/app/vantrel.rc PROPERTIES
-    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/assets/vantrel.ico")
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/src/app/resource_ids.h;${ASSET_FILES}")
 
 # Windows-side tests of the platform layer, run under Wine.
 file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(WIN32_TEST_SOURCES)
     add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES})
-    target_link_libraries(vantrel_win32_tests PRIVATE vantrel_win32 gtest_main)
+    target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
 endif()
 
@@ -37,5 +46,5 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/bench/*_be
 foreach(source ${BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE vantrel_win32)
+    target_link_libraries(${name} PRIVATE vantrel_hosts)
 endforeach()

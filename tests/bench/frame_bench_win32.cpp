@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/main_module.h"
-#include "platform/win32/screen_window.h"
+#include "app/win32/screen_window.h"
 #include "saver/screen_form.h"
 
 #include "bench_clock.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../support/cp932_checks.h"
-#include "platform/win32/program_settings.h"
+#include "app/win32/program_settings.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/image_list.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/program_settings.h"
+#include "app/win32/program_settings.h"
 
 #include <windows.h>
 

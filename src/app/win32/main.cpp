@@ -7,8 +7,8 @@
 
 #include "app/start_mode.h"
 #include "core/main_module.h"
-#include "platform/win32/program_settings.h"
-#include "platform/win32/screen_window.h"
+#include "app/win32/program_settings.h"
+#include "app/win32/screen_window.h"
 #include "saver/screen_form.h"
 
 namespace {

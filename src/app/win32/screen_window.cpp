@@ -1,4 +1,4 @@
-#include "platform/win32/screen_window.h"
+#include "app/win32/screen_window.h"
 
 #include <windowsx.h>
 

@@ -1,0 +1,9 @@
+// Numbers of the resources built into Vantrel.scr, shared by the resource
+// script and the code that loads them. Plain macros: the resource compiler
+// reads this file too.
+#pragma once
+
+#define VANTREL_ICON 1
+
+// Pictures, as the files' own bytes (RCDATA), loaded with the picture loader.
+#define VANTREL_SAMPLE_PICTURE 101
