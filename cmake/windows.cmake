@@ -39,6 +39,15 @@ if(E2E_TEST_SOURCES)
     target_include_directories(vantrel_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
+
+    # The library search check: a library that marks its own loading, planted
+    # beside a copy of the saver, and a program without the restriction.
+    add_library(planted_library SHARED tests/e2e/planted/planted_library.cpp)
+    set_target_properties(planted_library PROPERTIES PREFIX "")
+    target_link_options(planted_library PRIVATE -static -static-libgcc -static-libstdc++)
+    add_executable(unrestricted_probe WIN32 tests/e2e/planted/unrestricted_probe.cpp)
+    target_link_options(unrestricted_probe PRIVATE -municode)
+    add_dependencies(vantrel_e2e_tests planted_library unrestricted_probe)
 endif()
 
 # Benchmarks: one program per measured path, run by scripts/bench.

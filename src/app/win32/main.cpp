@@ -61,6 +61,10 @@ private:
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    // Before anything can load a library by name: only the system folder is
+    // searched, so a DLL planted beside the program (in a downloads folder,
+    // say) is never picked up in place of a system one.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     static MainModule module;
     static WindowsStartHost host { module };
     const auto* commandLine = reinterpret_cast<const char16_t*>(GetCommandLineW());
