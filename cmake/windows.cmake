@@ -48,6 +48,16 @@ if(E2E_TEST_SOURCES)
     add_executable(unrestricted_probe WIN32 tests/e2e/planted/unrestricted_probe.cpp)
     target_link_options(unrestricted_probe PRIVATE -municode)
     add_dependencies(vantrel_e2e_tests planted_library unrestricted_probe)
+
+    # The saver on two monitors, on an X server of its own with the layouts
+    # that tests/two-monitors-run sets up.
+    file(GLOB MONITOR_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/monitors/*.cpp)
+    add_executable(vantrel_monitor_e2e_tests ${MONITOR_TEST_SOURCES} tests/e2e/saver_driver.cpp)
+    target_link_libraries(vantrel_monitor_e2e_tests PRIVATE gtest_main gdi32 user32 shell32)
+    target_include_directories(vantrel_monitor_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/e2e)
+    add_dependencies(vantrel_monitor_e2e_tests vantrel_scr)
+    add_test(NAME e2e_two_monitors
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/two-monitors-run $<TARGET_FILE:vantrel_monitor_e2e_tests>)
 endif()
 
 # Benchmarks: one program per measured path, run by scripts/bench.

@@ -23,6 +23,13 @@ PACKAGES=(
     "xdotool:/usr/bin/xdotool"
     "imagemagick:/usr/bin/import"
     "fonts-ipafont-gothic:/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
+    # Two monitors side by side: an X server with the dummy driver, RandR.
+    "xserver-xorg-core:/usr/bin/Xorg"
+    "xserver-xorg-video-dummy:/usr/lib/xorg/modules/drivers/dummy_drv.so"
+    "x11-xserver-utils:/usr/bin/xrandr"
+    # Fuzzing with libFuzzer.
+    "clang:/usr/bin/clang++"
+    "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
 )
 
 install_dependencies() {

@@ -106,11 +106,13 @@ bool WindowAppearsBeforeExit(const SaverProcess& process, const wchar_t* title, 
     return seen;
 }
 
-ScreenPixels CaptureScreen()
+ScreenPixels CaptureScreen() { return CaptureArea(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
+
+ScreenPixels CaptureArea(int left, int top, int width, int height)
 {
     ScreenPixels shot;
-    shot.Width = GetSystemMetrics(SM_CXSCREEN);
-    shot.Height = GetSystemMetrics(SM_CYSCREEN);
+    shot.Width = width;
+    shot.Height = height;
     const win32::WindowDc screen { nullptr };
     const win32::MemoryDc memory { CreateCompatibleDC(screen.Get()) };
     BITMAPINFO info {};
@@ -125,7 +127,7 @@ ScreenPixels CaptureScreen()
     if (!bitmap || !bits || !memory)
         return shot;
     const win32::Selection selected { memory.Get(), bitmap.Get() };
-    BitBlt(memory.Get(), 0, 0, shot.Width, shot.Height, screen.Get(), 0, 0, SRCCOPY);
+    BitBlt(memory.Get(), 0, 0, shot.Width, shot.Height, screen.Get(), left, top, SRCCOPY);
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     shot.Pixels.assign(pixels, pixels + static_cast<std::size_t>(shot.Width) * shot.Height);

@@ -64,7 +64,10 @@ struct ScreenPixels {
     std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 };
 
+// The primary screen; CaptureArea any part of the desktop, in virtual-screen
+// pixels.
 ScreenPixels CaptureScreen();
+ScreenPixels CaptureArea(int left, int top, int width, int height);
 
 void MoveMouse(int x, int y);
 void Click(int x, int y);

@@ -7,8 +7,10 @@
 
 #include "app/start_mode.h"
 #include "core/main_module.h"
+#include "app/win32/cover_window.h"
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
+#include "platform/win32/win32_monitors.h"
 #include "saver/screen_form.h"
 
 namespace {
@@ -40,6 +42,10 @@ public:
 
     void LoadScreenForm(bool testRun) override
     {
+        // The other monitors are covered first, so the saver window's
+        // topmost placement puts it above their covers.
+        win32::Win32MonitorList monitors;
+        m_covers = win32::CoverOtherMonitors(monitors, testRun);
         auto window = std::make_unique<win32::ScreenWindow>();
         auto form = std::make_unique<ScreenForm>(m_module, *window, testRun);
         if (!window->Create(*form))
@@ -55,6 +61,7 @@ private:
     MainModule& m_module;
     std::unique_ptr<win32::ScreenWindow> m_screenWindow;
     std::unique_ptr<ScreenForm> m_screenForm;
+    std::vector<std::unique_ptr<win32::CoverWindow>> m_covers;
 };
 
 }

@@ -1,0 +1,43 @@
+// The black cover of a monitor beside the primary one: a borderless topmost
+// popup without a task bar entry and without a title (the saver window's
+// title stays the only one of the program), whose mouse input goes to a
+// CoverForm.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/cover_host.h"
+#include "platform/monitors.h"
+#include "saver/monitor_cover.h"
+
+namespace vantrel::win32 {
+
+class CoverWindow final {
+public:
+    // end is what the cover's input ends; testRun as for the saver window.
+    CoverWindow(CoverHost& end, bool testRun);
+    ~CoverWindow();
+    CoverWindow(const CoverWindow&) = delete;
+    CoverWindow& operator=(const CoverWindow&) = delete;
+
+    // Creates the window over area and shows it topmost without activating it.
+    bool Create(const CoverArea& area);
+    HWND Handle() const { return m_window; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    CoverForm m_form;
+    HWND m_window = nullptr;
+};
+
+// A cover for every monitor of the list that the primary's does not contain,
+// each ending the program at once; made before the saver window, which then
+// stays above them.
+std::vector<std::unique_ptr<CoverWindow>> CoverOtherMonitors(MonitorList& monitors, bool testRun);
+
+}
