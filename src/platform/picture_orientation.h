@@ -1,0 +1,26 @@
+// Standing a decoded picture upright by its orientation tag (see
+// jpeg_orientation.h for the eight values): the upright size, and the pixels
+// moved there. Pixels are 32-bit values, rows top-down without padding.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vantrel {
+
+struct PixelSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// Orientations 5 to 8 swap the axes; any value outside 1 to 8 counts as 1.
+PixelSize UprightSize(PixelSize stored, int orientation);
+
+// The upright picture of stored pixels of the given size; empty when the
+// pixels are fewer than the size asks for or the size is not positive.
+std::vector<std::uint32_t> StandUpright(std::span<const std::uint32_t> pixels, PixelSize stored, int orientation);
+
+}
