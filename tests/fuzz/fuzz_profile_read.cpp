@@ -1,0 +1,35 @@
+// The profile reader on any settings file: a value is read from any content
+// for any section and key, never longer than 255 bytes, and the start-up load
+// of every setting runs over it.
+#include <cstdlib>
+
+#include "fuzz_input.h"
+#include "fuzz_profile.h"
+#include "settings/profile.h"
+#include "settings/settings_file.h"
+
+using namespace vantrel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzInput input(data, size);
+    const std::string_view sectionBytes = input.Piece();
+    const std::string_view keyBytes = input.Piece();
+    const std::string content(input.Rest());
+
+    MemoryFileSystem files;
+    files.AddFile(fuzz::ProfilePath, FileAttribute::Archive, content);
+    const ProfileAccess profile { files, fuzz::Codec() };
+    const Text section = fuzz::Codec().FromCodePage932(sectionBytes);
+    const Text key = fuzz::Codec().FromCodePage932(keyBytes);
+    const Text value = ReadIniValue(profile, section, key, fuzz::ProfilePath);
+    // Each byte read becomes at most one code unit.
+    if (value.size() > ProfileValueBytes)
+        std::abort();
+    ReadIniValue(profile, SettingsSection, IntervalSecondsKey, fuzz::ProfilePath);
+
+    MainModule module;
+    const SettingsPlatform platform { files, fuzz::Codec(), u"C:\\Saver" };
+    LoadSettings(module, platform);
+    return 0;
+}

@@ -1,0 +1,67 @@
+// The profile writer on any settings file: after a write the key reads back
+// as the value written (as code page 932 gives it back), and the settings
+// dialog's group write and the start-up load agree.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "fuzz_input.h"
+#include "fuzz_profile.h"
+#include "settings/profile.h"
+#include "settings/profile_text.h"
+#include "settings/settings_file.h"
+
+using namespace vantrel;
+
+namespace {
+
+// A value that reads back as written: no line break, no NUL, no blank or
+// quotation mark at either end, and at most 255 bytes.
+std::string PlainValue(std::string_view bytes)
+{
+    std::string value;
+    for (char c : bytes)
+        if (c != '\r' && c != '\n' && c != '\0')
+            value.push_back(c);
+    auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    while (!value.empty() && edge(value.back()))
+        value.pop_back();
+    while (!value.empty() && edge(value.front()))
+        value.erase(value.begin());
+    value.resize(std::min<std::size_t>(value.size(), 200));
+    // Never half a double-byte character at the end.
+    return CutAtCharacter(value, value.size(), fuzz::Codec());
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzInput input(data, size);
+    const std::uint8_t choice = input.Byte();
+    const std::string value = PlainValue(input.Piece());
+    const std::string content(input.Rest());
+
+    MemoryFileSystem files;
+    files.AddFile(fuzz::ProfilePath, FileAttribute::Archive, content);
+    const ProfileAccess profile { files, fuzz::Codec() };
+    const std::array<const char16_t*, 4> keys { ImageFolderKey, SizeModeKey, IntervalSecondsKey, UseSampleKey };
+    const char16_t* key = keys[choice % keys.size()];
+    const Text text = fuzz::Codec().FromCodePage932(value);
+    WriteIniValue(profile, SettingsSection, key, text, fuzz::ProfilePath);
+
+    const Text back = ReadIniValue(profile, SettingsSection, key, fuzz::ProfilePath);
+    if (back != fuzz::Codec().FromCodePage932(fuzz::Codec().ToCodePage932(text)))
+        std::abort();
+
+    // The whole group of the settings dialog, in one replacement.
+    const SettingsValues values { text, { 1, 0, 1, static_cast<std::int16_t>(choice) }, 1,
+        static_cast<std::int16_t>(-choice), 0 };
+    if (!WriteSettings({ files, fuzz::Codec(), u"C:\\Saver" }, values))
+        std::abort();
+    MainModule module;
+    LoadSettings(module, { files, fuzz::Codec(), u"C:\\Saver" });
+    if (module.IntervalSeconds != -choice || module.SizeMode != 1 || module.ImageKinds[3] != choice)
+        std::abort();
+    return 0;
+}
