@@ -68,3 +68,9 @@ foreach(source ${BENCH_SOURCES})
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE vantrel_hosts)
 endforeach()
+
+# The soak run of the real program over a changing folder, run by scripts/soak.
+add_executable(soak_win32 tests/bench/soak_win32.cpp tests/e2e/saver_driver.cpp)
+target_include_directories(soak_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/e2e)
+target_link_libraries(soak_win32 PRIVATE gdi32 user32 psapi)
+add_dependencies(soak_win32 vantrel_scr)
