@@ -202,6 +202,10 @@ TEST(PictureOrientation, TooFewPixelsOrNoSizeGiveNothing)
     EXPECT_TRUE(StandUpright(five, { 0, 2 }, 1).empty());
     EXPECT_TRUE(StandUpright(five, { -1, -5 }, 1).empty());
     EXPECT_EQ(StandUpright(five, { 5, 1 }, 8).size(), 5u);
+
+    std::vector<std::uint32_t> small(4, 0);
+    EXPECT_FALSE(StandUpright(five, { 5, 1 }, 6, small)) << "a destination too small";
+    EXPECT_EQ(small, std::vector<std::uint32_t>(4, 0));
 }
 
 }
