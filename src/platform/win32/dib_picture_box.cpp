@@ -4,6 +4,7 @@
 
 #include "core/numeric.h"
 #include "platform/win32/ole_picture.h"
+#include "platform/win32/upright_picture.h"
 
 namespace vantrel::win32 {
 
@@ -63,6 +64,12 @@ std::uint32_t Dib::Pixel(std::int32_t x, std::int32_t y) const
 }
 
 const std::uint32_t* Dib::Pixels() const
+{
+    GdiFlush();
+    return m_bits;
+}
+
+std::uint32_t* Dib::Pixels()
 {
     GdiFlush();
     return m_bits;
@@ -165,13 +172,8 @@ bool DibPictureBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OleP
 
 bool DibPictureBox::ShowPicture(const OlePicture& picture)
 {
-    if (!picture)
-        return false;
-    Dib image(picture.WidthPx(), picture.HeightPx());
+    Dib image = RenderUpright(picture, m_backColour);
     if (!image)
-        return false;
-    image.Fill({ 0, 0, image.Width(), image.Height() }, m_backColour);
-    if (!picture.Render(image.Dc(), image.Width(), image.Height()))
         return false;
     m_image = std::move(image);
     m_drawn = RECT {};

@@ -30,6 +30,7 @@ public:
     std::uint32_t Pixel(std::int32_t x, std::int32_t y) const;
     // All pixels, rows top-down, after pending drawing has reached them.
     const std::uint32_t* Pixels() const;
+    std::uint32_t* Pixels();
     void Fill(const RECT& area, Rgb colour);
 
 private:

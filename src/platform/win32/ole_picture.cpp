@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "platform/jpeg_orientation.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/win32_file_system.h"
 
@@ -78,7 +79,13 @@ OlePicture::OlePicture(ComPtr<IPicture> picture)
     m_heightPx = heightPx;
 }
 
-OlePicture OlePicture::FromBytes(std::string_view bytes) { return OlePicture(Decode(bytes)); }
+OlePicture OlePicture::FromBytes(std::string_view bytes)
+{
+    OlePicture picture(Decode(bytes));
+    if (picture)
+        picture.m_orientation = ReadJpegOrientation(bytes);
+    return picture;
+}
 
 OlePicture OlePicture::FromFile(const Text& path)
 {

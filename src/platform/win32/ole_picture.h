@@ -46,6 +46,11 @@ public:
     // Draws the whole picture into the rectangle (0, 0, width, height) of dc.
     bool Render(HDC dc, std::int32_t width, std::int32_t height) const;
 
+    // The orientation tag of a JPEG's EXIF block (jpeg_orientation.h), 1 for
+    // every other picture: the decoder draws the stored pixels, which this
+    // tells how to stand upright.
+    int Orientation() const { return m_orientation; }
+
 private:
     explicit OlePicture(Microsoft::WRL::ComPtr<IPicture> picture);
 
@@ -54,6 +59,7 @@ private:
     OLE_YSIZE_HIMETRIC m_heightHimetric = 0;
     std::int32_t m_widthPx = 0;
     std::int32_t m_heightPx = 0;
+    int m_orientation = 1;
 };
 
 }
