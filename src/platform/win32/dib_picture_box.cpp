@@ -4,7 +4,9 @@
 
 #include "core/numeric.h"
 #include "platform/win32/ole_picture.h"
+#include "platform/win32/picture_ahead.h"
 #include "platform/win32/upright_picture.h"
+#include "platform/win32/win32_file_system.h"
 
 namespace vantrel::win32 {
 
@@ -93,6 +95,8 @@ DibPictureBox::DibPictureBox(HWND host)
 {
 }
 
+DibPictureBox::~DibPictureBox() = default;
+
 void DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
     m_left = left;
@@ -166,13 +170,35 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
     Cls();
 }
 
-bool DibPictureBox::LoadPicture(const Text& path) { return ShowPicture(OlePicture::FromFile(path)); }
+bool DibPictureBox::LoadPicture(const Text& path)
+{
+    // The file is read now whatever was prepared: an image made ahead counts
+    // only if it was made from exactly these bytes.
+    std::string bytes;
+    if (Win32FileSystem().ReadWholeFile(path, bytes) != FileRead::Read) {
+        if (m_ahead)
+            m_ahead->Take(path, {}, m_backColour);
+        return false;
+    }
+    Dib prepared = m_ahead ? m_ahead->Take(path, bytes, m_backColour) : Dib {};
+    if (prepared)
+        return ShowImage(std::move(prepared));
+    return ShowPicture(OlePicture::FromBytes(bytes));
+}
+
+void DibPictureBox::LoadPictureAhead(const Text& path)
+{
+    if (!m_ahead)
+        m_ahead = std::make_unique<PictureAhead>();
+    m_ahead->Start(path, m_backColour);
+}
 
 bool DibPictureBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OlePicture::FromResource(resourceId)); }
 
-bool DibPictureBox::ShowPicture(const OlePicture& picture)
+bool DibPictureBox::ShowPicture(const OlePicture& picture) { return ShowImage(RenderUpright(picture, m_backColour)); }
+
+bool DibPictureBox::ShowImage(Dib image)
 {
-    Dib image = RenderUpright(picture, m_backColour);
     if (!image)
         return false;
     m_image = std::move(image);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/picture_box.h"
 #include "platform/win32/gdi.h"
@@ -15,6 +16,7 @@
 namespace vantrel::win32 {
 
 class OlePicture;
+class PictureAhead;
 
 // A top-down 32-bit image selected into its own memory DC.
 class Dib {
@@ -46,6 +48,7 @@ class DibPictureBox final : public PictureBox {
 public:
     // host: the window that shows this box, or null for a hidden box.
     explicit DibPictureBox(HWND host = nullptr);
+    ~DibPictureBox() override;
 
     void SetHost(HWND host) { m_host = host; }
 
@@ -60,6 +63,9 @@ public:
     std::int32_t Height() const override { return m_image.Height(); }
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
+    // Starts decoding path on a worker thread for the next LoadPicture; what
+    // that load shows is the same as without it.
+    void LoadPictureAhead(const Text& path);
 
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
@@ -70,6 +76,7 @@ public:
 
 private:
     bool ShowPicture(const OlePicture& picture);
+    bool ShowImage(Dib image);
     RECT WholeImage() const;
     void AddDrawn(RECT area);
     void Invalidate(const RECT& area) const;
@@ -82,6 +89,9 @@ private:
     Rgb m_backColour;
     Rgb m_foreColour;
     RECT m_drawn {}; // what has been drawn since the last clear
+
+    // The picture decoded ahead for the next load, once one was asked for.
+    std::unique_ptr<PictureAhead> m_ahead;
 };
 
 }
