@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../support/profile_cases.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 #include "settings/profile.h"
@@ -139,6 +140,47 @@ TEST_F(Profile, ValuesAreCutTo255BytesAtACharacter)
         Holds("[Section]\r\nv=" + c.value + "\r\n");
         EXPECT_EQ(Read(u"Section", u"v"), c.expected) << c.value.size();
     }
+}
+
+TEST_F(Profile, UnicodeValuesAreCutWhereTheirCodePage932FormReaches255Bytes)
+{
+    Text kanji;
+    std::string kanjiUtf8;
+    for (int i = 0; i < 130; ++i) {
+        kanji += u"画";
+        kanjiUtf8 += "\xE7\x94\xBB";
+    }
+    struct Case {
+        std::string content;
+        Text expected;
+    };
+    const Case cases[] = {
+        { "\xEF\xBB\xBF[Section]\r\nv=" + kanjiUtf8 + "\r\n", Text(127, u'画') },
+        { "\xEF\xBB\xBF[Section]\r\nv=a" + kanjiUtf8 + "\r\n", u"a" + Text(127, u'画') },
+        { test::Utf16File(u"[Section]\r\nv=" + kanji), Text(127, u'画') },
+        { test::Utf16File(u"[Section]\r\nv=" + Text(300, u'x')), Text(255, u'x') },
+        // Without a code page 932 form a character counts one byte, as its "?".
+        { test::Utf16File(u"[Section]\r\nv=" + Text(300, u'é')), Text(255, u'é') },
+        { [] { Text t = u"[Section]\r\nv="; for (int i = 0; i < 300; ++i) t += u"😀"; return test::Utf16File(t); }(),
+            [] { Text t; for (int i = 0; i < 255; ++i) t += u"😀"; return t; }() },
+        // A NUL ends the value here too.
+        { test::Utf16File(Text(u"[Section]\r\nv=ab\0cd", 17)), u"ab" },
+    };
+    for (const Case& c : cases) {
+        files = MemoryFileSystem {};
+        files.AddFolder(u"C:\\Saver");
+        Holds(c.content);
+        EXPECT_EQ(Read(u"Section", u"v"), c.expected) << c.content.size();
+    }
+}
+
+TEST_F(Profile, AnUnreadableByteOfAUtf8FileReadsAsAReplacementAndIsKeptOnWriting)
+{
+    const std::string before = "\xEF\xBB\xBF[Section]\r\nbad=a\xFF\xC3(\xED\xA0\x80z\r\nother=\xFE\r\n";
+    Holds(before);
+    EXPECT_EQ(Read(u"Section", u"bad"), u"a\uFFFD\uFFFD(\xD800z"); // a lone surrogate reads as itself
+    WriteIniValue(access, u"Section", u"new", u"1", File);
+    EXPECT_EQ(Bytes(), before + "new=1\r\n");
 }
 
 TEST_F(Profile, WriteReplacesInPlaceAndKeepsEveryOtherByte)
