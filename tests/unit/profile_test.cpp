@@ -88,7 +88,8 @@ TEST_F(Profile, MissingOrUnreadableFileReadsEmpty)
 TEST_F(Profile, LineEndsOfEveryKindRead)
 {
     for (const char* content : { "[Section]\nSize=7\nNext=8", "[Section]\r\nSize=7\r\nNext=8\r\n",
-             "[Section]\nSize=7\r\nNext=8\n" }) {
+             "[Section]\nSize=7\r\nNext=8\n", "[Section]\rSize=7\rNext=8\r", "[Section]\n\rSize=7\n\rNext=8\n\r",
+             "[Section]\r\r\nSize=7\r\r\nNext=8\r\r\n" }) {
         files = MemoryFileSystem {};
         files.AddFolder(u"C:\\Saver");
         Holds(content);
@@ -208,6 +209,17 @@ TEST_F(Profile, WriteReplacesInPlaceAndKeepsEveryOtherByte)
         "\n"
         "[Next]\r\n"
         "size=untouched\r\n");
+}
+
+TEST_F(Profile, WritingALoneCrFileKeepsItsOtherLineEnds)
+{
+    Holds("; c\r[Section]\rsize=9\rother=1\r\r[Next]\rb=2\r");
+    WriteIniValue(access, u"Section", u"size", u" 30", File);
+    WriteIniValue(access, u"Section", u"new", u" 1", File);
+    EXPECT_EQ(Bytes(), "; c\r[Section]\rsize= 30\r\nother=1\rnew= 1\r\n\r[Next]\rb=2\r");
+    EXPECT_EQ(Read(u"Section", u"size"), u"30");
+    EXPECT_EQ(Read(u"Section", u"new"), u"1");
+    EXPECT_EQ(Read(u"Next", u"b"), u"2");
 }
 
 TEST_F(Profile, NewKeyFollowsTheLastLineOfItsSection)
