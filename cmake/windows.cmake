@@ -28,6 +28,7 @@ file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32
 if(WIN32_TEST_SOURCES)
     add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES})
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
+    target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
     # The settings file reader against the platform's own, with the system
     # code page 932 (Wine takes it from the locale).

@@ -5,6 +5,8 @@
 
 #include "saver/screen_form.h"
 
+#include "fake_picture_box.h"
+
 namespace vantrel {
 namespace {
 
@@ -61,34 +63,7 @@ TEST(MouseRule, FirstReportNeverEndsAndATestRunIgnoresMoves)
     EXPECT_EQ(testRun.Seen, 0);
 }
 
-class FakePictureBox final : public PictureBox {
-public:
-    FakePictureBox(std::string name, std::vector<std::string>& log)
-        : m_name(std::move(name))
-        , m_log(log)
-    {
-    }
-    void Place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
-    {
-        Log("place " + std::to_string(x) + "," + std::to_string(y) + " " + Size(w, h));
-    }
-    void Resize(std::int32_t w, std::int32_t h) override { Log("resize " + Size(w, h)); }
-    void SetBackColour(Rgb) override { Log("backcolour"); }
-    void Cls() override { Log("cls"); }
-    void SetForeColor(Rgb c) override { m_grey = c.r; }
-    void Line(float, float, float, float) override { Log("line " + std::to_string(m_grey)); }
-    void SetBackdropFrom(const PictureBox& source) override
-    {
-        Log("backdrop from " + static_cast<const FakePictureBox&>(source).m_name);
-    }
-
-private:
-    static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
-    void Log(const std::string& what) { m_log.push_back(m_name + " " + what); }
-    std::string m_name;
-    std::vector<std::string>& m_log;
-    int m_grey = 0;
-};
+using test::FakePictureBox;
 
 class FakeSaverWindow final : public SaverWindow {
 public:

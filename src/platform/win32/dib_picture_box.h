@@ -14,6 +14,8 @@
 
 namespace vantrel::win32 {
 
+class OlePicture;
+
 // A top-down 32-bit image selected into its own memory DC.
 class Dib {
 public:
@@ -53,6 +55,10 @@ public:
     void SetForeColor(Rgb colour) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void SetBackdropFrom(const PictureBox& source) override;
+    std::int32_t Width() const override { return m_image.Width(); }
+    std::int32_t Height() const override { return m_image.Height(); }
+    bool LoadPicture(const Text& path) override;
+    bool LoadBuiltInPicture(int resourceId) override;
 
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
@@ -62,6 +68,7 @@ public:
     POINT Origin() const { return { m_left, m_top }; }
 
 private:
+    bool ShowPicture(const OlePicture& picture);
     RECT WholeImage() const;
     void AddDrawn(RECT area);
     void Invalidate(const RECT& area) const;
