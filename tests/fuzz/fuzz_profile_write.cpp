@@ -23,14 +23,15 @@ std::string PlainValue(std::string_view bytes)
     for (char c : bytes)
         if (c != '\r' && c != '\n' && c != '\0')
             value.push_back(c);
+    // Cut first (never half a double-byte character at the end), then the
+    // edges, so that the cut leaves no blank at the end.
+    value = CutAtCharacter(value, 200, fuzz::Codec());
     auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
     while (!value.empty() && edge(value.back()))
         value.pop_back();
     while (!value.empty() && edge(value.front()))
         value.erase(value.begin());
-    value.resize(std::min<std::size_t>(value.size(), 200));
-    // Never half a double-byte character at the end.
-    return CutAtCharacter(value, value.size(), fuzz::Codec());
+    return value;
 }
 
 }
