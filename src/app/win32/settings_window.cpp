@@ -79,6 +79,9 @@ bool SettingsDialogWindow::Create(SettingsForm& form)
     if (!CreateWindowExW(WindowExStyle, WindowClassName, Wide(SettingsFormTitle), WindowStyle, CW_USEDEFAULT,
             CW_USEDEFAULT, PicCWidth, PicCHeight, m_owner, nullptr, instance, this))
         return false;
+    // The window's own icon in its title bar and in the task switcher.
+    for (const WPARAM size : { ICON_BIG, ICON_SMALL })
+        SendMessageW(m_window, WM_SETICON, size, GetClassLongPtrW(m_window, size == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
     return CreateControls();
 }
 
