@@ -206,6 +206,54 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
     EXPECT_EQ(shown(75, 1, 0), shown(10, 0, 0));
 }
 
+TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
+{
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    // The pointer the system shows at a client point. The handles are those
+    // of the program's own pointers; Wine gives no look at their pictures
+    // from another process, so they are told apart by handle.
+    const auto pointerAt = [&](POINT client) {
+        const POINT p = OnScreen(dialog.window, client.x, client.y);
+        MoveMouse(p.x, p.y);
+        Sleep(150);
+        CURSORINFO info {};
+        info.cbSize = sizeof(info);
+        GetCursorInfo(&info);
+        return info.hCursor;
+    };
+    const HCURSOR hand = pointerAt(OnPicC(324 + 4, 340 + 3)); // Image_ok
+    const HCURSOR plain = pointerAt(OnPic1(12 + 30, 8 + 6));  // lbl(18)
+    EXPECT_NE(hand, plain);
+
+    struct Probe {
+        const char* name;
+        POINT client;
+    };
+    std::vector<Probe> withHand = { { "List_1", OnPic1(62, 78) }, { "lbl_ok", OnPicC(365, 350) },
+        { "lbl_can", OnPicC(462, 350) }, { "Folder", OnPic1(16, 263) }, { "lbl_folder", OnPic1(94, 270) },
+        { "Cmd_Clear", OnPic1(251, 263) }, { "lbl_clear", OnPic1(282, 270) }, { "Intval", OnPic1(360, 37) },
+        { "Pic_Size(0)", OnPic1(326, 86) }, { "Pic_Size(1)", OnPic1(398, 86) }, { "lbl_Size(0)", OnPic1(351, 86) },
+        { "lbl_Size(1)", OnPic1(423, 86) }, { "Image_can", OnPicC(428, 343) }, { "Chk_Sample", OnPic1(18, 222) },
+        { "lbl_Sample", OnPic1(68, 222) } };
+    for (int i = 0; i < 4; ++i) {
+        withHand.push_back({ "Pic_kind", OnPic1(210, 182 + 20 * i) });
+        withHand.push_back({ "lbl_Kind", OnPic1(230, 182 + 20 * i) });
+    }
+    for (const Probe& probe : withHand)
+        EXPECT_EQ(pointerAt(probe.client), hand) << probe.name;
+
+    const Probe without[] = { { "Folder_Path", OnPic1(212, 296) }, { "Pic_K", OnPic1(242, 78) },
+        { "lbl(9)", OnPicC(64, 346) }, { "Pic_1", OnPic1(450, 200) }, { "lbl_intval", OnPic1(330, 36) },
+        { "lbl_Kei", OnPic1(200, 272) }, { "Pic_C", OnPicC(300, 375) } };
+    for (const Probe& probe : without)
+        EXPECT_EQ(pointerAt(probe.client), plain) << probe.name;
+
+    const HCURSOR link = pointerAt(OnPicC(44, 366)); // lbl_URL
+    EXPECT_NE(link, hand);
+    EXPECT_NE(link, plain);
+}
+
 TEST_F(DialogWindow, CloseBoxAndCancelWriteNothingAndEndTheProgram)
 {
     {
