@@ -33,6 +33,11 @@ struct MainModule {
     // Offset of the common centre of cube and ball from the screen centre.
     std::int16_t BallOffsetX = 0;
     std::int16_t BallOffsetY = 0;
+
+    // Settings dialog: the pointer's screen position when the dialog was
+    // loaded, the point its zoom animations start from and end in.
+    std::int16_t CursorX = 0;
+    std::int16_t CursorY = 0;
 };
 
 }

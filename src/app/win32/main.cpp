@@ -10,6 +10,7 @@
 #include "app/win32/cover_window.h"
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
+#include "app/win32/settings_window.h"
 #include "platform/win32/win32_monitors.h"
 #include "saver/screen_form.h"
 
@@ -35,8 +36,7 @@ public:
 
     void LoadSettings() override { win32::LoadProgramSettings(m_module); }
 
-    // The settings dialog is not shown yet: a configuration request ends the program.
-    void ShowSettingsFormModal() override { }
+    void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
 
     void HideCursor() override { ShowCursor(FALSE); }
 
