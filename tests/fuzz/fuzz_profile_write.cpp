@@ -8,6 +8,7 @@
 #include "fuzz_input.h"
 #include "fuzz_profile.h"
 #include "settings/profile.h"
+#include "settings/profile_encoding.h"
 #include "settings/profile_text.h"
 #include "settings/settings_file.h"
 
@@ -15,8 +16,9 @@ using namespace vantrel;
 
 namespace {
 
-// A value that reads back as written: no line break, no NUL, no blank or
-// quotation mark at either end, and at most 255 bytes.
+// A value that reads back as written: no line break, no NUL, no blank (see
+// profile_text.h) or quotation mark at either end, and short enough for the
+// 255 bytes a read gives back in every encoding of the file.
 std::string PlainValue(std::string_view bytes)
 {
     std::string value;
@@ -25,8 +27,10 @@ std::string PlainValue(std::string_view bytes)
             value.push_back(c);
     // Cut first (never half a double-byte character at the end), then the
     // edges, so that the cut leaves no blank at the end.
-    value = CutAtCharacter(value, 200, fuzz::Codec());
-    auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    value = CutAtCharacter(value, 80, fuzz::Codec());
+    auto edge = [](char c) {
+        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A' || c == '"' || c == '\'';
+    };
     while (!value.empty() && edge(value.back()))
         value.pop_back();
     while (!value.empty() && edge(value.front()))
@@ -51,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text text = fuzz::Codec().FromCodePage932(value);
     WriteIniValue(profile, SettingsSection, key, text, fuzz::ProfilePath);
 
+    // What the file's encoding can hold of the text comes back.
+    const ProfileCharset charset { ProfileBytesOf(content).Encoding, fuzz::Codec() };
     const Text back = ReadIniValue(profile, SettingsSection, key, fuzz::ProfilePath);
-    if (back != fuzz::Codec().FromCodePage932(fuzz::Codec().ToCodePage932(text)))
+    if (back != charset.Decode(charset.Encode(text)))
         std::abort();
 
     // The whole group of the settings dialog, in one replacement.
