@@ -41,6 +41,10 @@ public:
     void MakeTopmost() override;
     void EndProgram() override;
 
+    // Background pictures.
+    PictureBox& PicD() override { return m_picD; }
+    void StartTimer2() override;
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,6 +52,7 @@ private:
     void OnTimer(WPARAM id);
     void OnMouseDown();
     void OnMouseMove(LPARAM position);
+    bool IsFrameTick(const MSG& message) const;
 
     std::optional<ScreenTwips> m_screenOverride;
     ScreenForm* m_form = nullptr;
@@ -55,6 +60,7 @@ private:
     Rgb m_backColour;
     DibPictureBox m_display;
     DibPictureBox m_picB;
+    DibPictureBox m_picD;
 };
 
 }
