@@ -12,9 +12,7 @@ namespace vantrel::win32 {
 namespace {
 
 constexpr wchar_t WindowClassName[] = L"VantrelScreenForm";
-constexpr UINT_PTR Timer1Id = 1;
 constexpr UINT Timer1IntervalMs = 1;
-constexpr UINT_PTR Timer2Id = 2;
 constexpr UINT Timer2IntervalMs = 1000;
 
 Rgb SystemWindowColour()

@@ -18,6 +18,11 @@ namespace vantrel::win32 {
 
 class ScreenWindow final : public SaverWindow {
 public:
+    // The window's timers: Timer1 draws the frames, Timer2 counts the
+    // slideshow's seconds.
+    static constexpr UINT_PTR Timer1Id = 1;
+    static constexpr UINT_PTR Timer2Id = 2;
+
     // screenOverride replaces the measured screen (used to measure frame cost
     // on sizes other than the real screen's).
     explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt);
