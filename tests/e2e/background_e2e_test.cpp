@@ -387,6 +387,25 @@ std::string Pictures(const std::vector<Sighting>& seen)
     return text;
 }
 
+TEST_F(Background, ASettingsFileWithCarriageReturnLineEndsShowsItsFolder)
+{
+    // The same settings as every slideshow here, saved with a lone CR after
+    // each line, as some editors and transfers leave them.
+    SlideshowFolder folder(1, 60);
+    folder.Add(L"p0.bmp", CodedBmp(0, 400, 300));
+    const std::wstring settings = folder.saver.File(L"Vantrel.ini");
+    std::string ini = ReadBytes(Narrow(settings));
+    ASSERT_NE(ini.find("\r\n"), std::string::npos);
+    for (std::size_t at = ini.find("\r\n"); at != std::string::npos; at = ini.find("\r\n", at))
+        ini.erase(at + 1, 1);
+    WriteBytes(settings, ini);
+
+    SaverProcess saver(folder.saver.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    EXPECT_TRUE(WaitForScreen(ShowsPictureAt(0, 5, 5), ChangeTimeoutMs)) << "the folder's picture never showed";
+    End(saver);
+}
+
 TEST_F(Background, TheSlideshowWalksTheListInOrderEveryInterval)
 {
     SlideshowFolder folder(1, 2);
