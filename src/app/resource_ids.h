@@ -7,3 +7,6 @@
 
 // Pictures, as the files' own bytes (RCDATA), loaded with the picture loader.
 #define VANTREL_SAMPLE_PICTURE 101
+
+// The preview pane's thumbnail of the saver (152 x 112).
+#define VANTREL_PREVIEW_THUMBNAIL 102
