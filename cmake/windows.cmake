@@ -26,7 +26,8 @@ set_source_files_properties(src/app/vantrel.rc PROPERTIES
 # Windows-side tests of the platform layer, run under Wine.
 file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(WIN32_TEST_SOURCES)
-    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES})
+    # With the program's resources, so that the built-in pictures load.
+    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} src/app/vantrel.rc)
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
     target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
