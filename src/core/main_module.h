@@ -45,6 +45,11 @@ struct MainModule {
     // The preview window in the host's pane: left and top 0, the pane's
     // outer size.
     TwipsPlacement PreviewPlacement;
+
+    // Settings dialog: the pointer's screen position when the dialog was
+    // loaded, the point its zoom animations start from and end in.
+    std::int16_t CursorX = 0;
+    std::int16_t CursorY = 0;
 };
 
 }

@@ -12,6 +12,7 @@
 #include "app/win32/preview_window.h"
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
+#include "app/win32/settings_window.h"
 #include "saver/screen_form.h"
 
 namespace {
@@ -41,8 +42,7 @@ public:
 
     void LoadSettings() override { win32::LoadProgramSettings(m_module); }
 
-    // The settings dialog is not shown yet: a configuration request ends the program.
-    void ShowSettingsFormModal() override { }
+    void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
 
     void HideCursor() override { ShowCursor(FALSE); }
 

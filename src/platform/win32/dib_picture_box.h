@@ -33,9 +33,12 @@ public:
     void Fill(const RECT& area, Rgb colour);
 
 private:
+    // The selection comes first: a move assignment puts the old context's
+    // own bitmap back before the old bitmap is deleted, which Windows
+    // refuses while that bitmap is still selected.
+    Selection m_selection { nullptr, nullptr };
     Bitmap m_bitmap;
     MemoryDc m_dc;
-    Selection m_selection { nullptr, nullptr };
     std::uint32_t* m_bits = nullptr;
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
