@@ -26,8 +26,8 @@ set_source_files_properties(src/app/vantrel.rc PROPERTIES
 # Windows-side tests of the platform layer, run under Wine.
 file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(WIN32_TEST_SOURCES)
-    # The program's built-in pictures, for the hosts under test.
-    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} tests/support/test_resources.rc)
+    # With the program's resources, so that the built-in pictures load.
+    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} src/app/vantrel.rc)
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
     target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
@@ -53,6 +53,6 @@ endif()
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/bench/*_bench_win32.cpp)
 foreach(source ${BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source} tests/support/test_resources.rc)
+    add_executable(${name} ${source} src/app/vantrel.rc)
     target_link_libraries(${name} PRIVATE vantrel_hosts)
 endforeach()
