@@ -26,7 +26,8 @@ set_source_files_properties(src/app/vantrel.rc PROPERTIES
 # Windows-side tests of the platform layer, run under Wine.
 file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(WIN32_TEST_SOURCES)
-    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES})
+    # With the program's resources, so that the built-in pictures load.
+    add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} src/app/vantrel.rc)
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
     target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
@@ -40,8 +41,10 @@ endif()
 file(GLOB E2E_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.cpp)
 if(E2E_TEST_SOURCES)
     add_executable(vantrel_e2e_tests ${E2E_TEST_SOURCES})
-    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main gdi32 user32 shell32)
+    # The picture boxes decode and stretch the pictures the screen is compared with.
+    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main vantrel_win32)
     target_include_directories(vantrel_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(vantrel_e2e_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
 
@@ -69,7 +72,7 @@ endif()
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/bench/*_bench_win32.cpp)
 foreach(source ${BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source})
+    add_executable(${name} ${source} src/app/vantrel.rc)
     target_link_libraries(${name} PRIVATE vantrel_hosts)
 endforeach()
 

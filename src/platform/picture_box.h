@@ -10,6 +10,10 @@
 
 namespace vantrel {
 
+// How a stretch copy scales: ColorOnColor drops or repeats whole rows and
+// columns of pixels and never blends them.
+enum class StretchMode { ColorOnColor };
+
 class PictureBox {
 public:
     virtual ~PictureBox() = default;
@@ -41,6 +45,20 @@ public:
     virtual bool LoadPicture(const Text& path) = 0;
     // The same for one of the pictures built into the program.
     virtual bool LoadBuiltInPicture(int resourceId) = 0;
+
+    // Copies between picture boxes: the source rectangle starts at the
+    // source's (0, 0); the destination is this box's image, given by its top
+    // left corner and size, and what falls outside it is clipped.
+    virtual void SetStretchMode(StretchMode mode) = 0;
+    // Scales (0, 0, sourceWidth, sourceHeight) of the source onto
+    // (x, y, width, height), each axis on its own, in the stretch mode set.
+    virtual void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+        std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+        = 0;
+    // Copies width x height pixels of the source unscaled to (x, y).
+    virtual void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+        std::int32_t height)
+        = 0;
 };
 
 }

@@ -7,6 +7,7 @@
 
 #include "core/main_module.h"
 #include "platform/saver_window.h"
+#include "saver/background.h"
 #include "saver/cube_scene.h"
 #include "saver/mouse_rule.h"
 
@@ -24,6 +25,12 @@ struct ScreenMeasures {
 // Pixel size from the screen's twips, and the centre, each rounded half to even.
 ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 
+// Where the folder slideshow stands between two Timer2 ticks.
+struct SlideshowState {
+    std::int32_t ImageIndex = 0;     // the list entry drawn last; 0: the next change draws entry 1
+    std::int32_t SecondsElapsed = 0; // Timer2 ticks since the last change
+};
+
 class ScreenForm final : private FrameCanvas {
 public:
     ScreenForm(MainModule& module, SaverWindow& window, bool testRun);
@@ -32,6 +39,7 @@ public:
     void Timer1_Timer();
     void Display_MouseDown();
     void Display_MouseMove(float x, float y);
+    void Timer2_Timer();
 
     // The public scene operations.
     void InitCube();
@@ -40,6 +48,7 @@ public:
     const ScreenMeasures& Measures() const { return m_measures; }
     const CubeScene& Scene() const { return m_scene; }
     const MouseState& Mouse() const { return m_mouse; }
+    const SlideshowState& Slideshow() const { return m_slideshow; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -50,6 +59,12 @@ private:
     void CompositeBall() override;
     void MoveBall() override;
 
+    // The background, composed in Pic_B.
+    void ComposeBackground();
+    void NextBackground();
+    bool LoadIntoPicD(const Text& path);
+    void DrawIntoPicB(const BackgroundPlacement& placement);
+
     MainModule& m_module;
     SaverWindow& m_window;
     bool m_testRun;
@@ -57,6 +72,7 @@ private:
     ScreenMeasures m_measures;
     CubeScene m_scene;
     MouseState m_mouse;
+    SlideshowState m_slideshow;
 };
 
 }

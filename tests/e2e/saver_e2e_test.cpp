@@ -70,6 +70,13 @@ protected:
 
 TEST_F(Saver, CoversTheScreenWithTheTurningCubeAndEndsOnAClick)
 {
+    // The sample picture switched off and no picture folder: a black background.
+    const HANDLE ini = CreateFileW(folder.File(L"Vantrel.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(ini, INVALID_HANDLE_VALUE);
+    const char settings[] = "[Section]\r\n\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+    DWORD written = 0;
+    WriteFile(ini, settings, sizeof settings - 1, &written, nullptr);
+    CloseHandle(ini);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_TRUE(saver.Started());
     HWND window = WaitForWindow(SaverTitle, StartTimeoutMs);

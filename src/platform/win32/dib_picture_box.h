@@ -70,6 +70,13 @@ public:
     // that load shows is the same as without it.
     void LoadPictureAhead(const Text& path);
 
+    // Copies from another box's image.
+    void SetStretchMode(StretchMode mode) override;
+    void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t x,
+        std::int32_t y, std::int32_t width, std::int32_t height) override;
+    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+        std::int32_t height) override;
+
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
     void MarkAllDrawn();
@@ -83,6 +90,7 @@ private:
     RECT WholeImage() const;
     void AddDrawn(RECT area);
     void Invalidate(const RECT& area) const;
+    void AddDrawnAndInvalidate(const RECT& area);
 
     HWND m_host;
     std::int32_t m_left = 0;
