@@ -45,6 +45,9 @@ public:
     virtual bool LoadPicture(const Text& path) = 0;
     // The same for one of the pictures built into the program.
     virtual bool LoadBuiltInPicture(int resourceId) = 0;
+    // A hint that path is the picture LoadPicture will be asked for next: a
+    // box may start decoding it now. What that load shows is the same.
+    virtual void LoadPictureAhead(const Text& path) { static_cast<void>(path); }
 
     // Copies between picture boxes: the source rectangle starts at the
     // source's (0, 0); the destination is this box's image, given by its top

@@ -132,6 +132,13 @@ void ScreenForm::NextBackground()
     }
     if (index >= m_module.ImageCount)
         index = 0;
+    // The next change draws the entry after this one; its picture is decoded
+    // in the meantime, so that the change itself is a placement and a copy.
+    // Only a hint: nothing of what is shown depends on it.
+    const auto next = static_cast<std::size_t>(index) + 1;
+    const bool walked = m_module.ImageCount > 0 && next <= static_cast<std::size_t>(m_module.ImageCount);
+    if (walked && next < m_module.ImageList.size())
+        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next]); });
 }
 
 // The one place a listed picture is read into Pic_D.

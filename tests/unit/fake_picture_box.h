@@ -65,6 +65,9 @@ public:
             SetSize(found->second.Width, found->second.Height);
         return loaded;
     }
+    // The hints, in order; they take no part in the log.
+    std::vector<Text> Ahead;
+    void LoadPictureAhead(const Text& path) override { Ahead.push_back(path); }
     bool LoadBuiltInPicture(int resourceId) override
     {
         const auto found = BuiltIn.find(resourceId);

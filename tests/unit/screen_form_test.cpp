@@ -307,6 +307,26 @@ TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
     EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
 }
 
+TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"gone.jpg", {} }, { u"c.bmp", { 500, 500 } } }, 2);
+    s.form.Form_Load();
+    EXPECT_EQ(s.window.picD.Ahead, std::vector<Text> { u"gone.jpg" }) << "after the first picture, the second";
+    for (int tick = 0; tick < 6; ++tick)
+        s.Tick();
+    // Changes at ticks 2, 4 and 6 drew entries 2, 3 and 1; each hinted at the following one.
+    EXPECT_EQ(s.window.picD.Ahead, (std::vector<Text> { u"gone.jpg", u"c.bmp", u"a.bmp", u"gone.jpg" }));
+
+    Slideshow single({ { u"only.bmp", { 400, 300 } } }, 1);
+    single.form.Form_Load();
+    single.Tick();
+    EXPECT_EQ(single.window.picD.Ahead, (std::vector<Text> { u"only.bmp", u"only.bmp" }));
+
+    Slideshow sample({ { u"a.bmp", { 400, 300 } } }, 1, 1, 1);
+    sample.form.Form_Load();
+    EXPECT_TRUE(sample.window.picD.Ahead.empty()) << "no slideshow, no hint";
+}
+
 TEST(Background, OnlyUseSampleOneShowsTheSample)
 {
     Slideshow two({ { u"a.bmp", { 400, 300 } } }, 5, 1, 2);

@@ -68,7 +68,7 @@ public:
     bool LoadBuiltInPicture(int resourceId) override;
     // Starts decoding path on a worker thread for the next LoadPicture; what
     // that load shows is the same as without it.
-    void LoadPictureAhead(const Text& path);
+    void LoadPictureAhead(const Text& path) override;
 
     // Copies from another box's image.
     void SetStretchMode(StretchMode mode) override;
