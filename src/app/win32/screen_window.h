@@ -34,6 +34,7 @@ public:
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
+    DibPictureBox& PicDBox() { return m_picD; }
 
     ScreenTwips Screen() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;

@@ -6,7 +6,6 @@
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/picture_ahead.h"
 #include "platform/win32/upright_picture.h"
-#include "platform/win32/win32_file_system.h"
 
 namespace vantrel::win32 {
 
@@ -176,22 +175,18 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
 
 bool DibPictureBox::LoadPicture(const Text& path)
 {
-    // The file is read now whatever was prepared: an image made ahead counts
-    // only if it was made from exactly these bytes.
-    std::string bytes;
-    if (Win32FileSystem().ReadWholeFile(path, bytes) != FileRead::Read) {
-        if (m_ahead)
-            m_ahead->Take(path, {}, m_backColour);
-        return false;
+    if (m_ahead) {
+        Dib prepared = m_ahead->Take(path, m_backColour);
+        if (prepared)
+            return ShowImage(std::move(prepared));
     }
-    Dib prepared = m_ahead ? m_ahead->Take(path, bytes, m_backColour) : Dib {};
-    if (prepared)
-        return ShowImage(std::move(prepared));
-    return ShowPicture(OlePicture::FromBytes(bytes));
+    return ShowPicture(OlePicture::FromFile(path));
 }
 
 void DibPictureBox::LoadPictureAhead(const Text& path)
 {
+    if (!m_decodeAhead)
+        return;
     if (!m_ahead)
         m_ahead = std::make_unique<PictureAhead>();
     m_ahead->Start(path, m_backColour);

@@ -69,6 +69,9 @@ public:
     // Starts decoding path on a worker thread for the next LoadPicture; what
     // that load shows is the same as without it.
     void LoadPictureAhead(const Text& path) override;
+    // Off: the hints are ignored and every load decodes its picture itself
+    // (the reference the decode ahead is measured against).
+    void SetDecodeAhead(bool on) { m_decodeAhead = on; }
 
     // Copies from another box's image.
     void SetStretchMode(StretchMode mode) override;
@@ -103,6 +106,7 @@ private:
 
     // The picture decoded ahead for the next load, once one was asked for.
     std::unique_ptr<PictureAhead> m_ahead;
+    bool m_decodeAhead = true;
 };
 
 }

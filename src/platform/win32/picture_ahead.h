@@ -1,12 +1,15 @@
 // One picture read and decoded ahead of time on a worker thread, so that the
 // picture box that loads it next only takes the finished image. The image is
-// used only when the file still holds exactly the bytes it was decoded from
-// and the box's back colour is the same; anything else, a file changed,
-// removed or replaced in the meantime included, falls back to loading as if
-// nothing had been prepared.
+// used only when the file is still the one it was decoded from (the same
+// file of the same volume, with the same size and time of the last write,
+// before and after the worker read it, and at the load) and the box's back
+// colour is the same; anything else, a file changed, removed or replaced in
+// the meantime included, falls back to loading as if nothing had been
+// prepared.
 #pragma once
 
-#include <string>
+#include <windows.h>
+
 #include <thread>
 
 #include "core/colour.h"
@@ -26,19 +29,29 @@ public:
     // what an earlier start prepared is dropped.
     void Start(const Text& path, Rgb backColour);
 
-    // The prepared image, when it was made for path over backColour from
-    // exactly these bytes; otherwise an empty image. Waits for the worker
-    // when it is still at work, and drops what it prepared either way.
-    Dib Take(const Text& path, const std::string& bytes, Rgb backColour);
-
-    // Whether a start is waiting to be taken (for tests and measurements).
-    bool Pending() const { return m_worker.joinable(); }
+    // The prepared image, when it was made for path over backColour from the
+    // file as it is now; otherwise an empty image. Waits for the worker when
+    // it is still at work, and drops what it prepared either way.
+    Dib Take(const Text& path, Rgb backColour);
 
 private:
+    // What tells one state of a file from another.
+    struct FileStamp {
+        DWORD Volume = 0;
+        DWORD IndexHigh = 0;
+        DWORD IndexLow = 0;
+        DWORD SizeHigh = 0;
+        DWORD SizeLow = 0;
+        FILETIME LastWrite {};
+        bool Found = false;
+        bool SameAs(const FileStamp& other) const;
+    };
+    static FileStamp StampOf(const Text& path);
+
     struct Prepared {
         Text Path;
         Rgb BackColour;
-        std::string Bytes;
+        FileStamp Stamp;
         Dib Image;
     };
 
