@@ -95,15 +95,20 @@ TEST_F(PictureAheadTest, AFileReplacedInBetweenShowsTheNewPicture)
     Write(path, test::WithOrientation(quadrants, 8));
     ASSERT_TRUE(reference.LoadPicture(Wide(path)));
 
-    // Replaced once the worker is done, and replaced while it is still at work.
-    for (DWORD wait : { 300u, 0u }) {
-        Write(path, ReadFile(SampleJpeg));
-        DibPictureBox box;
-        box.LoadPictureAhead(Wide(path));
-        Sleep(wait);
-        Write(path, test::WithOrientation(quadrants, 8));
-        ASSERT_TRUE(box.LoadPicture(Wide(path))) << wait;
-        EXPECT_TRUE(SameImage(box, reference)) << wait;
+    // Replaced once the worker is done, and replaced while it is still at
+    // work; by a file of another size, and by one of the same size (the
+    // picture turned the other way).
+    for (const std::string& before : { ReadFile(SampleJpeg), test::WithOrientation(quadrants, 6) }) {
+        ASSERT_TRUE(before.size() != quadrants.size() || before != test::WithOrientation(quadrants, 8));
+        for (DWORD wait : { 300u, 0u }) {
+            Write(path, before);
+            DibPictureBox box;
+            box.LoadPictureAhead(Wide(path));
+            Sleep(wait);
+            Write(path, test::WithOrientation(quadrants, 8));
+            ASSERT_TRUE(box.LoadPicture(Wide(path))) << wait;
+            EXPECT_TRUE(SameImage(box, reference)) << wait << " " << before.size();
+        }
     }
 }
 
