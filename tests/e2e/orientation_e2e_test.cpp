@@ -1,0 +1,112 @@
+// Phone photographs stand upright in the slideshow: a 64 x 48 JPEG whose four
+// quarters are red, green, blue and white, stored with each of the eight
+// orientation tags, shown fitted to the screen. The corners on the screen
+// must be those of the picture turned upright, and the quarter turns (5 to 8)
+// must be fitted as a 48 x 64 portrait.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "saver_driver.h"
+#include "../support/orientation_cases.h"
+
+namespace vantrel::e2e {
+namespace {
+
+constexpr std::uint32_t Black = 0x000000;
+
+std::string ReadFileBytes(const std::wstring& path)
+{
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+        && written == bytes.size();
+    CloseHandle(file);
+    return ok;
+}
+
+std::wstring Quadrants()
+{
+    const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/pictures/quadrants.jpg";
+    return std::wstring(path.begin(), path.end());
+}
+
+// The settings file for a slideshow of one folder, fitted, changing the
+// picture once a minute: the keys in code page 932 bytes.
+std::string SlideshowSettings(const std::wstring& folder)
+{
+    std::string path;
+    for (wchar_t c : folder)
+        path += static_cast<char>(c); // a temporary folder's path is ASCII
+    return "[Section]\r\n"
+           "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE="
+        + path
+        + "\r\n"
+          "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x32= 1\r\n"
+          "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n"
+          "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 60\r\n"
+          "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+}
+
+class Orientation : public ::testing::TestWithParam<test::OrientationCase> { };
+
+TEST_P(Orientation, TheSlideshowShowsThePictureUpright)
+{
+    const test::OrientationCase& c = GetParam();
+    const std::string stored = ReadFileBytes(Quadrants());
+    ASSERT_GT(stored.size(), 100u) << "the test picture is missing";
+
+    SaverFolder folder;
+    const std::wstring pictures = folder.File(L"pictures");
+    ASSERT_TRUE(CreateDirectoryW(pictures.c_str(), nullptr));
+    ASSERT_TRUE(WriteFileBytes(pictures + L"\\photo.jpg", test::WithOrientation(stored, c.Orientation)));
+    ASSERT_TRUE(WriteFileBytes(folder.File(L"Vantrel.ini"), SlideshowSettings(pictures)));
+
+    MoveMouse(40, 40);
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(1000);
+    const ScreenPixels shot = CaptureScreen();
+    ASSERT_TRUE(saver.Running());
+    Click(300, 200);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+
+    // Fitted on 1024 x 768: 64 x 48 fills the screen; 48 x 64 is 576 x 768 at
+    // (224, 0), with black left and right of it.
+    const bool portrait = c.Portrait();
+    const int left = portrait ? 224 : 0;
+    const int right = portrait ? 800 : shot.Width;
+    const int inset = 12;
+    EXPECT_PRED2(test::NearColour, shot.At(left + inset, inset), c.TopLeft) << "top left";
+    EXPECT_PRED2(test::NearColour, shot.At(right - 1 - inset, inset), c.TopRight) << "top right";
+    EXPECT_PRED2(test::NearColour, shot.At(left + inset, shot.Height - 1 - inset), c.BottomLeft) << "bottom left";
+    EXPECT_PRED2(test::NearColour, shot.At(right - 1 - inset, shot.Height - 1 - inset), c.BottomRight) << "bottom right";
+    if (portrait) {
+        EXPECT_EQ(shot.At(100, 100), Black) << "left of the portrait";
+        EXPECT_EQ(shot.At(shot.Width - 100, shot.Height - 100), Black) << "right of the portrait";
+        EXPECT_PRED2(test::NearColour, shot.At(left + 3, 100), c.TopLeft) << "the portrait's left edge";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTag, Orientation, ::testing::ValuesIn(test::OrientationCases),
+    [](const ::testing::TestParamInfo<test::OrientationCase>& info) { return std::to_string(info.param.Orientation); });
+
+}
+}
