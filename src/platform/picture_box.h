@@ -6,8 +6,16 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "platform/drawing_context.h"
 
 namespace vantrel {
+
+// How a block copied between picture boxes combines with what is there.
+enum class RasterOp {
+    SrcCopy,   // the source
+    SrcAnd,    // destination AND source
+    SrcInvert, // destination XOR source
+};
 
 class PictureBox {
 public:
@@ -27,6 +35,14 @@ public:
 
     // Makes a copy of the source's current image this box's backdrop.
     virtual void SetBackdropFrom(const PictureBox& source) = 0;
+
+    // Sprites: the drawing context of the persistent image, and blocks of
+    // another box's image combined into this one. Parts outside this image
+    // are clipped; what changes counts as drawn for the next clear.
+    virtual DrawingContext& Context() = 0;
+    virtual void BitBlt(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+        const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+        = 0;
 };
 
 }

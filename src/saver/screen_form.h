@@ -7,6 +7,7 @@
 
 #include "core/main_module.h"
 #include "platform/saver_window.h"
+#include "saver/ball.h"
 #include "saver/cube_scene.h"
 #include "saver/mouse_rule.h"
 
@@ -24,6 +25,13 @@ struct ScreenMeasures {
 // Pixel size from the screen's twips, and the centre, each rounded half to even.
 ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 
+// The ball's fields of the form; its offsets are the shared module's.
+struct BallFields {
+    std::int16_t StepX = 0;           // +3 or -3 once loaded
+    std::int16_t StepY = 0;
+    std::int16_t BallColourIndex = 0; // entry of the colour table last painted
+};
+
 class ScreenForm final : private FrameCanvas {
 public:
     ScreenForm(MainModule& module, SaverWindow& window, bool testRun);
@@ -40,6 +48,7 @@ public:
     const ScreenMeasures& Measures() const { return m_measures; }
     const CubeScene& Scene() const { return m_scene; }
     const MouseState& Mouse() const { return m_mouse; }
+    const BallFields& Ball() const { return m_ball; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -50,6 +59,11 @@ private:
     void CompositeBall() override;
     void MoveBall() override;
 
+    // The ball.
+    void DrawBallMask();
+    void PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue);
+    void PaintBallFromTable();
+
     MainModule& m_module;
     SaverWindow& m_window;
     bool m_testRun;
@@ -57,6 +71,7 @@ private:
     ScreenMeasures m_measures;
     CubeScene m_scene;
     MouseState m_mouse;
+    BallFields m_ball;
 };
 
 }

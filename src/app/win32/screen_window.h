@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/saver_window.h"
+#include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 
 namespace vantrel {
@@ -36,6 +37,9 @@ public:
     void SetBackColour(Rgb colour) override;
     PictureBox& Display() override { return m_display; }
     PictureBox& PicB() override { return m_picB; }
+    PictureBox& PicMas() override { return m_picMas; }
+    PictureBox& PicMaskBall() override { return m_picMaskBall; }
+    RandomSource& Random() override { return m_random; }
     void PumpEvents() override;
     void ShowNormal() override;
     void MakeTopmost() override;
@@ -55,6 +59,11 @@ private:
     Rgb m_backColour;
     DibPictureBox m_display;
     DibPictureBox m_picB;
+
+    // The ball's hidden boxes and random numbers.
+    DibPictureBox m_picMas;
+    DibPictureBox m_picMaskBall;
+    ClockRandom m_random;
 };
 
 }

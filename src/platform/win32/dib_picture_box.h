@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/picture_box.h"
 #include "platform/win32/gdi.h"
@@ -39,6 +40,31 @@ private:
     std::int32_t m_height = 0;
 };
 
+class DibPictureBox;
+
+// The drawing context of a box's image. The brushes it creates are owned
+// here until the caller releases them; one still held when the box goes is
+// released after the image's context, which deselects it, is gone.
+class DibDrawingContext final : public DrawingContext {
+public:
+    explicit DibDrawingContext(DibPictureBox& box)
+        : m_box(box)
+    {
+    }
+
+    std::int32_t InnerWidth() const override;
+    std::int32_t InnerHeight() const override;
+    Object NullPen() override;
+    Object CreateSolidBrush(Rgb colour) override;
+    Object Select(Object object) override;
+    void Release(Object object) override;
+    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override;
+
+private:
+    DibPictureBox& m_box;
+    std::vector<Brush> m_brushes;
+};
+
 class DibPictureBox final : public PictureBox {
 public:
     // host: the window that shows this box, or null for a hidden box.
@@ -54,6 +80,11 @@ public:
     void Line(float x1, float y1, float x2, float y2) override;
     void SetBackdropFrom(const PictureBox& source) override;
 
+    // Sprites.
+    DrawingContext& Context() override { return m_context; }
+    void BitBlt(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
+        std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
+
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
     void MarkAllDrawn();
@@ -62,11 +93,14 @@ public:
     POINT Origin() const { return { m_left, m_top }; }
 
 private:
+    friend class DibDrawingContext;
+
     RECT WholeImage() const;
     void AddDrawn(RECT area);
     void Invalidate(const RECT& area) const;
 
     HWND m_host;
+    DibDrawingContext m_context { *this }; // before the images: outlives their contexts
     std::int32_t m_left = 0;
     std::int32_t m_top = 0;
     Dib m_image;
