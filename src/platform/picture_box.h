@@ -40,7 +40,7 @@ public:
     // another box's image combined into this one. Parts outside this image
     // are clipped; what changes counts as drawn for the next clear.
     virtual DrawingContext& Context() = 0;
-    virtual void BitBlt(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+    virtual void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
         const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
         = 0;
 };

@@ -112,8 +112,8 @@ void ScreenForm::CompositeBall()
     const BallCorner at = BallTopLeft(m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
         m_module.BallOffsetY);
     PictureBox& display = m_window.Display();
-    display.BitBlt(at.Left, at.Top, BallSize, BallSize, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
-    display.BitBlt(at.Left, at.Top, BallSize, BallSize, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
+    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
+    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
 }
 
 void ScreenForm::MoveBall()

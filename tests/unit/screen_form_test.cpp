@@ -102,7 +102,7 @@ public:
             m_context = std::make_unique<testing::RasterContext>(0, 0);
         return *m_context;
     }
-    void BitBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
+    void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
         std::int32_t sx, std::int32_t sy, RasterOp op) override
     {
         static const char* const ops[] = { "copy", "and", "invert" };

@@ -175,7 +175,7 @@ void DibPictureBox::Invalidate(const RECT& area) const
 
 // Sprites.
 
-void DibPictureBox::BitBlt(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
     const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
 {
     const Dib& from = static_cast<const DibPictureBox&>(source).m_image;

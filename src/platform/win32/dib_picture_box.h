@@ -82,7 +82,7 @@ public:
 
     // Sprites.
     DrawingContext& Context() override { return m_context; }
-    void BitBlt(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
+    void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
         std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
 
     // Forgets what the last clear restored, so that the next clear restores
