@@ -60,6 +60,9 @@ public:
     void Release(Object object) override;
     void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override;
 
+    // Brushes created here and not yet released.
+    std::size_t HeldBrushes() const { return m_brushes.size(); }
+
 private:
     DibPictureBox& m_box;
     std::vector<Brush> m_brushes;
@@ -81,7 +84,7 @@ public:
     void SetBackdropFrom(const PictureBox& source) override;
 
     // Sprites.
-    DrawingContext& Context() override { return m_context; }
+    DibDrawingContext& Context() override { return m_context; }
     void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
         std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
 
