@@ -30,6 +30,8 @@ public:
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
+    // Copies what changed on Display since the last call onto the window.
+    void Present();
 
     ScreenTwips Screen() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
@@ -59,6 +61,8 @@ private:
     Rgb m_backColour;
     DibPictureBox m_display;
     DibPictureBox m_picB;
+
+    int m_dispatchDepth = 0; // handlers running, the event pump's nested ones included
 
     // The ball's hidden boxes and random numbers.
     DibPictureBox m_picMas;

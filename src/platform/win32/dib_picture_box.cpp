@@ -1,6 +1,7 @@
 #include "platform/win32/dib_picture_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/numeric.h"
 
@@ -164,14 +165,20 @@ RECT DibPictureBox::WholeImage() const { return { 0, 0, m_image.Width(), m_image
 
 void DibPictureBox::AddDrawn(RECT area) { m_drawn = Union(m_drawn, Intersection(area, WholeImage())); }
 
-void DibPictureBox::Invalidate(const RECT& area) const
+void DibPictureBox::Invalidate(const RECT& area)
 {
     if (!m_host || IsRectEmpty(&area))
         return;
+    if (m_gather) {
+        m_changed = Union(m_changed, area);
+        return;
+    }
     RECT onWindow = area;
     OffsetRect(&onWindow, m_left, m_top);
     InvalidateRect(m_host, &onWindow, FALSE);
 }
+
+RECT DibPictureBox::TakeChanged() { return std::exchange(m_changed, RECT {}); }
 
 // Sprites.
 

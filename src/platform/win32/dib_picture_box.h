@@ -88,6 +88,13 @@ public:
     void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
         std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
 
+    // A host that brings the image to the screen itself, once after each
+    // handler, gathers the changes instead of having each drawing call
+    // invalidate its window: a frame's many changes then cost one transfer.
+    void GatherChanges() { m_gather = true; }
+    // What changed since the last call, in the box's own pixels.
+    RECT TakeChanged();
+
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
     void MarkAllDrawn();
@@ -100,7 +107,7 @@ private:
 
     RECT WholeImage() const;
     void AddDrawn(RECT area);
-    void Invalidate(const RECT& area) const;
+    void Invalidate(const RECT& area);
 
     HWND m_host;
     DibDrawingContext m_context { *this }; // before the images: outlives their contexts
@@ -111,6 +118,8 @@ private:
     Rgb m_backColour;
     Rgb m_foreColour;
     RECT m_drawn {}; // what has been drawn since the last clear
+    bool m_gather = false;
+    RECT m_changed {}; // what has changed since the host last took it
 };
 
 }
