@@ -28,7 +28,12 @@ file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32
 if(WIN32_TEST_SOURCES)
     add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES})
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
+    target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
+    # The settings file reader against the platform's own, with the system
+    # code page 932 (Wine takes it from the locale).
+    add_test(NAME win32_tests_cp932 COMMAND vantrel_win32_tests --gtest_filter=PlatformProfileReader.*)
+    set_tests_properties(win32_tests_cp932 PROPERTIES ENVIRONMENT "LC_ALL=ja_JP.UTF-8;VANTREL_CODE_PAGE_932_RUN=1")
 endif()
 
 # End-to-end tests: drive the real Vantrel.scr on the (virtual) screen.

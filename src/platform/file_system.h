@@ -80,10 +80,14 @@ public:
 
     virtual FileRead ReadWholeFile(const Text& path, std::string& content) = 0;
 
-    // Gives the file at path exactly this content in one step: the content is
-    // written to a new file in the same folder, which then takes the old
-    // file's place. On failure the old file is left as it was and false comes
-    // back.
+    // Gives the file at path exactly this content. Where it can, in one step:
+    // the content is written to a new file in the same folder, which then
+    // takes the old file's place with the old file's attributes and access
+    // rights. Where no such new file can take the old one's place (a folder
+    // the user may not write to, say) but the file itself may be written, it
+    // is overwritten where it is, as the platform's own profile writer does.
+    // False when neither worked; the old file is then as it was, unless the
+    // writing in place failed part way.
     virtual bool ReplaceWholeFile(const Text& path, std::string_view content) = 0;
 };
 

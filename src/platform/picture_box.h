@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/text.h"
 #include "platform/drawing_context.h"
 
 namespace vantrel {
@@ -35,6 +36,19 @@ public:
 
     // Makes a copy of the source's current image this box's backdrop.
     virtual void SetBackdropFrom(const PictureBox& source) = 0;
+
+    // The size of the box's image in pixels.
+    virtual std::int32_t Width() const = 0;
+    virtual std::int32_t Height() const = 0;
+
+    // Loads a picture (BMP, GIF, JPEG, WMF) into the box, which takes the
+    // picture's natural size in pixels; the image shows it from (0, 0) over
+    // the back colour, which fills its transparent parts. False, with the box
+    // as it was, when the file is missing, unreadable, not a picture of its
+    // kind, empty in either direction or too large to hold.
+    virtual bool LoadPicture(const Text& path) = 0;
+    // The same for one of the pictures built into the program.
+    virtual bool LoadBuiltInPicture(int resourceId) = 0;
 
     // Sprites: the drawing context of the persistent image, and blocks of
     // another box's image combined into this one. Parts outside this image

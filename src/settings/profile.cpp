@@ -7,14 +7,42 @@
 
 namespace vantrel {
 
+namespace {
+
+constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The longest beginning of text, in whole code points, whose code page 932
+// form takes at most maxBytes.
+Text CutAtCodePage932Bytes(TextView text, std::size_t maxBytes, const TextCodec& codec)
+{
+    std::size_t bytes = 0;
+    std::size_t kept = 0;
+    while (kept < text.size()) {
+        const std::size_t units
+            = (IsHighSurrogate(text[kept]) && kept + 1 < text.size() && IsLowSurrogate(text[kept + 1])) ? 2 : 1;
+        bytes += codec.ToCodePage932(text.substr(kept, units)).size();
+        if (bytes > maxBytes)
+            break;
+        kept += units;
+    }
+    return Text(text.substr(0, kept));
+}
+
+}
+
 Text ReadIniValue(const ProfileAccess& profile, TextView section, TextView key, const Text& file)
 {
     std::string content;
     if (profile.Files.ReadWholeFile(file, content) != FileRead::Read)
         return {};
-    std::string value = FindProfileValue(content, section, key, profile.Codec);
+    const ProfileBytes bytes = ProfileBytesOf(content);
+    const ProfileCharset charset { bytes.Encoding, profile.Codec };
+    std::string value = FindProfileValue(bytes.Body, section, key, charset);
     value.erase(std::min(value.find('\0'), value.size()));
-    return profile.Codec.FromCodePage932(CutAtCharacter(value, ProfileValueBytes, profile.Codec));
+    if (bytes.Encoding == ProfileEncoding::CodePage932)
+        return profile.Codec.FromCodePage932(CutAtCharacter(value, ProfileValueBytes, profile.Codec));
+    return CutAtCodePage932Bytes(charset.Decode(value), ProfileValueBytes, profile.Codec);
 }
 
 std::int32_t WriteIniValue(const ProfileAccess& profile, TextView section, TextView key, TextView value, const Text& file)
@@ -37,9 +65,11 @@ bool WriteIniValues(const ProfileAccess& profile, TextView section, std::span<co
         // Writing now would lose what the file holds.
         return false;
     }
+    ProfileBytes bytes = ProfileBytesOf(content);
+    const ProfileCharset charset { bytes.Encoding, profile.Codec };
     for (const ProfileEntry& entry : entries)
-        content = SetProfileValue(content, section, entry.Key, profile.Codec.ToCodePage932(entry.Value), profile.Codec);
-    return profile.Files.ReplaceWholeFile(file, content);
+        bytes.Body = SetProfileValue(bytes.Body, section, entry.Key, charset.Encode(entry.Value), charset);
+    return profile.Files.ReplaceWholeFile(file, FileContentOf(bytes));
 }
 
 }

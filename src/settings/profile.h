@@ -1,6 +1,8 @@
 // The two profile routines of the shared module and the group write the
-// settings dialog saves with. Files are always read and written in code page
-// 932 (see profile_text.h for the format).
+// settings dialog saves with. A file is read and written in its own encoding:
+// UTF-8 or UTF-16 when it starts with that byte order mark, code page 932
+// otherwise, and a new file in code page 932 (see profile_encoding.h, and
+// profile_text.h for the format).
 #pragma once
 
 #include <cstdint>
@@ -22,9 +24,11 @@ struct ProfileAccess {
 inline constexpr std::size_t ProfileValueBytes = 255;
 
 // The value of key in section of file: blanks around it and a pair of
-// quotation marks dropped, cut at its first NUL and to at most 255 bytes
-// (never half a double-byte character). Empty when the file, the section or
-// the key is missing or the file cannot be read.
+// quotation marks dropped, cut at its first NUL and to at most 255 bytes of
+// code page 932 (never half a double-byte character; in a UTF-8 or UTF-16
+// file a character without a code page 932 form is kept and counts one byte,
+// as the "?" it would become). Empty when the file, the section or the key is
+// missing or the file cannot be read.
 Text ReadIniValue(const ProfileAccess& profile, TextView section, TextView key, const Text& file);
 
 // Stores value under key in section of file, creating the file and the

@@ -8,8 +8,10 @@ namespace vantrel {
 
 namespace {
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool IsBlank16(char16_t c) { return c == u' ' || c == u'\t'; }
+// The white space the platform's reader drops around names and values. CR
+// and LF end lines before anything else is looked at.
+constexpr bool IsBlank16(char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\x1A'; }
+constexpr bool IsBlank(char c) { return IsBlank16(static_cast<unsigned char>(c)); }
 
 std::string_view TrimBlanks(std::string_view s)
 {
@@ -43,34 +45,32 @@ bool SameName(TextView a, TextView b)
 
 struct Line {
     std::string_view body; // without its line end
-    std::string_view end;  // "\r\n", "\n" or empty for a last line without one
+    std::string_view end;  // "\r\n", "\n", "\r" or empty for a last line without one
 };
 
 std::vector<Line> SplitLines(std::string_view content)
 {
     std::vector<Line> lines;
     while (!content.empty()) {
-        const std::size_t lf = content.find('\n');
-        if (lf == std::string_view::npos) {
+        const std::size_t bodyEnd = content.find_first_of("\r\n");
+        if (bodyEnd == std::string_view::npos) {
             lines.push_back({ content, {} });
             break;
         }
-        std::size_t bodyEnd = lf;
-        if (bodyEnd > 0 && content[bodyEnd - 1] == '\r')
-            --bodyEnd;
-        lines.push_back({ content.substr(0, bodyEnd), content.substr(bodyEnd, lf + 1 - bodyEnd) });
-        content.remove_prefix(lf + 1);
+        const std::size_t endLength = content.substr(bodyEnd, 2) == "\r\n" ? 2 : 1;
+        lines.push_back({ content.substr(0, bodyEnd), content.substr(bodyEnd, endLength) });
+        content.remove_prefix(bodyEnd + endLength);
     }
     return lines;
 }
 
 // The section name of a header line, none for any other line.
-std::optional<Text> SectionName(std::string_view body, const TextCodec& codec)
+std::optional<Text> SectionName(std::string_view body, const ProfileCharset& charset)
 {
     const std::string_view trimmed = TrimBlanks(body);
     if (trimmed.empty() || trimmed.front() != '[')
         return std::nullopt;
-    const Text decoded = codec.FromCodePage932(trimmed);
+    const Text decoded = charset.Decode(trimmed);
     const std::size_t close = decoded.rfind(u']');
     if (close == Text::npos || close == 0)
         return std::nullopt;
@@ -97,12 +97,12 @@ struct Place {
     std::optional<std::size_t> keyLine; // the key's line inside the section
 };
 
-Place Locate(const std::vector<Line>& lines, TextView section, TextView key, const TextCodec& codec)
+Place Locate(const std::vector<Line>& lines, TextView section, TextView key, const ProfileCharset& charset)
 {
     Place place;
     std::size_t i = 0;
     for (; i < lines.size(); ++i) {
-        const std::optional<Text> name = SectionName(lines[i].body, codec);
+        const std::optional<Text> name = SectionName(lines[i].body, charset);
         if (name && SameName(*name, section)) {
             place.header = i;
             break;
@@ -111,10 +111,10 @@ Place Locate(const std::vector<Line>& lines, TextView section, TextView key, con
     if (!place.header)
         return place;
     for (++i; i < lines.size(); ++i) {
-        if (SectionName(lines[i].body, codec))
+        if (SectionName(lines[i].body, charset))
             break;
         if (!place.keyLine && !IsBlankLine(lines[i].body)
-            && SameName(codec.FromCodePage932(KeyPart(lines[i].body)), key))
+            && SameName(charset.Decode(KeyPart(lines[i].body)), key))
             place.keyLine = i;
     }
     place.sectionEnd = i;
@@ -123,9 +123,9 @@ Place Locate(const std::vector<Line>& lines, TextView section, TextView key, con
 
 constexpr std::string_view CrLf = "\r\n";
 
-std::string KeyLine(TextView key, std::string_view value, const TextCodec& codec)
+std::string KeyLine(TextView key, std::string_view value, const ProfileCharset& charset)
 {
-    std::string line = codec.ToCodePage932(key);
+    std::string line = charset.Encode(key);
     line += '=';
     line += value;
     line += CrLf;
@@ -134,10 +134,10 @@ std::string KeyLine(TextView key, std::string_view value, const TextCodec& codec
 
 }
 
-std::string FindProfileValue(std::string_view content, TextView section, TextView key, const TextCodec& codec)
+std::string FindProfileValue(std::string_view content, TextView section, TextView key, const ProfileCharset& charset)
 {
     const std::vector<Line> lines = SplitLines(content);
-    const Place place = Locate(lines, section, key, codec);
+    const Place place = Locate(lines, section, key, charset);
     if (!place.keyLine)
         return {};
     std::string_view value = TrimBlanks(ValuePart(lines[*place.keyLine].body));
@@ -147,10 +147,10 @@ std::string FindProfileValue(std::string_view content, TextView section, TextVie
 }
 
 std::string SetProfileValue(
-    std::string_view content, TextView section, TextView key, std::string_view value, const TextCodec& codec)
+    std::string_view content, TextView section, TextView key, std::string_view value, const ProfileCharset& charset)
 {
     const std::vector<Line> lines = SplitLines(content);
-    const Place place = Locate(lines, section, key, codec);
+    const Place place = Locate(lines, section, key, charset);
 
     std::string out;
     out.reserve(content.size() + key.size() * 2 + value.size() + section.size() * 2 + 8);
@@ -163,10 +163,10 @@ std::string SetProfileValue(
         for (const Line& line : lines)
             appendLine(line, true);
         out += '[';
-        out += codec.ToCodePage932(section);
+        out += charset.Encode(section);
         out += ']';
         out += CrLf;
-        out += KeyLine(key, value, codec);
+        out += KeyLine(key, value, charset);
         return out;
     }
 
@@ -178,13 +178,13 @@ std::string SetProfileValue(
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (place.keyLine && i == *place.keyLine) {
-            out += KeyLine(key, value, codec);
+            out += KeyLine(key, value, charset);
             continue;
         }
         const bool insertHere = !place.keyLine && i == insertAfter;
         appendLine(lines[i], insertHere);
         if (insertHere)
-            out += KeyLine(key, value, codec);
+            out += KeyLine(key, value, charset);
     }
     return out;
 }

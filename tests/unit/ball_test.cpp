@@ -9,7 +9,7 @@
 namespace vantrel {
 namespace {
 
-using testing::RasterContext;
+using test::RasterContext;
 
 TEST(BallShade, ClimbsBySixteenAndStopsAt255)
 {

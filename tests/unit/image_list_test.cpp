@@ -195,39 +195,34 @@ TEST(BuildImageList, DriveRootGivesTwoBackslashes)
     EXPECT_EQ(Listed(module), (Paths { u"C:\\\\sea.jpg" })); // no descent into sub-folders
 }
 
-TEST(SortImageList, CodeUnitOrder)
+TEST(BuildImageList, AFileAddedAgainInAnotherCaseIsOneFile)
 {
-    MainModule module;
-    module.ImageList = { u"unused", u"img2.jpg", u"apple.jpg", u"img10.jpg", u"Zebra.jpg", u"img1.jpg",
-        u"é.jpg", u"_x.jpg", u"IMG2.jpg", u"beyond the count" };
-    module.ImageCount = 8;
-    SortImageList(module);
-    EXPECT_EQ(module.ImageList,
-        (Paths { u"unused", u"IMG2.jpg", u"Zebra.jpg", u"_x.jpg", u"apple.jpg", u"img1.jpg", u"img10.jpg",
-            u"img2.jpg", u"é.jpg", u"beyond the count" }));
+    // As in a folder of the target platform: the second add changes the
+    // file, keeping its first name; the listing holds it once.
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\P\\a.jpg");
+    files.AddFile(u"C:\\P\\A.jpg", FileAttribute::ReadOnly);
+    files.AddFile(u"c:\\p\\b.JPG");
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\P");
+    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG" }));
+    EXPECT_EQ(files.Attributes(u"C:\\P\\a.jpg"), FileAttribute::ReadOnly);
 }
 
-TEST(SortImageList, MatchesTheExchangeSortOnScrambledPaths)
+TEST(SortImageList, CodeUnitOrder)
 {
+    // The expected order is written out by hand from the code units: upper
+    // case before lower case, digits one at a time, a beginning of a text
+    // before the text, and a surrogate pair (D83D DE00) before U+FF71, where
+    // code point order would have it after.
     MainModule module;
-    module.ImageList.push_back(u"");
-    std::uint32_t seed = 12345;
-    for (int i = 0; i < 300; ++i) {
-        Text path = u"C:\\P\\";
-        for (int n = 0; n < 1 + i % 5; ++n) {
-            seed = seed * 1103515245 + 12345;
-            path.push_back(static_cast<char16_t>(u"aB_0z.Zé画\\"[(seed >> 16) % 11]));
-        }
-        module.ImageList.push_back(path);
-    }
-    module.ImageCount = 300;
-    std::vector<Text> exchanged = module.ImageList;
-    for (std::size_t a = 1; a <= 300; ++a)
-        for (std::size_t b = a + 1; b <= 300; ++b)
-            if (exchanged[a] >= exchanged[b])
-                std::swap(exchanged[a], exchanged[b]);
+    module.ImageList = { u"unused", u"img2.jpg", u"ｱ.jpg", u"apple.jpg", u"img10.jpg", u"Zebra.jpg", u"img1.jpg",
+        u"画.jpg", u"é.jpg", u"_x.jpg", u"😀.jpg", u"IMG2.jpg", u"\\x.jpg", u"img1", u"beyond the count" };
+    module.ImageCount = 13;
     SortImageList(module);
-    EXPECT_EQ(module.ImageList, exchanged);
+    EXPECT_EQ(module.ImageList,
+        (Paths { u"unused", u"IMG2.jpg", u"Zebra.jpg", u"\\x.jpg", u"_x.jpg", u"apple.jpg", u"img1", u"img1.jpg",
+            u"img10.jpg", u"img2.jpg", u"é.jpg", u"画.jpg", u"😀.jpg", u"ｱ.jpg", u"beyond the count" }));
 }
 
 TEST(BuildImageList, NoSortForNoneOrOneMatch)

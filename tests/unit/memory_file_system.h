@@ -25,16 +25,19 @@ public:
     };
 
     // Adds a file (or, with the directory bit, a folder); parent folders are
-    // made as needed.
+    // made as needed. A path that is there already, in any letter case, is
+    // the same entry: it takes the new attributes and content and keeps its
+    // first name and its place in the listing order, as in a folder of the
+    // target platform.
     void AddFile(const Text& path, std::uint32_t attributes = FileAttribute::Archive, std::string content = {})
     {
         const Text normal = Normalise(path);
         MakeFolders(ParentOf(normal));
-        Node& node = m_nodes[Key(normal)];
-        node.Path = normal;
-        node.Attributes = attributes;
-        node.Content = std::move(content);
-        m_order.push_back(Key(normal));
+        const auto [it, added] = m_nodes.try_emplace(Key(normal), Node { normal, {}, {} });
+        it->second.Attributes = attributes;
+        it->second.Content = std::move(content);
+        if (added)
+            m_order.push_back(it->first);
     }
 
     void AddFolder(const Text& path) { MakeFolders(Normalise(path)); }

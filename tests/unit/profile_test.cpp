@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../support/profile_cases.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 #include "settings/profile.h"
@@ -87,7 +88,8 @@ TEST_F(Profile, MissingOrUnreadableFileReadsEmpty)
 TEST_F(Profile, LineEndsOfEveryKindRead)
 {
     for (const char* content : { "[Section]\nSize=7\nNext=8", "[Section]\r\nSize=7\r\nNext=8\r\n",
-             "[Section]\nSize=7\r\nNext=8\n" }) {
+             "[Section]\nSize=7\r\nNext=8\n", "[Section]\rSize=7\rNext=8\r", "[Section]\n\rSize=7\n\rNext=8\n\r",
+             "[Section]\r\r\nSize=7\r\r\nNext=8\r\r\n" }) {
         files = MemoryFileSystem {};
         files.AddFolder(u"C:\\Saver");
         Holds(content);
@@ -141,6 +143,47 @@ TEST_F(Profile, ValuesAreCutTo255BytesAtACharacter)
     }
 }
 
+TEST_F(Profile, UnicodeValuesAreCutWhereTheirCodePage932FormReaches255Bytes)
+{
+    Text kanji;
+    std::string kanjiUtf8;
+    for (int i = 0; i < 130; ++i) {
+        kanji += u"画";
+        kanjiUtf8 += "\xE7\x94\xBB";
+    }
+    struct Case {
+        std::string content;
+        Text expected;
+    };
+    const Case cases[] = {
+        { "\xEF\xBB\xBF[Section]\r\nv=" + kanjiUtf8 + "\r\n", Text(127, u'画') },
+        { "\xEF\xBB\xBF[Section]\r\nv=a" + kanjiUtf8 + "\r\n", u"a" + Text(127, u'画') },
+        { test::Utf16File(u"[Section]\r\nv=" + kanji), Text(127, u'画') },
+        { test::Utf16File(u"[Section]\r\nv=" + Text(300, u'x')), Text(255, u'x') },
+        // Without a code page 932 form a character counts one byte, as its "?".
+        { test::Utf16File(u"[Section]\r\nv=" + Text(300, u'é')), Text(255, u'é') },
+        { [] { Text t = u"[Section]\r\nv="; for (int i = 0; i < 300; ++i) t += u"😀"; return test::Utf16File(t); }(),
+            [] { Text t; for (int i = 0; i < 255; ++i) t += u"😀"; return t; }() },
+        // A NUL ends the value here too.
+        { test::Utf16File(Text(u"[Section]\r\nv=ab\0cd", 17)), u"ab" },
+    };
+    for (const Case& c : cases) {
+        files = MemoryFileSystem {};
+        files.AddFolder(u"C:\\Saver");
+        Holds(c.content);
+        EXPECT_EQ(Read(u"Section", u"v"), c.expected) << c.content.size();
+    }
+}
+
+TEST_F(Profile, AnUnreadableByteOfAUtf8FileReadsAsAReplacementAndIsKeptOnWriting)
+{
+    const std::string before = "\xEF\xBB\xBF[Section]\r\nbad=a\xFF\xC3(\xED\xA0\x80z\r\nother=\xFE\r\n";
+    Holds(before);
+    EXPECT_EQ(Read(u"Section", u"bad"), u"a\uFFFD\uFFFD(\xD800z"); // a lone surrogate reads as itself
+    WriteIniValue(access, u"Section", u"new", u"1", File);
+    EXPECT_EQ(Bytes(), before + "new=1\r\n");
+}
+
 TEST_F(Profile, WriteReplacesInPlaceAndKeepsEveryOtherByte)
 {
     const std::string before = "; comment \t\n"
@@ -166,6 +209,17 @@ TEST_F(Profile, WriteReplacesInPlaceAndKeepsEveryOtherByte)
         "\n"
         "[Next]\r\n"
         "size=untouched\r\n");
+}
+
+TEST_F(Profile, WritingALoneCrFileKeepsItsOtherLineEnds)
+{
+    Holds("; c\r[Section]\rsize=9\rother=1\r\r[Next]\rb=2\r");
+    WriteIniValue(access, u"Section", u"size", u" 30", File);
+    WriteIniValue(access, u"Section", u"new", u" 1", File);
+    EXPECT_EQ(Bytes(), "; c\r[Section]\rsize= 30\r\nother=1\rnew= 1\r\n\r[Next]\rb=2\r");
+    EXPECT_EQ(Read(u"Section", u"size"), u"30");
+    EXPECT_EQ(Read(u"Section", u"new"), u"1");
+    EXPECT_EQ(Read(u"Next", u"b"), u"2");
 }
 
 TEST_F(Profile, NewKeyFollowsTheLastLineOfItsSection)

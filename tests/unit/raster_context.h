@@ -10,7 +10,7 @@
 
 #include "platform/drawing_context.h"
 
-namespace vantrel::testing {
+namespace vantrel::test {
 
 class RasterContext final : public DrawingContext {
 public:

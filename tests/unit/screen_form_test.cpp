@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "raster_context.h"
 #include "saver/screen_form.h"
+
+#include "fake_picture_box.h"
 
 namespace vantrel {
 namespace {
@@ -65,62 +66,7 @@ TEST(MouseRule, FirstReportNeverEndsAndATestRunIgnoresMoves)
     EXPECT_EQ(testRun.Seen, 0);
 }
 
-class FakePictureBox final : public PictureBox {
-public:
-    FakePictureBox(std::string name, std::vector<std::string>& log)
-        : m_name(std::move(name))
-        , m_log(log)
-    {
-    }
-    void Place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
-    {
-        Log("place " + std::to_string(x) + "," + std::to_string(y) + " " + Size(w, h));
-    }
-    void Resize(std::int32_t w, std::int32_t h) override
-    {
-        Log("resize " + Size(w, h));
-        m_context = std::make_unique<testing::RasterContext>(w, h, m_backColour);
-    }
-    void SetBackColour(Rgb c) override
-    {
-        Log("backcolour");
-        m_backColour = c;
-    }
-    void Cls() override { Log("cls"); }
-    void SetForeColor(Rgb c) override { m_grey = c.r; }
-    void Line(float, float, float, float) override { Log("line " + std::to_string(m_grey)); }
-    void SetBackdropFrom(const PictureBox& source) override
-    {
-        Log("backdrop from " + static_cast<const FakePictureBox&>(source).m_name);
-    }
-
-    // Sprites: painting is logged once per context use, blocks by place and source.
-    DrawingContext& Context() override
-    {
-        Log("paint");
-        if (!m_context)
-            m_context = std::make_unique<testing::RasterContext>(0, 0);
-        return *m_context;
-    }
-    void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
-        std::int32_t sx, std::int32_t sy, RasterOp op) override
-    {
-        static const char* const ops[] = { "copy", "and", "invert" };
-        Log(std::string("blit ") + ops[static_cast<int>(op)] + " " + static_cast<const FakePictureBox&>(source).m_name
-            + " " + std::to_string(sx) + "," + std::to_string(sy) + " " + Size(w, h) + " at " + std::to_string(x) + ","
-            + std::to_string(y));
-    }
-    const testing::RasterContext& Raster() const { return *m_context; }
-
-private:
-    static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
-    void Log(const std::string& what) { m_log.push_back(m_name + " " + what); }
-    std::string m_name;
-    std::vector<std::string>& m_log;
-    int m_grey = 0;
-    Rgb m_backColour;
-    std::unique_ptr<testing::RasterContext> m_context;
-};
+using test::FakePictureBox;
 
 // Random numbers from a script; every call is logged.
 class ScriptedRandom final : public RandomSource {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/profile_cases.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 #include "settings/settings_file.h"
@@ -68,6 +69,107 @@ TEST_F(Settings, EmptyValuesAndEmptyFileGiveTheDefaults)
         EXPECT_EQ(module.SizeMode, 1);
         EXPECT_EQ(module.IntervalSeconds, 30);
         EXPECT_EQ(module.UseSample, 1);
+    }
+}
+
+TEST_F(Settings, FilesAsThePlatformReadsThem)
+{
+    for (const test::ProfileReadCase& c : test::ProfileReadCases()) {
+        SCOPED_TRACE(c.name);
+        files = MemoryFileSystem {};
+        files.AddFolder(Program);
+        files.AddFile(Ini, FileAttribute::Archive, c.content);
+        if (!c.folder.empty())
+            files.AddFile(c.folder + u"\\a.jpg");
+        module = MainModule {};
+        Load();
+        EXPECT_EQ(module.ImageFolder, c.folder);
+        if (c.folder.empty()) {
+            EXPECT_EQ(module.ImageCount, 0);
+        } else {
+            ASSERT_EQ(module.ImageCount, 1);
+            EXPECT_EQ(module.ImageList[1], c.folder + u"\\a.jpg"); // the named folder is the one scanned
+        }
+        // An empty value gives the default; text around the number that is
+        // kept makes it unreadable, which leaves the setting at 0.
+        const std::int16_t interval = c.interval.empty() ? 30
+            : c.interval == u"30"                         ? 30
+            : c.interval == u"45"                         ? 45
+                                                          : 0;
+        EXPECT_EQ(module.IntervalSeconds, interval) << ::testing::PrintToString(c.interval);
+    }
+}
+
+TEST_F(Settings, AStrayCarriageReturnNoLongerSpoilsANumberOrAFolder)
+{
+    // What a file written by an editor that doubled the CR used to read as:
+    // "30\r" (not a number, so 0) and a folder "C:\Pics\r" that does not
+    // exist.
+    files.AddFile(u"C:\\Pics\\sea.jpg");
+    files.AddFile(Ini, FileAttribute::Archive,
+        "[Section]\r\r\n" + test::IntervalKey932 + "= 30\r\r\n" + test::FolderKey932 + "=C:\\Pics\r\r\n");
+    Load();
+    EXPECT_EQ(module.IntervalSeconds, 30);
+    EXPECT_EQ(module.ImageFolder, u"C:\\Pics");
+    ASSERT_EQ(module.ImageCount, 1);
+    EXPECT_EQ(module.ImageList[1], u"C:\\Pics\\sea.jpg");
+    EXPECT_EQ(files.listedPatterns.front(), u"C:\\Pics\\*.*");
+}
+
+TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
+{
+    const SettingsValues values { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 };
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::string utf8Mark = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        { "UTF-8", utf8Mark + "; mine \xE2\x98\x85\r[Section]\r" + test::IntervalKeyUtf8 + "=9\r",
+            utf8Mark + "; mine \xE2\x98\x85\r[Section]\r" + test::IntervalKeyUtf8 + "= 45\r\n" + test::FolderKeyUtf8
+                + "=C:\\\xE5\x86\x99\xE7\x9C\x9F\r\n"
+                  "\xE7\x94\xBB\xE5\x83\x8F\xE7\xA8\xAE\xE9\xA1\x9E_0= 1\r\n"
+                  "\xE7\x94\xBB\xE5\x83\x8F\xE7\xA8\xAE\xE9\xA1\x9E_1= 0\r\n"
+                  "\xE7\x94\xBB\xE5\x83\x8F\xE7\xA8\xAE\xE9\xA1\x9E_2= 1\r\n"
+                  "\xE7\x94\xBB\xE5\x83\x8F\xE7\xA8\xAE\xE9\xA1\x9E_3= 0\r\n"
+                  "\xE7\x94\xBB\xE5\x83\x8F\xE3\x81\xAE\xEF\xBD\xBB\xEF\xBD\xB2\xEF\xBD\xBD\xEF\xBE\x9E= 0\r\n"
+                  "\xEF\xBD\xBB\xEF\xBE\x9D\xEF\xBE\x8C\xEF\xBE\x9F\xEF\xBE\x99\xE7\x94\xBB\xE5\x83\x8F\xE6\x9C\x89\xE7\x84\xA1= 0\r\n" },
+        { "UTF-16", test::Utf16File(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ=9\r\n"),
+            test::Utf16File(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n"
+                            u"画像種類_1= 0\r\n画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n") },
+        // Only the mark itself: the file is UTF-16 and stays so.
+        { "UTF-16, empty", "\xFF\xFE",
+            test::Utf16File(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n画像種類_1= 0\r\n画像種類_2= 1\r\n"
+                            u"画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n") },
+    };
+    files.AddFolder(u"C:\\写真");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.AddFile(Ini, FileAttribute::Archive, c.before);
+        EXPECT_TRUE(WriteSettings(platform, values));
+        EXPECT_EQ(files.Content(Ini), c.after);
+        module = MainModule {};
+        Load();
+        EXPECT_EQ(module.ImageFolder, u"C:\\写真");
+        EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+        EXPECT_EQ(module.SizeMode, 0);
+        EXPECT_EQ(module.IntervalSeconds, 45);
+        EXPECT_EQ(module.UseSample, 0);
+    }
+}
+
+TEST_F(Settings, AFolderOutsideCodePage932SurvivesOnlyInAUnicodeFile)
+{
+    // A code page 932 file can hold no "é"; a UTF-8 or UTF-16 file keeps it.
+    const Text folder = u"C:\\Café 😀";
+    files.AddFolder(folder);
+    for (const std::string& start : { std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE"), std::string() }) {
+        files.AddFile(Ini, FileAttribute::Archive, start);
+        EXPECT_TRUE(WriteSettings(platform, { folder, { 1, 1, 1, 1 }, 1, 30, 1 }));
+        module = MainModule {};
+        Load();
+        EXPECT_EQ(module.ImageFolder, start.empty() ? Text() : folder);
     }
 }
 

@@ -233,6 +233,55 @@ TEST(Win32SettingsFile, ReplacedInOneStepWithNothingLeftBeside)
     EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
 }
 
+TEST(Win32SettingsFile, ASaveKeepsTheFilesAttributes)
+{
+    TempFolder folder;
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, folder.Path() };
+    const Text ini = SettingsFilePath(platform);
+    for (const DWORD attributes : { DWORD { FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE },
+             DWORD { FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE } }) {
+        folder.Add(u"Vantrel.ini", "[Section]\r\nkeep=1\r\n", attributes);
+        ASSERT_EQ(GetFileAttributesW(Wide(ini)), attributes) << "the attributes could not be given";
+
+        ASSERT_TRUE(WriteSettings(platform, { u"C:\\写真", { 1, 1, 1, 1 }, 1, 30, 1 }));
+        EXPECT_EQ(GetFileAttributesW(Wide(ini)), attributes);
+        EXPECT_TRUE(folder.Bytes(u"Vantrel.ini").starts_with("[Section]\r\nkeep=1\r\n\x89\xE6\x91\x9C"));
+        EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
+    }
+}
+
+TEST(Win32SettingsFile, AFileWithNoRoomForANewOneBesideItIsWrittenInPlace)
+{
+    // A name so long that no longer name fits beside it: no new file can be
+    // made next to this one, whoever runs the test, while the file itself
+    // can be written, as a writable file in a folder the user may not write
+    // to.
+    TempFolder folder;
+    const Text name = Text(246, u'n') + u".ini";
+    folder.Add(name, "[Section]\r\nkeep=1\r\n", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    const HANDLE longer = CreateFileW(Wide(folder.File(name + u".1-0.tmp")), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_EQ(longer, INVALID_HANDLE_VALUE) << "a new file beside it could still be made";
+
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const ProfileEntry entries[] = { { u"keep", u" 2" }, { u"画像のｲﾝﾀｰﾊﾞﾙ", u" 45" } };
+    ASSERT_TRUE(WriteIniValues({ files, codec }, u"Section", entries, folder.File(name)));
+    EXPECT_EQ(folder.Bytes(name), "[Section]\r\nkeep= 2\r\n\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 45\r\n");
+    EXPECT_EQ(GetFileAttributesW(Wide(folder.File(name))), DWORD { FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE });
+    EXPECT_EQ(folder.Entries(), (Names { name }));
+
+    // Shorter content leaves nothing of the longer one behind.
+    ASSERT_TRUE(files.ReplaceWholeFile(folder.File(name), "[Section]\r\n"));
+    EXPECT_EQ(folder.Bytes(name), "[Section]\r\n");
+
+    // With no file there, nothing can be written at all.
+    const Text missing = Text(246, u'm') + u".ini";
+    EXPECT_FALSE(files.ReplaceWholeFile(folder.File(missing), "[Section]\r\n"));
+    EXPECT_EQ(folder.Entries(), (Names { name }));
+}
+
 TEST(Win32SettingsFile, AFileThatCannotBeReplacedStaysAsItWas)
 {
     TempFolder folder;

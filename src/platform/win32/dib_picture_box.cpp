@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/numeric.h"
+#include "platform/win32/ole_picture.h"
 
 namespace vantrel::win32 {
 
@@ -157,6 +158,26 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
     // The box shows its new picture at once.
     MarkAllDrawn();
     Cls();
+}
+
+bool DibPictureBox::LoadPicture(const Text& path) { return ShowPicture(OlePicture::FromFile(path)); }
+
+bool DibPictureBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OlePicture::FromResource(resourceId)); }
+
+bool DibPictureBox::ShowPicture(const OlePicture& picture)
+{
+    if (!picture)
+        return false;
+    Dib image(picture.WidthPx(), picture.HeightPx());
+    if (!image)
+        return false;
+    image.Fill({ 0, 0, image.Width(), image.Height() }, m_backColour);
+    if (!picture.Render(image.Dc(), image.Width(), image.Height()))
+        return false;
+    m_image = std::move(image);
+    m_drawn = RECT {};
+    Invalidate(WholeImage());
+    return true;
 }
 
 void DibPictureBox::MarkAllDrawn() { m_drawn = WholeImage(); }

@@ -15,6 +15,8 @@
 
 namespace vantrel::win32 {
 
+class OlePicture;
+
 // A top-down 32-bit image selected into its own memory DC.
 class Dib {
 public:
@@ -82,6 +84,10 @@ public:
     void SetForeColor(Rgb colour) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void SetBackdropFrom(const PictureBox& source) override;
+    std::int32_t Width() const override { return m_image.Width(); }
+    std::int32_t Height() const override { return m_image.Height(); }
+    bool LoadPicture(const Text& path) override;
+    bool LoadBuiltInPicture(int resourceId) override;
 
     // Sprites.
     DibDrawingContext& Context() override { return m_context; }
@@ -103,6 +109,7 @@ public:
     POINT Origin() const { return { m_left, m_top }; }
 
 private:
+    bool ShowPicture(const OlePicture& picture);
     friend class DibDrawingContext;
 
     RECT WholeImage() const;

@@ -88,6 +88,24 @@ bool WriteAll(HANDLE file, std::string_view content)
     return true;
 }
 
+// The attributes a file that takes another's place carries over.
+DWORD KeptAttributes(DWORD attributes)
+{
+    const DWORD kept = attributes
+        & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+// The file at path, which exists, given exactly this content where it is.
+bool OverwriteInPlace(const Text& path, std::string_view content)
+{
+    FileHandle file(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file)
+        return false;
+    const bool written = WriteAll(file.Get(), content) && SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
+    return file.Close() && written;
+}
+
 // A new file beside path, named after it; its handle is open for writing.
 FileHandle CreateTemporaryBeside(const Text& path, Text& temporary)
 {
@@ -145,20 +163,45 @@ FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
 bool Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view content)
 {
     const DWORD existing = GetFileAttributesW(Wide(path));
-    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+    const bool exists = existing != INVALID_FILE_ATTRIBUTES;
+    if (exists && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return false;
 
     Text temporary;
     FileHandle file = CreateTemporaryBeside(path, temporary);
-    if (!file)
-        return false;
+    if (!file) {
+        // A folder the user may not write to can still hold a file the user
+        // may write: that one is written where it is, as the platform's own
+        // profile writer does.
+        return exists && OverwriteInPlace(path, content);
+    }
     const bool written = WriteAll(file.Get(), content) && FlushFileBuffers(file.Get());
     const bool closed = file.Close();
-    if (written && closed
-        && MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!written || !closed) {
+        DeleteFileW(Wide(temporary));
+        return false;
+    }
+
+    if (!exists) {
+        if (MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        DeleteFileW(Wide(temporary));
+        return false;
+    }
+
+    // The new file takes the old one's attributes first (ReplaceFileW keeps
+    // them too on Windows, but not every implementation does).
+    SetFileAttributesW(Wide(temporary), KeptAttributes(existing));
+    if (ReplaceFileW(Wide(path), Wide(temporary), nullptr, 0, nullptr, nullptr))
         return true;
+    if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+        // The old file is gone and the new one still has its temporary name.
+        return MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+    // The old file is as it was (its rights could not be carried over, or it
+    // may not be removed): it is written where it is.
     DeleteFileW(Wide(temporary));
-    return false;
+    return OverwriteInPlace(path, content);
 }
 
 }

@@ -10,7 +10,10 @@ public:
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
     std::optional<std::uint32_t> Attributes(const Text& path) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
-    // A read-only file counts as one that cannot be replaced.
+    // A read-only file counts as one that cannot be replaced. An existing
+    // file is replaced with ReplaceFileW, which keeps its attributes and
+    // access rights; when no new file can be made beside it, or its rights
+    // cannot be carried over to one, it is overwritten in place.
     bool ReplaceWholeFile(const Text& path, std::string_view content) override;
 };
 

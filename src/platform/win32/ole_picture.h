@@ -1,0 +1,59 @@
+// Pictures decoded by the platform's OLE picture loader: BMP, GIF, JPEG,
+// placeable WMF (and icons), from a file or from the program's own
+// resources. The natural size is the picture's HIMETRIC extent converted to
+// pixels at the screen's resolution, rounded half to even.
+#pragma once
+
+#include <windows.h>
+#include <ocidl.h>
+#include <olectl.h>
+#include <wrl/client.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/text.h"
+
+namespace vantrel::win32 {
+
+class OlePicture {
+public:
+    // Files larger than this are refused before they are read.
+    static constexpr std::uint64_t MaxFileBytes = 256u * 1024 * 1024;
+    // Natural sizes beyond this many pixels (or either side beyond
+    // MaxSidePx) are refused: the image that holds the picture could not be
+    // made.
+    static constexpr std::int64_t MaxPixels = 120'000'000;
+    static constexpr std::int32_t MaxSidePx = 32'000;
+
+    OlePicture() = default;
+
+    // Null when the file is missing, empty, unreadable or not a picture the
+    // loader accepts.
+    static OlePicture FromFile(const Text& path);
+    // A picture stored as an RCDATA resource of the running program.
+    static OlePicture FromResource(int resourceId);
+    // A picture held in memory as the file's bytes.
+    static OlePicture FromBytes(std::string_view bytes);
+
+    explicit operator bool() const { return static_cast<bool>(m_picture); }
+
+    // The natural size in pixels; zero when there is no picture or its size
+    // is out of range.
+    std::int32_t WidthPx() const { return m_widthPx; }
+    std::int32_t HeightPx() const { return m_heightPx; }
+
+    // Draws the whole picture into the rectangle (0, 0, width, height) of dc.
+    bool Render(HDC dc, std::int32_t width, std::int32_t height) const;
+
+private:
+    explicit OlePicture(Microsoft::WRL::ComPtr<IPicture> picture);
+
+    Microsoft::WRL::ComPtr<IPicture> m_picture;
+    OLE_XSIZE_HIMETRIC m_widthHimetric = 0;
+    OLE_YSIZE_HIMETRIC m_heightHimetric = 0;
+    std::int32_t m_widthPx = 0;
+    std::int32_t m_heightPx = 0;
+};
+
+}

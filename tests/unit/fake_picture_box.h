@@ -1,0 +1,126 @@
+// A picture box for the native tests: it keeps its size, logs every drawing
+// call as text ("<name> <call>") into a shared log, and loads pictures from a
+// table of known files, so tests see the order of calls and the sizes the
+// logic works with.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/picture_box.h"
+#include "raster_context.h"
+
+namespace vantrel::test {
+
+struct FakePictureSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+// The pictures the fake boxes can load: path -> natural size. A path not in
+// the table fails to load.
+using FakePictureFiles = std::map<Text, FakePictureSize>;
+
+class FakePictureBox final : public PictureBox {
+public:
+    FakePictureBox(std::string name, std::vector<std::string>& log, const FakePictureFiles* files = nullptr)
+        : m_name(std::move(name))
+        , m_log(log)
+        , m_files(files)
+    {
+    }
+
+    const std::string& Name() const { return m_name; }
+    // What LoadBuiltInPicture gives for each resource number.
+    std::map<int, FakePictureSize> BuiltIn;
+
+    void Place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
+    {
+        SetSize(w, h);
+        Log("place " + std::to_string(x) + "," + std::to_string(y) + " " + Size(w, h));
+    }
+    void Resize(std::int32_t w, std::int32_t h) override
+    {
+        SetSize(w, h);
+        Log("resize " + Size(w, h));
+        m_raster = std::make_unique<RasterContext>(w, h, m_backColour);
+    }
+    void SetBackColour(Rgb c) override
+    {
+        Log("backcolour");
+        m_backColour = c;
+    }
+    void Cls() override { Log("cls"); }
+    void SetForeColor(Rgb c) override { m_grey = c.r; }
+    void Line(float, float, float, float) override { Log("line " + std::to_string(m_grey)); }
+    void SetBackdropFrom(const PictureBox& source) override
+    {
+        Log("backdrop from " + static_cast<const FakePictureBox&>(source).m_name);
+    }
+    std::int32_t Width() const override { return m_width; }
+    std::int32_t Height() const override { return m_height; }
+    bool LoadPicture(const Text& path) override
+    {
+        const auto found = m_files ? m_files->find(path) : FakePictureFiles::const_iterator {};
+        const bool loaded = m_files && found != m_files->end();
+        Log(std::string(loaded ? "load " : "load failed ") + Narrow(path));
+        if (loaded)
+            SetSize(found->second.Width, found->second.Height);
+        return loaded;
+    }
+    bool LoadBuiltInPicture(int resourceId) override
+    {
+        const auto found = BuiltIn.find(resourceId);
+        Log((found != BuiltIn.end() ? "load built-in " : "load built-in failed ") + std::to_string(resourceId));
+        if (found == BuiltIn.end())
+            return false;
+        SetSize(found->second.Width, found->second.Height);
+        return true;
+    }
+
+    static std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
+
+    // Sprites: each use of the drawing context is logged as "paint" and
+    // draws into an image of the box's size; blocks are logged by operation,
+    // source, size and place.
+    DrawingContext& Context() override
+    {
+        Log("paint");
+        if (!m_raster)
+            m_raster = std::make_unique<RasterContext>(0, 0);
+        return *m_raster;
+    }
+    void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
+        std::int32_t sx, std::int32_t sy, RasterOp op) override
+    {
+        static const char* const ops[] = { "copy", "and", "invert" };
+        Log(std::string("blit ") + ops[static_cast<int>(op)] + " " + static_cast<const FakePictureBox&>(source).m_name
+            + " " + std::to_string(sx) + "," + std::to_string(sy) + " " + Size(w, h) + " at " + std::to_string(x) + ","
+            + std::to_string(y));
+    }
+    const RasterContext& Raster() const { return *m_raster; }
+
+private:
+    static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+    void SetSize(std::int32_t w, std::int32_t h)
+    {
+        m_width = w;
+        m_height = h;
+    }
+    void Log(const std::string& what) { m_log.push_back(m_name + " " + what); }
+
+    std::string m_name;
+    std::vector<std::string>& m_log;
+    const FakePictureFiles* m_files;
+    std::int32_t m_width = 0;
+    std::int32_t m_height = 0;
+    int m_grey = 0;
+    Rgb m_backColour;
+    std::unique_ptr<RasterContext> m_raster;
+};
+
+}
