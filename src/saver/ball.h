@@ -3,7 +3,6 @@
 // the random draws of its colour and first direction.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "core/colour.h"

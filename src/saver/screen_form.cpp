@@ -64,6 +64,9 @@ void ScreenForm::Form_Load()
         m_module.BallOffsetX = 0;
         m_module.BallOffsetY = 0;
     });
+    // Pic_D takes the natural size of every picture loaded into it, so it
+    // needs no switch to auto-size here.
+    Guarded([&] { ComposeBackground(); });
     Guarded([&] { m_window.Display().SetBackdropFrom(m_window.PicB()); });
     Guarded([&] { m_window.ShowNormal(); });
     Guarded([&] { m_window.MakeTopmost(); });
@@ -102,6 +105,68 @@ void ScreenForm::PumpEvents() { m_window.PumpEvents(); }
 void ScreenForm::Clear() { m_window.Display().Cls(); }
 void ScreenForm::SetForeColor(Rgb colour) { m_window.Display().SetForeColor(colour); }
 void ScreenForm::DrawLine(float x1, float y1, float x2, float y2) { m_window.Display().Line(x1, y1, x2, y2); }
+
+// The background: the sample stretched over the screen, or the first
+// picture of the slideshow with Timer2 started, or black.
+void ScreenForm::ComposeBackground()
+{
+    if (m_module.UseSample == 1) {
+        const PictureBox& picD = m_window.PicD();
+        DrawIntoPicB(SamplePlacement(static_cast<float>(picD.Width()), static_cast<float>(picD.Height()),
+            m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+        return;
+    }
+    if (m_module.ImageCount == 0)
+        return;
+    m_slideshow.ImageIndex = 0;
+    // A first picture that cannot be drawn leaves Pic_B black; the slideshow
+    // starts all the same.
+    Guarded([&] { NextBackground(); });
+    m_window.StartTimer2();
+}
+
+void ScreenForm::Timer2_Timer()
+{
+    ++m_slideshow.SecondsElapsed;
+    if (m_slideshow.SecondsElapsed < m_module.IntervalSeconds)
+        return;
+    m_slideshow.SecondsElapsed = 0;
+    NextBackground();
+    m_window.Display().SetBackdropFrom(m_window.PicB());
+}
+
+// Draws the next entry of the list into Pic_B, over what is there. An entry
+// that does not load counts as used and leaves Pic_B as it was.
+void ScreenForm::NextBackground()
+{
+    std::int32_t& index = m_slideshow.ImageIndex;
+    ++index;
+    const bool listed = index >= 1 && static_cast<std::size_t>(index) < m_module.ImageList.size();
+    if (listed && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(index)])) {
+        const PictureBox& picD = m_window.PicD();
+        DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
+            static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    }
+    if (index >= m_module.ImageCount)
+        index = 0;
+}
+
+// The one place a listed picture is read into Pic_D.
+bool ScreenForm::LoadIntoPicD(const Text& path) { return m_window.PicD().LoadPicture(path); }
+
+void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
+{
+    PictureBox& picB = m_window.PicB();
+    const PictureBox& picD = m_window.PicD();
+    if (placement.Stretch) {
+        picB.SetStretchMode(StretchMode::ColorOnColor);
+        picB.StretchBltFrom(picD, placement.SourceWidth, placement.SourceHeight, placement.X, placement.Y,
+            placement.Width, placement.Height);
+        return;
+    }
+    picB.BitBltFrom(picD, placement.X, placement.Y, placement.Width, placement.Height);
+}
+
 
 // The ball: composited through its mask between the cube's two passes, so
 // that its square corners leave the picture behind as it was; moved at the

@@ -7,6 +7,7 @@
 
 #include "core/main_module.h"
 #include "platform/saver_window.h"
+#include "saver/background.h"
 #include "saver/ball.h"
 #include "saver/cube_scene.h"
 #include "saver/mouse_rule.h"
@@ -32,6 +33,12 @@ struct BallFields {
     std::int16_t BallColourIndex = 0; // entry of the colour table last painted
 };
 
+// Where the folder slideshow stands between two Timer2 ticks.
+struct SlideshowState {
+    std::int32_t ImageIndex = 0;     // the list entry drawn last; 0: the next change draws entry 1
+    std::int32_t SecondsElapsed = 0; // Timer2 ticks since the last change
+};
+
 class ScreenForm final : private FrameCanvas {
 public:
     ScreenForm(MainModule& module, SaverWindow& window, bool testRun);
@@ -40,6 +47,7 @@ public:
     void Timer1_Timer();
     void Display_MouseDown();
     void Display_MouseMove(float x, float y);
+    void Timer2_Timer();
 
     // The public scene operations.
     void InitCube();
@@ -48,6 +56,7 @@ public:
     const ScreenMeasures& Measures() const { return m_measures; }
     const CubeScene& Scene() const { return m_scene; }
     const MouseState& Mouse() const { return m_mouse; }
+    const SlideshowState& Slideshow() const { return m_slideshow; }
     const BallFields& Ball() const { return m_ball; }
 
 private:
@@ -58,6 +67,12 @@ private:
     void DrawLine(float x1, float y1, float x2, float y2) override;
     void CompositeBall() override;
     void MoveBall() override;
+
+    // The background, composed in Pic_B.
+    void ComposeBackground();
+    void NextBackground();
+    bool LoadIntoPicD(const Text& path);
+    void DrawIntoPicB(const BackgroundPlacement& placement);
 
     // The ball.
     void DrawBallMask();
@@ -72,6 +87,7 @@ private:
     CubeScene m_scene;
     MouseState m_mouse;
     BallFields m_ball;
+    SlideshowState m_slideshow;
 };
 
 }

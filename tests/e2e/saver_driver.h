@@ -41,6 +41,7 @@ public:
     SaverProcess& operator=(const SaverProcess&) = delete;
 
     bool Started() const { return m_process != nullptr; }
+    DWORD Id() const { return m_process ? GetProcessId(m_process) : 0; }
     bool WaitForExit(DWORD timeoutMs) const;
     bool Running() const { return Started() && !WaitForExit(0); }
 

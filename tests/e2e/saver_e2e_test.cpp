@@ -7,6 +7,8 @@
 
 #include "saver_driver.h"
 
+#include "../support/picture_bytes.h"
+
 namespace vantrel::e2e {
 namespace {
 
@@ -102,6 +104,36 @@ int DifferingPixels(const ScreenPixels& a, const ScreenPixels& b)
     return count;
 }
 
+// Settings files in code page 932: the sample picture switched off (and no
+// picture folder: a black background), or a folder of one picture, fitted
+// to the screen.
+const std::string SampleOff = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+const std::string BlackBackground = "[Section]\r\n" + SampleOff;
+
+std::string FolderSettings(const std::wstring& pictures)
+{
+    std::string ini = "[Section]\r\n";
+    for (char kind = '0'; kind <= '3'; ++kind)
+        ini += std::string("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F") + kind + "= 1\r\n";
+    ini += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=" + std::string(pictures.begin(), pictures.end()) + "\r\n";
+    ini += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n";
+    return ini + SampleOff;
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(file);
+}
+
+void WriteSettings(const SaverFolder& folder, const std::string& ini)
+{
+    WriteFileBytes(folder.File(L"Vantrel.ini"), ini);
+}
+
 class Saver : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,6 +149,7 @@ protected:
 
 TEST_F(Saver, CoversTheScreenWithTheTurningCubeAndEndsOnAPress)
 {
+    WriteSettings(folder, BlackBackground);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_TRUE(saver.Started());
     HWND window = WaitForWindow(SaverTitle, StartTimeoutMs);
@@ -214,6 +247,7 @@ TEST_F(Saver, MovementEndsItOnlyOffBothAxesOfTheFirstPosition)
 
 TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
 {
+    WriteSettings(folder, BlackBackground);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
     Sleep(500);
@@ -254,6 +288,7 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
 
 TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
 {
+    WriteSettings(folder, BlackBackground);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
     Sleep(300);
@@ -316,6 +351,80 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
         samples.size(), clipped, turnsX, turnsY);
     EXPECT_GT(clipped, 0) << "some sample caught the ball at an edge";
 
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+}
+
+TEST_F(Saver, OverASolidPictureTheBallsCornersShowThePicture)
+{
+    // One picture of one colour, fitted to the screen: everywhere but the
+    // cube's edges and the ball's disc the screen shows exactly that colour.
+    constexpr std::uint32_t Picture = 0xC87828;
+    const std::wstring pictures = folder.File(L"pictures");
+    CreateDirectoryW(pictures.c_str(), nullptr);
+    WriteFileBytes(pictures + L"\\solid.bmp", test::BmpBytes(64, 48, [](int, int) { return Picture; }));
+    WriteSettings(folder, FolderSettings(pictures));
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(500);
+
+    int looks = 0;
+    int cornerPixels = 0;
+    int cornerPicture = 0;
+    int cornerWrong = 0;
+    int strayPixels = 0;
+    for (int i = 0; i < 30 && looks < 8; ++i) {
+        const ScreenPixels shot = CaptureScreen();
+        // The ball: pixels neither the picture's colour nor grey.
+        BallView ball;
+        ball.Left = shot.Width;
+        ball.Top = shot.Height;
+        for (int y = 0; y < shot.Height; ++y)
+            for (int x = 0; x < shot.Width; ++x) {
+                const std::uint32_t p = shot.At(x, y);
+                if (p == Picture || IsGrey(p))
+                    continue;
+                ball.Seen = true;
+                ball.Left = std::min(ball.Left, x);
+                ball.Top = std::min(ball.Top, y);
+                ball.Right = std::max(ball.Right, x);
+                ball.Bottom = std::max(ball.Bottom, y);
+            }
+        if (!ball.Seen || !ball.Whole()) {
+            Sleep(100);
+            continue;
+        }
+        ball.BallLeft = ball.Left;
+        ball.BallTop = ball.Top;
+        ++looks;
+        for (int y = 0; y < shot.Height; ++y)
+            for (int x = 0; x < shot.Width; ++x) {
+                const std::uint32_t p = shot.At(x, y);
+                const int bx = x - ball.BallLeft;
+                const int by = y - ball.BallTop;
+                const bool nearCube = std::abs(x - ball.CenterX()) <= CubeReach && std::abs(y - ball.CenterY()) <= CubeReach;
+                if (!nearCube) {
+                    strayPixels += p != Picture; // the picture, untouched
+                    continue;
+                }
+                if (bx < 0 || by < 0 || bx >= BallSize || by >= BallSize)
+                    continue;
+                // The square's corners, well outside the disc of radius 36.
+                const double dx = bx + 0.5 - 36;
+                const double dy = by + 0.5 - 36;
+                if (dx * dx + dy * dy <= 38.0 * 38.0)
+                    continue;
+                ++cornerPixels;
+                cornerPicture += p == Picture;
+                // Not the picture: only a cube edge may be there, never black or a mix.
+                cornerWrong += p != Picture && !(IsGrey(p) && Red(p) >= 55);
+            }
+        Sleep(250);
+    }
+    ASSERT_GE(looks, 3) << "the ball was seen whole";
+    EXPECT_EQ(cornerWrong, 0) << "corner pixels that are neither the picture nor a cube edge";
+    EXPECT_GT(cornerPicture, cornerPixels * 8 / 10) << "the picture shows through the corners";
+    EXPECT_EQ(strayPixels, 0) << "away from the cube the picture is untouched";
     PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(saver.WaitForExit(2000));
 }

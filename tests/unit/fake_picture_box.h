@@ -82,6 +82,19 @@ public:
         return true;
     }
 
+    // Copies between boxes, logged with the source's name and the rectangles.
+    void SetStretchMode(StretchMode) override { Log("stretch mode colour-on-colour"); }
+    void StretchBltFrom(const PictureBox& source, std::int32_t sw, std::int32_t sh, std::int32_t x, std::int32_t y,
+        std::int32_t w, std::int32_t h) override
+    {
+        Log("stretch " + NameOf(source) + " " + Size(sw, sh) + " to " + std::to_string(x) + "," + std::to_string(y)
+            + " " + Size(w, h));
+    }
+    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
+    {
+        Log("copy " + NameOf(source) + " " + Size(w, h) + " to " + std::to_string(x) + "," + std::to_string(y));
+    }
+
     static std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
 
     // Sprites: each use of the drawing context is logged as "paint" and
@@ -105,6 +118,7 @@ public:
     const RasterContext& Raster() const { return *m_raster; }
 
 private:
+    static const std::string& NameOf(const PictureBox& box) { return static_cast<const FakePictureBox&>(box).m_name; }
     static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
     void SetSize(std::int32_t w, std::int32_t h)
     {

@@ -104,6 +104,27 @@ public:
     ScreenForm* form = nullptr;
     bool moveDuringPump = false;
 
+    // Background pictures: Pic_D loads from this table and holds the sample
+    // when the window is made.
+    static constexpr int SampleId = 101;
+    test::FakePictureFiles files;
+    FakePictureBox picD { "Pic_D", log, &files };
+    bool timer2Running = false;
+    bool timer2DuringPump = false;
+
+    FakeSaverWindow()
+    {
+        picD.BuiltIn[SampleId] = { 400, 300 };
+        picD.LoadBuiltInPicture(SampleId);
+        log.clear();
+    }
+    PictureBox& PicD() override { return picD; }
+    void StartTimer2() override
+    {
+        timer2Running = true;
+        log.push_back("timer2 start");
+    }
+
     ScreenTwips Screen() override { return screen; }
     void SetOuterSizePx(std::int32_t w, std::int32_t h) override
     {
@@ -122,6 +143,8 @@ public:
     void PumpEvents() override
     {
         log.push_back("pump");
+        if (form && timer2DuringPump)
+            form->Timer2_Timer();
         if (form)
             form->Timer1_Timer(); // a tick delivered inside the frame
     }
@@ -309,6 +332,194 @@ TEST(ScreenForm, MouseEndsTheSaver)
     EXPECT_TRUE(testWindow.log.empty());
     testRun.Display_MouseDown();
     EXPECT_EQ(testWindow.log, (std::vector<std::string> { "end" }));
+}
+
+// Background pictures.
+
+std::vector<std::string> Since(const std::vector<std::string>& log, std::size_t from)
+{
+    return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+}
+
+// The load step's log without the ball's steps (its mask, Pic_Mas and the
+// random draws), for the tests of the background's share of it.
+std::vector<std::string> WithoutBall(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& entry : log) {
+        const bool ball = entry.rfind("Pic_Mas", 0) == 0 || entry == "randomize" || entry.rfind("rnd ", 0) == 0;
+        if (!ball)
+            out.push_back(entry);
+    }
+    return out;
+}
+
+struct Slideshow {
+    MainModule module;
+    FakeSaverWindow window;
+    ScreenForm form { module, window, false };
+
+    Slideshow(std::vector<std::pair<Text, test::FakePictureSize>> entries, std::int16_t interval,
+        std::int16_t sizeMode = 1, std::int16_t useSample = 0)
+    {
+        window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
+        module.UseSample = useSample;
+        module.SizeMode = sizeMode;
+        module.IntervalSeconds = interval;
+        module.ImageList.push_back(u"");
+        for (auto& [path, size] : entries) {
+            module.ImageList.push_back(path);
+            if (size.Width > 0)
+                window.files[path] = size;
+        }
+        module.ImageCount = static_cast<std::int16_t>(entries.size());
+    }
+
+    // The log of one Timer2 tick.
+    std::vector<std::string> Tick()
+    {
+        const std::size_t from = window.log.size();
+        form.Timer2_Timer();
+        return Since(window.log, from);
+    }
+};
+
+TEST(Background, TheSampleIsStretchedOverTheScreenAndTimer2NeverStarts)
+{
+    for (const auto& [width, height] : { std::pair { 1024, 768 }, std::pair { 1280, 1024 } }) {
+        Slideshow s({ { u"C:\\pics\\a.bmp", { 640, 480 } } }, 5, 0, 1);
+        s.window.screen = { width * 15.0, height * 15.0, 15, 15 };
+        s.form.Form_Load();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::vector<std::string> expected = { "size " + size, "move 0,0", "black", "Display place 0,0 " + size,
+            "Pic_B resize " + size, "Pic_B stretch mode colour-on-colour", "Pic_B stretch Pic_D 400x300 to 0,0 " + size,
+            "Display backdrop from Pic_B", "show", "topmost" };
+        EXPECT_EQ(WithoutBall(s.window.log), expected);
+        EXPECT_FALSE(s.window.timer2Running);
+    }
+}
+
+TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 5);
+    s.form.Form_Load();
+    const std::vector<std::string> atLoad = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Pic_D load a.bmp", "Pic_B stretch mode colour-on-colour",
+        "Pic_B stretch Pic_D 400x300 to 0,0 1024x768", "timer2 start", "Display backdrop from Pic_B", "show",
+        "topmost" };
+    EXPECT_EQ(WithoutBall(s.window.log), atLoad);
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+    EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
+
+    // Entries 1 (load), 2 (tick 5), 3 (tick 10), 1 (tick 15), 2 (tick 20).
+    const std::pair<int, std::string> changes[] = { { 5, "b.bmp" }, { 10, "c.bmp" }, { 15, "a.bmp" },
+        { 20, "b.bmp" } };
+    const std::int32_t indexAfter[] = { 2, 0, 1, 2 };
+    int tick = 0;
+    for (int change = 0; change < 4; ++change) {
+        while (++tick < changes[change].first) {
+            EXPECT_TRUE(s.Tick().empty()) << "tick " << tick;
+            EXPECT_EQ(s.form.Slideshow().SecondsElapsed, tick % 5);
+        }
+        const std::vector<std::string> log = s.Tick();
+        ASSERT_GE(log.size(), 2u) << "tick " << tick;
+        EXPECT_EQ(log.front(), "Pic_D load " + changes[change].second) << "tick " << tick;
+        EXPECT_EQ(log.back(), "Display backdrop from Pic_B") << "tick " << tick;
+        EXPECT_EQ(s.form.Slideshow().ImageIndex, indexAfter[change]) << "tick " << tick;
+        EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
+    }
+}
+
+TEST(Background, EachPictureIsPlacedByTheSizeMode)
+{
+    Slideshow fitted({ { u"wide.bmp", { 1000, 900 } }, { u"tall.bmp", { 300, 400 } } }, 1, 1);
+    fitted.form.Form_Load();
+    EXPECT_EQ(fitted.Tick(), (std::vector<std::string> { "Pic_D load tall.bmp", "Pic_B stretch mode colour-on-colour",
+                                 "Pic_B stretch Pic_D 300x400 to 224,0 576x768", "Display backdrop from Pic_B" }));
+
+    Slideshow natural({ { u"big.bmp", { 1600, 1200 } }, { u"odd.bmp", { 401, 301 } } }, 1, 0);
+    natural.form.Form_Load();
+    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Pic_B copy Pic_D 1600x1200 to -288,-216"),
+        natural.window.log.end());
+    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "Pic_D load odd.bmp", "Pic_B copy Pic_D 401x301 to 312,234",
+                                  "Display backdrop from Pic_B" }));
+}
+
+TEST(Background, AFailingLastEntryCountsAsUsedAndTheWalkWrapsToEntryOne)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 640, 480 } }, { u"gone.jpg", {} } }, 1);
+    s.form.Form_Load();
+    EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
+    // The failed change draws nothing; the backdrop keeps the picture before it.
+    EXPECT_EQ(s.Tick(), (std::vector<std::string> { "Pic_D load failed gone.jpg", "Display backdrop from Pic_B" }));
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 0);
+    EXPECT_EQ(s.Tick().front(), "Pic_D load a.bmp");
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+}
+
+TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
+{
+    Slideshow s({ { u"empty.jpg", {} }, { u"b.bmp", { 400, 300 } } }, 1);
+    s.form.Form_Load();
+    const std::vector<std::string> expected = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Pic_D load failed empty.jpg", "timer2 start", "Display backdrop from Pic_B", "show",
+        "topmost" };
+    EXPECT_EQ(WithoutBall(s.window.log), expected) << "never the sample";
+    EXPECT_TRUE(s.window.timer2Running);
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+    EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
+
+    // The only entry failing: the index returns to 0 at once, and every change tries it again.
+    Slideshow single({ { u"broken.gif", {} } }, 1);
+    single.form.Form_Load();
+    EXPECT_TRUE(single.window.timer2Running);
+    EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
+    EXPECT_EQ(single.Tick().front(), "Pic_D load failed broken.gif");
+    EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
+}
+
+TEST(Background, OnlyUseSampleOneShowsTheSample)
+{
+    Slideshow two({ { u"a.bmp", { 400, 300 } } }, 5, 1, 2);
+    two.form.Form_Load();
+    EXPECT_TRUE(two.window.timer2Running) << "UseSample 2 runs the slideshow like 0";
+    EXPECT_NE(std::find(two.window.log.begin(), two.window.log.end(), "Pic_D load a.bmp"), two.window.log.end());
+
+    Slideshow none({}, 5, 1, 2);
+    none.form.Form_Load();
+    EXPECT_FALSE(none.window.timer2Running);
+    const std::vector<std::string> black = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Display backdrop from Pic_B", "show", "topmost" };
+    EXPECT_EQ(WithoutBall(none.window.log), black) << "no pictures: black";
+}
+
+TEST(Background, AnIntervalOfOneOrLessChangesAtEveryTick)
+{
+    for (std::int16_t interval : { 1, 0, -7 }) {
+        Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 400, 300 } } }, interval);
+        s.form.Form_Load();
+        for (const char* expected : { "Pic_D load b.bmp", "Pic_D load a.bmp", "Pic_D load b.bmp" }) {
+            const std::vector<std::string> log = s.Tick();
+            ASSERT_FALSE(log.empty()) << interval;
+            EXPECT_EQ(log.front(), expected) << interval;
+            EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0) << interval;
+        }
+    }
+}
+
+TEST(Background, ATickInsideAFrameChangesTheBackdropBeforeTheFrameClears)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 640, 480 } } }, 1);
+    s.form.Form_Load();
+    s.window.log.clear();
+    s.window.form = &s.form;
+    s.window.timer2DuringPump = true;
+    s.form.Timer1_Timer();
+    ASSERT_GE(s.window.log.size(), 6u);
+    const std::vector<std::string> start(s.window.log.begin(), s.window.log.begin() + 6);
+    EXPECT_EQ(start, (std::vector<std::string> { "pump", "Pic_D load b.bmp", "Pic_B stretch mode colour-on-colour",
+                         "Pic_B stretch Pic_D 640x480 to 0,0 1024x768", "Display backdrop from Pic_B", "Display cls" }));
 }
 
 }

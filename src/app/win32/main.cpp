@@ -5,10 +5,14 @@
 
 #include <memory>
 
+#include "app/preview_form.h"
+#include "app/preview_start.h"
 #include "app/start_mode.h"
 #include "core/main_module.h"
+#include "app/win32/preview_window.h"
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
+#include "app/win32/settings_window.h"
 #include "saver/screen_form.h"
 
 namespace {
@@ -24,17 +28,21 @@ public:
     {
     }
 
-    bool HasWindow() const { return m_screenWindow != nullptr; }
+    bool HasWindow() const { return m_screenWindow != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
 
     bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, Wide(title)) != nullptr; }
 
-    // The preview pane is not shown yet: a preview request ends the program.
-    void StartPreview(const Text&) override { }
+    void StartPreview(const Text& argumentText) override
+    {
+        m_previewWindow = std::make_unique<win32::PreviewFormWindow>();
+        m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
+        m_previewWindow->Attach(*m_previewForm);
+        PreviewStartUp(argumentText, m_module, *m_previewWindow);
+    }
 
     void LoadSettings() override { win32::LoadProgramSettings(m_module); }
 
-    // The settings dialog is not shown yet: a configuration request ends the program.
-    void ShowSettingsFormModal() override { }
+    void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
 
     void HideCursor() override { ShowCursor(FALSE); }
 
@@ -55,6 +63,9 @@ private:
     MainModule& m_module;
     std::unique_ptr<win32::ScreenWindow> m_screenWindow;
     std::unique_ptr<ScreenForm> m_screenForm;
+
+    std::unique_ptr<win32::PreviewFormWindow> m_previewWindow;
+    std::unique_ptr<PreviewForm> m_previewForm;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "app/resource_ids.h"
 #include "saver/screen_form.h"
 
 namespace vantrel::win32 {
@@ -11,8 +12,14 @@ namespace vantrel::win32 {
 namespace {
 
 constexpr wchar_t WindowClassName[] = L"VantrelScreenForm";
-constexpr UINT_PTR Timer1Id = 1;
 constexpr UINT Timer1IntervalMs = 1;
+constexpr UINT Timer2IntervalMs = 1000;
+
+Rgb SystemWindowColour()
+{
+    const COLORREF colour = GetSysColor(COLOR_WINDOW);
+    return MakeRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
@@ -45,6 +52,7 @@ ScreenWindow::~ScreenWindow()
 {
     if (m_window) {
         KillTimer(m_window, Timer1Id);
+        KillTimer(m_window, Timer2Id);
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         DestroyWindow(m_window);
     }
@@ -62,6 +70,10 @@ bool ScreenWindow::Create(ScreenForm& form)
         return false;
     m_display.SetHost(m_window);
     m_display.GatherChanges();
+    // Pic_D shows pictures over the system's window colour and holds the
+    // sample picture from the start.
+    m_picD.SetBackColour(SystemWindowColour());
+    m_picD.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
     SetTimer(m_window, Timer1Id, Timer1IntervalMs, nullptr);
     return true;
 }
@@ -94,25 +106,43 @@ void ScreenWindow::SetBackColour(Rgb colour) { m_backColour = colour; }
 void ScreenWindow::PumpEvents()
 {
     // Everything waiting is dispatched except the frame timer's own tick: it
-    // stays queued and starts the next frame once this one is done, instead
-    // of being lost inside this frame.
+    // stays due and starts the next frame once this one is done, instead of
+    // being lost inside this frame. A frame tick at the head of the timer
+    // ticks is taken out so that the ones behind it (a slideshow tick) can
+    // run, and is put back as the frame timer's tick at the end.
     MSG message;
+    bool frameTickTaken = false;
     for (;;) {
-        const bool found = PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE)
-            || PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE)
-            || (PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)
-                && !(message.hwnd == m_window && message.wParam == Timer1Id)
-                && PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+        bool found = PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE)
+            || PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE);
+        if (!found && PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
+            if (IsFrameTick(message) && frameTickTaken)
+                break; // the frame timer again: no other tick is waiting before it
+            found = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
+            if (found && IsFrameTick(message)) {
+                frameTickTaken = true;
+                continue;
+            }
+        }
         if (!found)
-            return;
+            break;
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
-            return;
+            break;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    if (frameTickTaken)
+        PostMessageW(m_window, WM_TIMER, Timer1Id, 0);
 }
+
+bool ScreenWindow::IsFrameTick(const MSG& message) const
+{
+    return message.message == WM_TIMER && message.hwnd == m_window && message.wParam == Timer1Id;
+}
+
+void ScreenWindow::StartTimer2() { SetTimer(m_window, Timer2Id, Timer2IntervalMs, nullptr); }
 
 void ScreenWindow::ShowNormal()
 {
@@ -226,6 +256,8 @@ void ScreenWindow::OnTimer(WPARAM id)
 {
     if (id == Timer1Id && m_form)
         m_form->Timer1_Timer();
+    if (id == Timer2Id && m_form)
+        m_form->Timer2_Timer();
 }
 
 void ScreenWindow::OnMouseDown()

@@ -19,6 +19,11 @@ namespace vantrel::win32 {
 
 class ScreenWindow final : public SaverWindow {
 public:
+    // The window's timers: Timer1 draws the frames, Timer2 counts the
+    // slideshow's seconds.
+    static constexpr UINT_PTR Timer1Id = 1;
+    static constexpr UINT_PTR Timer2Id = 2;
+
     // screenOverride replaces the measured screen (used to measure frame cost
     // on sizes other than the real screen's).
     explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt);
@@ -47,6 +52,10 @@ public:
     void MakeTopmost() override;
     void EndProgram() override;
 
+    // Background pictures.
+    PictureBox& PicD() override { return m_picD; }
+    void StartTimer2() override;
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,6 +63,7 @@ private:
     void OnTimer(WPARAM id);
     void OnMouseDown();
     void OnMouseMove(LPARAM position);
+    bool IsFrameTick(const MSG& message) const;
 
     std::optional<ScreenTwips> m_screenOverride;
     ScreenForm* m_form = nullptr;
@@ -61,6 +71,7 @@ private:
     Rgb m_backColour;
     DibPictureBox m_display;
     DibPictureBox m_picB;
+    DibPictureBox m_picD;
 
     int m_dispatchDepth = 0; // handlers running, the event pump's nested ones included
 

@@ -150,11 +150,15 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
 {
     const auto& box = static_cast<const DibPictureBox&>(source);
     const Dib& from = box.m_image;
-    Dib copy(from.Width(), from.Height());
-    if (!copy)
-        return;
-    BitBlt(copy.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
-    m_backdrop = std::move(copy);
+    // A backdrop of the same size is overwritten in place: a slideshow
+    // change makes no new screen-sized image.
+    if (!m_backdrop || m_backdrop.Width() != from.Width() || m_backdrop.Height() != from.Height()) {
+        Dib copy(from.Width(), from.Height());
+        if (!copy)
+            return;
+        m_backdrop = std::move(copy);
+    }
+    BitBlt(m_backdrop.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
     // The box shows its new picture at once.
     MarkAllDrawn();
     Cls();
@@ -178,6 +182,42 @@ bool DibPictureBox::ShowPicture(const OlePicture& picture)
     m_drawn = RECT {};
     Invalidate(WholeImage());
     return true;
+}
+
+void DibPictureBox::SetStretchMode(StretchMode mode)
+{
+    if (m_image && mode == StretchMode::ColorOnColor)
+        SetStretchBltMode(m_image.Dc(), COLORONCOLOR);
+}
+
+void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+{
+    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
+    if (!m_image || !from || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0
+        || sourceWidth > from.Width() || sourceHeight > from.Height())
+        return;
+    StretchBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    AddDrawnAndInvalidate({ x, y, x + width, y + height });
+}
+
+void DibPictureBox::BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+    std::int32_t height)
+{
+    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
+    // Nothing is read from outside the source.
+    width = std::min(width, from.Width());
+    height = std::min(height, from.Height());
+    if (!m_image || !from || width <= 0 || height <= 0)
+        return;
+    BitBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, SRCCOPY);
+    AddDrawnAndInvalidate({ x, y, x + width, y + height });
+}
+
+void DibPictureBox::AddDrawnAndInvalidate(const RECT& area)
+{
+    AddDrawn(area);
+    Invalidate(Intersection(area, WholeImage()));
 }
 
 void DibPictureBox::MarkAllDrawn() { m_drawn = WholeImage(); }

@@ -34,9 +34,12 @@ public:
     void Fill(const RECT& area, Rgb colour);
 
 private:
+    // The selection comes first: a move assignment puts the old context's
+    // own bitmap back before the old bitmap is deleted, which Windows
+    // refuses while that bitmap is still selected.
+    Selection m_selection { nullptr, nullptr };
     Bitmap m_bitmap;
     MemoryDc m_dc;
-    Selection m_selection { nullptr, nullptr };
     std::uint32_t* m_bits = nullptr;
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
@@ -89,6 +92,13 @@ public:
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
 
+    // Copies from another box's image.
+    void SetStretchMode(StretchMode mode) override;
+    void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t x,
+        std::int32_t y, std::int32_t width, std::int32_t height) override;
+    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+        std::int32_t height) override;
+
     // Sprites.
     DibDrawingContext& Context() override { return m_context; }
     void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
@@ -115,6 +125,7 @@ private:
     RECT WholeImage() const;
     void AddDrawn(RECT area);
     void Invalidate(const RECT& area);
+    void AddDrawnAndInvalidate(const RECT& area);
 
     HWND m_host;
     DibDrawingContext m_context { *this }; // before the images: outlives their contexts

@@ -1,0 +1,655 @@
+#include "app/win32/settings_window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/resource_ids.h"
+#include "app/start_mode.h"
+#include "dialog/settings_form.h"
+#include "platform/win32/win32_file_system.h"
+
+namespace vantrel::win32 {
+
+namespace {
+
+using C = DialogControl;
+
+constexpr wchar_t WindowClassName[] = L"VantrelSettingsForm";
+constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD WindowExStyle = 0;
+
+const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+const wchar_t* Wide(const Text& text) { return Wide(text.c_str()); }
+
+std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
+
+bool IsChildWindowKind(ControlKind kind)
+{
+    return kind == ControlKind::ListBox || kind == ControlKind::ScrollBar || kind == ControlKind::CheckBox;
+}
+
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    RECT out {};
+    IntersectRect(&out, &a, &b);
+    return out;
+}
+
+bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
+{
+    WNDCLASSEXW windowClass {};
+    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
+        return true;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VANTREL_ICON), IMAGE_ICON,
+        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VANTREL_ICON), IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.lpszClassName = WindowClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+}
+
+SettingsDialogWindow::SettingsDialogWindow() = default;
+
+SettingsDialogWindow::~SettingsDialogWindow()
+{
+    if (m_window) {
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        DestroyWindow(m_window);
+    }
+    if (m_owner)
+        DestroyWindow(m_owner);
+}
+
+bool SettingsDialogWindow::Create(SettingsForm& form)
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!RegisterWindowClass(instance, &SettingsDialogWindow::WindowProc))
+        return false;
+    m_form = &form;
+    // An owned window stays out of the task bar; its owner is never shown.
+    m_owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    if (!CreateWindowExW(WindowExStyle, WindowClassName, Wide(SettingsFormTitle), WindowStyle, CW_USEDEFAULT,
+            CW_USEDEFAULT, PicCWidth, PicCHeight, m_owner, nullptr, instance, this))
+        return false;
+    // The window's own icon in its title bar and in the task switcher.
+    for (const WPARAM size : { ICON_BIG, ICON_SMALL })
+        SendMessageW(m_window, WM_SETICON, size, GetClassLongPtrW(m_window, size == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
+    return CreateControls();
+}
+
+bool SettingsDialogWindow::CreateControls()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    m_fontFace = ChooseDialogFace(DialogFontFace);
+    m_font = CreateDialogFont(m_fontFace, DialogFontPoints, static_cast<BYTE>(DialogFontCharSet), false);
+    m_underlinedFont = CreateDialogFont(m_fontFace, DialogFontPoints, static_cast<BYTE>(DialogFontCharSet), true);
+    m_handCursor = LoadCursorW(instance, MAKEINTRESOURCEW(VANTREL_HAND_CURSOR));
+    m_linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(VANTREL_LINK_CURSOR));
+
+    // The pictures the design gives the controls.
+    m_normalFace = std::make_unique<DibDialogBox>(95, 20, false, Rgb {}, true);
+    m_normalFace->LoadBuiltInPicture(VANTREL_BUTTON_NORMAL);
+    m_pressedFace = std::make_unique<DibDialogBox>(95, 20, false, Rgb {}, true);
+    m_pressedFace->LoadBuiltInPicture(VANTREL_BUTTON_PRESSED);
+    m_sample = std::make_unique<DibDialogBox>(400, 300, false, Rgb {}, true);
+    m_sample->LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
+
+    for (const ControlLayout& layout : SettingsLayout()) {
+        m_captions[At(layout.Id)] = layout.Caption;
+        if (layout.Kind != ControlKind::PictureBox)
+            continue;
+        auto box = std::make_unique<DibDialogBox>(
+            layout.Width, layout.Height, layout.Border, layout.BackColour, layout.AutoSize);
+        if (layout.Visible) {
+            const POINT origin = InnerOrigin(layout.Container);
+            box->SetHost(m_window, { origin.x + layout.Left + box->Border(), origin.y + layout.Top + box->Border() });
+        }
+        m_boxes[At(layout.Id)] = std::move(box);
+    }
+    m_boxes[At(C::Pic_Mbl)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
+    m_hand[At(C::Image_ok)] = true;
+
+    const auto child = [&](DialogControl control, DWORD exStyle, const wchar_t* className, DWORD style) {
+        const RECT place = ClientRect(control);
+        HWND window = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+            place.right - place.left, place.bottom - place.top, m_window, nullptr, instance, nullptr);
+        if (window && m_font)
+            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), FALSE);
+        return window;
+    };
+    m_list = child(C::List_1, WS_EX_CLIENTEDGE, L"LISTBOX",
+        WS_VSCROLL | WS_HSCROLL | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
+    m_scroll = child(C::Intval, 0, L"SCROLLBAR", SBS_VERT);
+    m_check = child(C::Chk_Sample, 0, L"BUTTON", BS_3STATE);
+    ShowIntvalValue(-5);
+    ShowCheckValue(1);
+    return m_list && m_scroll && m_check;
+}
+
+void SettingsDialogWindow::RunModal()
+{
+    if (!m_window)
+        return;
+    ShowWindow(m_window, SW_SHOWNORMAL);
+    UpdateWindow(m_window);
+    SetForegroundWindow(m_window);
+    MSG message;
+    while (m_window && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+ScreenTwips SettingsDialogWindow::Screen()
+{
+    WindowDc screen { nullptr };
+    const int dpiX = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
+    const int dpiY = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
+    const double twipsPerPixelX = 1440.0 / (dpiX > 0 ? dpiX : 96);
+    const double twipsPerPixelY = 1440.0 / (dpiY > 0 ? dpiY : 96);
+    return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
+        twipsPerPixelX, twipsPerPixelY };
+}
+
+void SettingsDialogWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
+{
+    RECT outer { 0, 0, width, height };
+    if (!AdjustWindowRectEx(&outer, WindowStyle, FALSE, WindowExStyle))
+        return;
+    SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RectPx SettingsDialogWindow::WindowRect()
+{
+    RECT outer {};
+    GetWindowRect(m_window, &outer);
+    return { outer.left, outer.top, outer.right, outer.bottom };
+}
+
+void SettingsDialogWindow::MoveToPx(std::int32_t left, std::int32_t top)
+{
+    SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+DialogPictureBox& SettingsDialogWindow::Picture(DialogControl box)
+{
+    DibDialogBox* found = m_boxes[At(box)].get();
+    if (!found)
+        throw std::invalid_argument("not a picture box");
+    return *found;
+}
+
+void SettingsDialogWindow::SetCaption(DialogControl label, const Text& text)
+{
+    if (m_captions[At(label)] == text)
+        return;
+    m_captions[At(label)] = text;
+    InvalidateControl(label);
+}
+
+Text SettingsDialogWindow::Caption(DialogControl label) { return m_captions[At(label)]; }
+
+void SettingsDialogWindow::SetButtonFace(DialogControl image, ButtonFace face)
+{
+    m_faces[At(image)] = face;
+    InvalidateControl(image);
+}
+
+void SettingsDialogWindow::ListClear() { SendMessageW(m_list, LB_RESETCONTENT, 0, 0); }
+
+void SettingsDialogWindow::ListAddItem(const Text& item)
+{
+    SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+}
+
+std::int32_t SettingsDialogWindow::ListCount()
+{
+    const LRESULT count = SendMessageW(m_list, LB_GETCOUNT, 0, 0);
+    return count == LB_ERR ? 0 : static_cast<std::int32_t>(count);
+}
+
+void SettingsDialogWindow::SetListHorizontalExtent(std::int32_t extent)
+{
+    SendMessageW(m_list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+}
+
+void SettingsDialogWindow::ShowIntvalValue(std::int16_t value)
+{
+    SCROLLINFO info {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_POS;
+    info.nMin = -60;
+    info.nMax = -5;
+    info.nPos = value;
+    SetScrollInfo(m_scroll, SB_CTL, &info, TRUE);
+}
+
+void SettingsDialogWindow::ShowCheckValue(std::int16_t value)
+{
+    const WPARAM state = value == 1 ? BST_CHECKED : value == 2 ? BST_INDETERMINATE : BST_UNCHECKED;
+    SendMessageW(m_check, BM_SETCHECK, state, 0);
+}
+
+void SettingsDialogWindow::SetHandCursor(DialogControl control) { m_hand[At(control)] = true; }
+
+void SettingsDialogWindow::SetMousePointer(MousePointer pointer)
+{
+    m_pointer = pointer;
+    SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
+}
+
+std::optional<PointPx> SettingsDialogWindow::CursorPos()
+{
+    POINT position {};
+    if (!GetCursorPos(&position))
+        return std::nullopt;
+    return PointPx { position.x, position.y };
+}
+
+void SettingsDialogWindow::DrawAnimatedRects(const RectPx& from, const RectPx& to)
+{
+    const RECT start { from.Left, from.Top, from.Right, from.Bottom };
+    const RECT end { to.Left, to.Top, to.Right, to.Bottom };
+    ::DrawAnimatedRects(m_window, IDANI_CAPTION, &start, &end);
+}
+
+void SettingsDialogWindow::PumpEvents()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void SettingsDialogWindow::Unload()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+}
+
+void SettingsDialogWindow::EndProgram() { ExitProcess(0); }
+
+LRESULT CALLBACK SettingsDialogWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<SettingsDialogWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<SettingsDialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->m_window = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT SettingsDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        OnMouseDown(lParam);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+        OnMouseUp(message, lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != m_window)
+            m_pressed = DialogControl::Count;
+        return 0;
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
+            return TRUE;
+        break;
+    case WM_COMMAND:
+        OnCommand(wParam, lParam);
+        return 0;
+    case WM_VSCROLL:
+        OnVScroll(wParam, lParam);
+        return 0;
+    case WM_CTLCOLORLISTBOX:
+        SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case WM_CLOSE:
+        // The close box, the system menu and Alt+F4 unload the dialog;
+        // nothing is saved.
+        if (m_form)
+            m_form->Unload();
+        return 0;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+POINT SettingsDialogWindow::InnerOrigin(DialogControl container) const
+{
+    if (container == DialogControl::Count)
+        return { 0, 0 };
+    const ControlLayout& layout = LayoutOf(container);
+    const POINT outer = InnerOrigin(layout.Container);
+    const std::int32_t border = m_boxes[At(container)] ? m_boxes[At(container)]->Border() : 0;
+    return { outer.x + layout.Left + border, outer.y + layout.Top + border };
+}
+
+RECT SettingsDialogWindow::ClientRect(DialogControl control) const
+{
+    const ControlLayout& layout = LayoutOf(control);
+    const POINT origin = InnerOrigin(layout.Container);
+    const DibDialogBox* box = m_boxes[At(control)].get();
+    const std::int32_t width = box ? box->Width() : layout.Width;
+    const std::int32_t height = box ? box->Height() : layout.Height;
+    return { origin.x + layout.Left, origin.y + layout.Top, origin.x + layout.Left + width,
+        origin.y + layout.Top + height };
+}
+
+RECT SettingsDialogWindow::ContainerClip(DialogControl control) const
+{
+    const DialogControl container = LayoutOf(control).Container;
+    if (container == DialogControl::Count)
+        return { 0, 0, 0x7FFF, 0x7FFF };
+    const DibDialogBox& box = *m_boxes[At(container)];
+    const POINT origin = InnerOrigin(container);
+    return Intersection(
+        { origin.x, origin.y, origin.x + box.ScaleWidth(), origin.y + box.ScaleHeight() }, ContainerClip(container));
+}
+
+DialogControl SettingsDialogWindow::HitTest(POINT point) const
+{
+    const auto layout = SettingsLayout();
+    for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
+        if (!it->Visible || IsChildWindowKind(it->Kind))
+            continue;
+        const RECT area = Intersection(ClientRect(it->Id), ContainerClip(it->Id));
+        if (PtInRect(&area, point))
+            return it->Id;
+    }
+    return DialogControl::Count;
+}
+
+void SettingsDialogWindow::InvalidateControl(DialogControl control)
+{
+    if (!m_window)
+        return;
+    RECT area = ClientRect(control);
+    // A label without a border may reach beyond its design width.
+    const ControlLayout& layout = LayoutOf(control);
+    if (layout.Kind == ControlKind::Label && !layout.Border)
+        area.right = ContainerClip(control).right;
+    area = Intersection(area, ContainerClip(control));
+    InvalidateRect(m_window, &area, FALSE);
+}
+
+const DibDialogBox& SettingsDialogWindow::ImagePicture(DialogControl image) const
+{
+    switch (LayoutOf(image).Picture) {
+    case ImagePicture::Sample:
+        return *m_sample;
+    case ImagePicture::PressedFace:
+        return *m_pressedFace;
+    default:
+        return m_faces[At(image)] == ButtonFace::Pressed ? *m_pressedFace : *m_normalFace;
+    }
+}
+
+void SettingsDialogWindow::OnPaint()
+{
+    PaintDc paint { m_window };
+    const RECT area = paint.Area();
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return;
+    // The area is composed off screen, then shown at once.
+    Dib buffer(width, height);
+    if (!buffer)
+        return;
+    HDC dc = buffer.Dc();
+    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    for (const ControlLayout& layout : SettingsLayout()) {
+        if (!layout.Visible)
+            continue;
+        // A label without a border may show beyond its design size, inside its container.
+        const bool overflows = layout.Kind == ControlKind::Label && !layout.Border;
+        const RECT own = overflows ? ContainerClip(layout.Id) : Intersection(ClientRect(layout.Id), ContainerClip(layout.Id));
+        const RECT clip = Intersection(own, area);
+        if (IsRectEmpty(&clip))
+            continue;
+        SaveDC(dc);
+        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+        switch (layout.Kind) {
+        case ControlKind::PictureBox:
+            PaintBox(dc, layout.Id);
+            break;
+        case ControlKind::Image:
+            PaintImage(dc, layout);
+            break;
+        case ControlKind::Label:
+            PaintLabel(dc, layout);
+            break;
+        default:
+            break;
+        }
+        RestoreDC(dc, -1);
+    }
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    BitBlt(paint.Get(), area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
+}
+
+void SettingsDialogWindow::PaintBox(HDC dc, DialogControl control) const
+{
+    const DibDialogBox& box = *m_boxes[At(control)];
+    RECT place = ClientRect(control);
+    if (box.Border()) {
+        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
+        InflateRect(&place, -box.Border(), -box.Border());
+    }
+    if (box.Image())
+        BitBlt(dc, place.left, place.top, box.ScaleWidth(), box.ScaleHeight(), box.Image().Dc(), 0, 0, SRCCOPY);
+}
+
+void SettingsDialogWindow::PaintImage(HDC dc, const ControlLayout& layout) const
+{
+    RECT place = ClientRect(layout.Id);
+    if (layout.Border) {
+        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
+        InflateRect(&place, -DibDialogBox::BorderPx, -DibDialogBox::BorderPx);
+    }
+    const Dib& picture = ImagePicture(layout.Id).Image();
+    if (!picture)
+        return;
+    if (layout.Stretch) {
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, picture.Dc(), 0, 0,
+            picture.Width(), picture.Height(), SRCCOPY);
+    } else {
+        BitBlt(dc, place.left, place.top, picture.Width(), picture.Height(), picture.Dc(), 0, 0, SRCCOPY);
+    }
+}
+
+void SettingsDialogWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
+{
+    RECT place = ClientRect(layout.Id);
+    if (layout.Border) {
+        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
+        InflateRect(&place, -DibDialogBox::BorderPx, -DibDialogBox::BorderPx);
+    }
+    const Text& text = m_captions[At(layout.Id)];
+    if (text.empty())
+        return;
+    const HFONT font = (layout.Underline ? m_underlinedFont : m_font).Get();
+    const Selection selected { dc, font };
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, layout.Style == LabelStyle::White ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNTEXT));
+    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
+    if (layout.SizedToText) {
+        format |= DT_LEFT | DT_NOCLIP;
+    } else {
+        format |= layout.Align == LabelAlign::Centre ? DT_CENTER : layout.Align == LabelAlign::Right ? DT_RIGHT : DT_LEFT;
+        if (!layout.Border)
+            format |= DT_NOCLIP;
+    }
+    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &place, format);
+}
+
+void SettingsDialogWindow::OnMouseDown(LPARAM position)
+{
+    if (!m_form || m_pressed != DialogControl::Count)
+        return;
+    const DialogControl control = HitTest({ GET_X_LPARAM(position), GET_Y_LPARAM(position) });
+    if (control == C::lbl_URL) {
+        m_form->lbl_URL_MouseDown();
+        return;
+    }
+    if (control == DialogControl::Count)
+        return;
+    // The control that got the press gets the release, wherever the pointer is then.
+    m_pressed = control;
+    m_pressedIsButton = ImageButtonOf(control) != DialogControl::Count;
+    SetCapture(m_window);
+    if (m_pressedIsButton)
+        m_form->Button_MouseDown(control);
+}
+
+void SettingsDialogWindow::OnMouseUp(UINT message, LPARAM position)
+{
+    if (!m_form || m_pressed == DialogControl::Count)
+        return;
+    const DialogControl control = m_pressed;
+    m_pressed = DialogControl::Count;
+    ReleaseCapture();
+    if (m_pressedIsButton) {
+        m_form->Button_MouseUp(control);
+        return;
+    }
+    // A click: the left button pressed and released over the same control.
+    if (message == WM_LBUTTONUP && HitTest({ GET_X_LPARAM(position), GET_Y_LPARAM(position) }) == control)
+        Click(control);
+}
+
+void SettingsDialogWindow::Click(DialogControl control)
+{
+    for (std::int16_t i = 0; i < 4; ++i) {
+        if (control == PicKind(i))
+            return m_form->Pic_kind_Click(i);
+        if (control == LblKind(i))
+            return m_form->lbl_Kind_Click(i);
+    }
+    for (std::int16_t i = 0; i < 2; ++i) {
+        if (control == PicSize(i))
+            return m_form->Pic_Size_Click(i);
+        if (control == LblSize(i))
+            return m_form->lbl_Size_Click(i);
+    }
+    if (control == C::lbl_Sample)
+        m_form->lbl_Sample_Click();
+}
+
+bool SettingsDialogWindow::OnSetCursor(HWND over)
+{
+    if (m_pointer == MousePointer::Hourglass) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return true;
+    }
+    DialogControl control = DialogControl::Count;
+    if (over == m_list)
+        control = C::List_1;
+    else if (over == m_scroll)
+        control = C::Intval;
+    else if (over == m_check)
+        control = C::Chk_Sample;
+    else if (over == m_window) {
+        POINT position {};
+        if (GetCursorPos(&position) && ScreenToClient(m_window, &position)) {
+            RECT client {};
+            GetClientRect(m_window, &client);
+            if (PtInRect(&client, position))
+                control = HitTest(position);
+        }
+    }
+    if (control == DialogControl::Count)
+        return false;
+    if (control == C::lbl_URL && m_linkCursor) {
+        SetCursor(m_linkCursor);
+        return true;
+    }
+    if (m_hand[At(control)] && m_handCursor) {
+        SetCursor(m_handCursor);
+        return true;
+    }
+    return false;
+}
+
+void SettingsDialogWindow::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_form)
+        return;
+    const HWND from = reinterpret_cast<HWND>(lParam);
+    if (from == m_check && HIWORD(wParam) == BN_CLICKED)
+        m_form->Chk_Sample_Click();
+    else if (from == m_list && HIWORD(wParam) == LBN_SELCHANGE)
+        m_form->List_1_Click();
+}
+
+void SettingsDialogWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_form || reinterpret_cast<HWND>(lParam) != m_scroll)
+        return;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+        m_form->Intval_Scroll(ScrollStep::LineUp);
+        break;
+    case SB_LINEDOWN:
+        m_form->Intval_Scroll(ScrollStep::LineDown);
+        break;
+    case SB_PAGEUP:
+        m_form->Intval_Scroll(ScrollStep::PageUp);
+        break;
+    case SB_PAGEDOWN:
+        m_form->Intval_Scroll(ScrollStep::PageDown);
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowSettingsFormModal(MainModule& module)
+{
+    Win32FileSystem files;
+    SettingsDialogWindow window;
+    SettingsForm form(module, window, files);
+    if (!window.Create(form))
+        return;
+    form.Form_Load();
+    window.RunModal();
+}
+
+}

@@ -1,0 +1,122 @@
+// The settings dialog's window: a sizable frame whose client area shows the
+// dialog's picture boxes, images and labels, painted in their stacking
+// order, with the list box, the scroll bar and the check box as child
+// windows. It turns messages into calls of SettingsForm.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "platform/win32/dpi_context.h"
+#include "core/main_module.h"
+#include "dialog/settings_layout.h"
+#include "platform/settings_window.h"
+#include "platform/win32/dialog_font.h"
+#include "platform/win32/dialog_picture_box.h"
+
+namespace vantrel {
+class SettingsForm;
+}
+
+namespace vantrel::win32 {
+
+class SettingsDialogWindow final : public SettingsWindow {
+public:
+    SettingsDialogWindow();
+    ~SettingsDialogWindow() override;
+    SettingsDialogWindow(const SettingsDialogWindow&) = delete;
+    SettingsDialogWindow& operator=(const SettingsDialogWindow&) = delete;
+
+    // Creates the hidden window with its controls; the form gets its events.
+    bool Create(SettingsForm& form);
+    HWND Handle() const { return m_window; }
+    // Shows the window and dispatches its events until it is gone.
+    void RunModal();
+    // The face the labels and the list use.
+    const Text& FontFace() const { return m_fontFace; }
+
+    ScreenTwips Screen() override;
+    void SetClientSizePx(std::int32_t width, std::int32_t height) override;
+    RectPx WindowRect() override;
+    void MoveToPx(std::int32_t left, std::int32_t top) override;
+    DialogPictureBox& Picture(DialogControl box) override;
+    void SetCaption(DialogControl label, const Text& text) override;
+    Text Caption(DialogControl label) override;
+    void SetButtonFace(DialogControl image, ButtonFace face) override;
+    void ListClear() override;
+    void ListAddItem(const Text& item) override;
+    std::int32_t ListCount() override;
+    void SetListHorizontalExtent(std::int32_t extent) override;
+    void ShowIntvalValue(std::int16_t value) override;
+    void ShowCheckValue(std::int16_t value) override;
+    void SetHandCursor(DialogControl control) override;
+    void SetMousePointer(MousePointer pointer) override;
+    std::optional<PointPx> CursorPos() override;
+    void DrawAnimatedRects(const RectPx& from, const RectPx& to) override;
+    void PumpEvents() override;
+    void Unload() override;
+    void EndProgram() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool CreateControls();
+    void OnPaint();
+    void OnMouseDown(LPARAM position);
+    void OnMouseUp(UINT message, LPARAM position);
+    bool OnSetCursor(HWND over);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnVScroll(WPARAM wParam, LPARAM lParam);
+
+    // Where a control lies on the client area, and the area its container
+    // lets it show in.
+    RECT ClientRect(DialogControl control) const;
+    RECT ContainerClip(DialogControl control) const;
+    POINT InnerOrigin(DialogControl container) const;
+    // The topmost painted control under a client point; Count for none.
+    DialogControl HitTest(POINT point) const;
+    void InvalidateControl(DialogControl control);
+    void Click(DialogControl control);
+    const DibDialogBox& ImagePicture(DialogControl image) const;
+
+    void PaintBox(HDC dc, DialogControl control) const;
+    void PaintImage(HDC dc, const ControlLayout& layout) const;
+    void PaintLabel(HDC dc, const ControlLayout& layout) const;
+
+    static constexpr std::size_t ControlCount = static_cast<std::size_t>(DialogControl::Count);
+
+    SettingsForm* m_form = nullptr;
+    ThreadDpiUnaware m_dpiUnaware;
+    HWND m_owner = nullptr;
+    HWND m_window = nullptr;
+    HWND m_list = nullptr;
+    HWND m_scroll = nullptr;
+    HWND m_check = nullptr;
+
+    Text m_fontFace;
+    Font m_font;
+    Font m_underlinedFont;
+    HCURSOR m_handCursor = nullptr;
+    HCURSOR m_linkCursor = nullptr;
+    MousePointer m_pointer = MousePointer::Default;
+
+    std::array<std::unique_ptr<DibDialogBox>, ControlCount> m_boxes;
+    std::array<Text, ControlCount> m_captions;
+    std::array<ButtonFace, ControlCount> m_faces {};
+    std::array<bool, ControlCount> m_hand {};
+    std::unique_ptr<DibDialogBox> m_normalFace;
+    std::unique_ptr<DibDialogBox> m_pressedFace;
+    std::unique_ptr<DibDialogBox> m_sample;
+
+    // The control that got a press and gets its release.
+    DialogControl m_pressed = DialogControl::Count;
+    bool m_pressedIsButton = false;
+};
+
+// Shows SettingsForm modally over the settings and the image list of the
+// module; returns when the dialog has closed.
+void ShowSettingsFormModal(MainModule& module);
+
+}

@@ -1,0 +1,123 @@
+// The settings dialog: its fields, the load step, the toggle boxes, the size
+// choice, the interval scroll bar, the sample check box, the image buttons
+// and the zoom animations. The hosting window turns platform messages into
+// these calls and decides nothing itself.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/main_module.h"
+#include "core/text.h"
+#include "platform/file_system.h"
+#include "platform/settings_window.h"
+
+namespace vantrel {
+
+// Edge styles of DrawEdgeBox.
+inline constexpr std::int32_t EdgeRaised = 5;
+inline constexpr std::int32_t EdgeSunken = 10;
+
+inline constexpr Rgb ToggleOnColour { 255, 255, 0 }; // entry 14 of the 16-colour palette
+inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
+
+// A bevel round the box's whole inner area, on its persistent image.
+void DrawEdgeBox(DialogPictureBox& box, std::int32_t edge);
+
+// The caption animation from the point (CursorX, CursorY) to the window's
+// outer rectangle, and back.
+void ZoomFromCursor(const MainModule& module, SettingsWindow& window);
+void ZoomToCursor(const MainModule& module, SettingsWindow& window);
+
+// The sideways scroll range of a list: its width divided by the twips per
+// pixel, plus 300, rounded half to even.
+std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixelX);
+
+// The name of a file without its folder.
+Text BareFileName(TextView path);
+
+// Plain decimal text, without a blank before it.
+Text DecimalText(std::int32_t value);
+
+// A vertical scroll bar's value and range. A value outside the range is not
+// accepted.
+struct ScrollBarValue {
+    std::int16_t Min = 0;
+    std::int16_t Max = 0;
+    std::int16_t SmallChange = 1;
+    std::int16_t LargeChange = 1;
+    std::int16_t Value = 0;
+
+    bool Accepts(std::int32_t value) const { return value >= Min && value <= Max; }
+};
+
+// The arrows and the track of a vertical scroll bar: the upper arrow and the
+// track above the thumb move towards Min.
+enum class ScrollStep : std::uint8_t { LineUp, LineDown, PageUp, PageDown };
+
+enum class ToggleState : std::uint8_t { Unset, On, Off };
+
+class SettingsForm {
+public:
+    SettingsForm(MainModule& module, SettingsWindow& window, FileSystem& files);
+
+    void Form_Load();
+    void Form_Unload();
+    // Unloads the window: Form_Unload, then the window goes. Whatever
+    // closes the dialog comes here, once.
+    void Unload();
+
+    void Intval_Change();
+    // An arrow or the track of Intval: the value moves and stops at the ends.
+    void Intval_Scroll(ScrollStep step);
+
+    void Pic_Size_Click(std::int16_t index);
+    void lbl_Size_Click(std::int16_t index);
+    void Chk_Sample_Click();
+    void lbl_Sample_Click();
+
+    // A press of any mouse button on an image button or its caption label
+    // (Image_ok, lbl_ok, Image_can, lbl_can, Folder, lbl_folder, Cmd_Clear,
+    // lbl_clear), and the release that the same control receives.
+    void Button_MouseDown(DialogControl control);
+    void Button_MouseUp(DialogControl control);
+
+    // The actions behind the controls.
+    void Pic_kind_Click(std::int16_t index);
+    void lbl_Kind_Click(std::int16_t index);
+    void List_1_Click();
+    void lbl_URL_MouseDown();
+    void Confirm();
+    void Cancel();
+    void BrowseFolder();
+    void Clear();
+
+    // Procedures of the form.
+    void TileTexture(DialogPictureBox& box);
+    void SizeChoice(std::int16_t index);
+    void SetToggle(DialogControl box, bool on);
+
+    // What the controls hold.
+    const ScrollBarValue& Intval() const { return m_intval; }
+    std::int16_t ChkSampleValue() const { return m_chkSample; }
+    ToggleState Toggle(DialogControl box) const;
+    bool Unloaded() const { return m_unloaded; }
+
+    // The controls that get the hand pointer from the load step.
+    static const std::array<DialogControl, 23>& HandCursorControls();
+
+private:
+    void SetIntvalValue(std::int32_t value);
+    void SetChkSampleValue(std::int32_t value);
+
+    MainModule& m_module;
+    SettingsWindow& m_window;
+    FileSystem& m_files;
+
+    ScrollBarValue m_intval { -60, -5, 5, 5, -5 };
+    std::int16_t m_chkSample = 1;
+    std::array<ToggleState, 6> m_toggles {}; // Pic_kind(0..3), Pic_Size(0..1)
+    bool m_unloaded = false;
+};
+
+}

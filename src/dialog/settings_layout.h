@@ -1,0 +1,74 @@
+// The settings dialog's design: every control with its kind, container,
+// place, size, colours, border and caption, in stacking order (each
+// container's controls from the bottom up), and the dialog's fixed texts.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/colour.h"
+#include "core/text.h"
+#include "platform/settings_window.h"
+
+namespace vantrel {
+
+inline constexpr char16_t DialogFontFace[] = u"ＭＳ Ｐゴシック";
+inline constexpr double DialogFontPoints = 9.75;
+inline constexpr int DialogFontCharSet = 128; // Shift-JIS
+
+inline constexpr char16_t CreditLine[] = u"Vantrel 1.0.0  (C) 2026 Vantrel developers";
+inline constexpr char16_t WebAddress[] = u"https://vantrel.example/";
+
+enum class ControlKind : std::uint8_t { PictureBox, Image, Label, ListBox, ScrollBar, CheckBox };
+
+// Text colours of the labels: white letters or the platform's default
+// label text colour.
+enum class LabelStyle : std::uint8_t { White, Default };
+enum class LabelAlign : std::uint8_t { Left, Centre, Right };
+
+// What an image control shows when the dialog is created.
+enum class ImagePicture : std::uint8_t { None, NormalFace, PressedFace, Sample };
+
+struct ControlLayout {
+    DialogControl Id;
+    const char* Name;
+    ControlKind Kind;
+    // The container; Count for the window itself.
+    DialogControl Container;
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Width;
+    std::int32_t Height;
+    bool Visible = true;
+    // The standard single border (picture boxes, images, labels).
+    bool Border = false;
+    // Picture boxes: the back colour, and whether the box sizes itself to
+    // its picture.
+    Rgb BackColour {};
+    bool AutoSize = false;
+    // Images: the picture, at its natural size or stretched over the control.
+    ImagePicture Picture = ImagePicture::None;
+    bool Stretch = false;
+    // Labels.
+    const char16_t* Caption = u"";
+    LabelStyle Style = LabelStyle::Default;
+    bool Underline = false;
+    LabelAlign Align = LabelAlign::Left;
+    // A label sized to its text: it grows from its left edge with the text.
+    bool SizedToText = false;
+};
+
+// The whole design, each container's controls from the bottom up; a
+// container comes before its controls.
+std::span<const ControlLayout> SettingsLayout();
+const ControlLayout& LayoutOf(DialogControl control);
+
+// The image button a caption label lies on, or the button itself; Count
+// for any other control.
+DialogControl ImageButtonOf(DialogControl control);
+
+// Pic_C's design size: the client area the load step gives the window.
+inline constexpr std::int32_t PicCWidth = 537;
+inline constexpr std::int32_t PicCHeight = 389;
+
+}

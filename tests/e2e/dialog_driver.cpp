@@ -1,0 +1,130 @@
+#include "dialog_driver.h"
+
+namespace vantrel::e2e {
+
+namespace {
+
+// "画像のﾌｫﾙﾀﾞ", "画像種類_", "画像のｻｲｽﾞ", "画像のｲﾝﾀｰﾊﾞﾙ", "ｻﾝﾌﾟﾙ画像有無" in code page 932.
+constexpr char FolderKey[] = "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE";
+constexpr char KindKeyPrefix[] = "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F";
+constexpr char SizeKey[] = "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE";
+constexpr char IntervalKey[] = "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9";
+constexpr char SampleKey[] = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3";
+
+std::string Number(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
+
+void SendMouse(DWORD flags, int x, int y)
+{
+    MoveMouse(x, y);
+    INPUT input {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+void SetText(HKEY root, const wchar_t* key, const wchar_t* name, DWORD type, const std::wstring& value)
+{
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(root, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExW(opened, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(opened);
+}
+
+}
+
+// The program of the folder, with the settings file written beside it.
+std::wstring WithSettingsFile(const SaverFolder& folder, const std::string& bytes)
+{
+    WriteBytes(folder.File(L"Vantrel.ini"), bytes);
+    return folder.Program();
+}
+
+std::string SettingsFileBytes(const DialogSettings& s)
+{
+    std::string bytes = "[Section]\r\n";
+    bytes += std::string(FolderKey) + "=" + s.Folder + "\r\n";
+    for (int i = 0; i < 4; ++i)
+        bytes += std::string(KindKeyPrefix) + static_cast<char>('0' + i) + "=" + Number(s.Kinds[i]) + "\r\n";
+    bytes += std::string(SizeKey) + "=" + Number(s.SizeMode) + "\r\n";
+    bytes += std::string(IntervalKey) + "=" + Number(s.IntervalSeconds) + "\r\n";
+    bytes += std::string(SampleKey) + "=" + Number(s.UseSample) + "\r\n";
+    return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+std::optional<std::string> ReadBytes(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+void PrepareWineForDialogs()
+{
+    SetText(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", L"Managed", REG_SZ, L"N");
+    // A multi-string: the file and face, then the empty string that ends the list.
+    SetText(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink", L"Tahoma",
+        REG_MULTI_SZ, std::wstring(L"ipagp.ttf,IPAPGothic") + L'\0');
+}
+
+POINT OnScreen(HWND window, int x, int y)
+{
+    POINT point { x, y };
+    ClientToScreen(window, &point);
+    return point;
+}
+
+void Press(int x, int y, MouseButton button)
+{
+    SendMouse(button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, x, y);
+}
+
+void Release(int x, int y, MouseButton button)
+{
+    SendMouse(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, x, y);
+}
+
+std::optional<POINT> CloseBox(HWND window)
+{
+    RECT outer {};
+    GetWindowRect(window, &outer);
+    // Along the caption, from the right, where the frame's hit test finds the close box.
+    for (int y = outer.top + 2; y < outer.top + 40; y += 2)
+        for (int x = outer.right - 2; x > outer.right - 80; x -= 2) {
+            const LRESULT hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+            if (hit == HTCLOSE)
+                return POINT { x, y };
+        }
+    return std::nullopt;
+}
+
+OpenDialog::OpenDialog(const DialogSettings& settings, const std::wstring& argumentText)
+    : ini(folder.File(L"Vantrel.ini"))
+    , iniBytes(SettingsFileBytes(settings))
+    , process(WithSettingsFile(folder, iniBytes), argumentText)
+{
+    if (process.Started())
+        window = WaitForWindow(DialogTitle, StartTimeoutMs);
+    // The opening animation and the first paint are over.
+    Sleep(600);
+}
+
+}

@@ -1,0 +1,64 @@
+// Helpers for driving the settings dialog of the real Vantrel.scr: settings
+// files in the program's own encoding, the dialog's controls on the screen,
+// mouse presses and releases held apart, and the Wine settings the dialog's
+// frame needs.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "saver_driver.h"
+
+namespace vantrel::e2e {
+
+inline constexpr wchar_t DialogTitle[] = L"Vantrelの設定";
+
+// The settings a test gives the program; written as the settings file's
+// eight keys in code page 932.
+struct DialogSettings {
+    std::string Folder;
+    std::array<int, 4> Kinds { 1, 1, 1, 1 };
+    int SizeMode = 1;
+    int IntervalSeconds = 30;
+    int UseSample = 1;
+};
+std::string SettingsFileBytes(const DialogSettings& settings);
+
+void WriteBytes(const std::wstring& path, const std::string& bytes);
+std::optional<std::string> ReadBytes(const std::wstring& path);
+
+// Lets Wine draw the frames of the program's windows itself (the virtual
+// screen has no window manager), and gives the caption font a Japanese face
+// to fall back on. Changes the build's own Wine prefix only.
+void PrepareWineForDialogs();
+
+// A client point of the window on the screen.
+POINT OnScreen(HWND window, int x, int y);
+
+// Where the dialog's controls lie on its client area: the inner area of
+// Pic_1 starts at (16, 16), that of Pic_C at (2, 2).
+inline POINT OnPic1(int x, int y) { return { 16 + x, 16 + y }; }
+inline POINT OnPicC(int x, int y) { return { 2 + x, 2 + y }; }
+
+enum class MouseButton { Left, Right };
+void Press(int x, int y, MouseButton button = MouseButton::Left);
+void Release(int x, int y, MouseButton button = MouseButton::Left);
+
+// The screen point of the window's close box; none when the frame has none.
+std::optional<POINT> CloseBox(HWND window);
+
+// A started copy of the program with its settings dialog shown.
+struct OpenDialog {
+    OpenDialog(const DialogSettings& settings, const std::wstring& argumentText = L"/c");
+    SaverFolder folder;
+    std::wstring ini;
+    std::string iniBytes;
+    SaverProcess process;
+    HWND window = nullptr;
+};
+
+}

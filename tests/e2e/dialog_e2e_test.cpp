@@ -1,0 +1,297 @@
+// The settings dialog of the real Vantrel.scr: its window, the toggle boxes
+// for a given settings file, the pressed face of an image button, the
+// interval label after arrow clicks, the close box and cancel, and other
+// starts while the dialog is open.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "dialog_driver.h"
+
+namespace vantrel::e2e {
+namespace {
+
+std::uint32_t Packed(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+int CountDialogs()
+{
+    int count = 0;
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            wchar_t title[64] {};
+            GetWindowTextW(window, title, 64);
+            if (std::wstring(title) == DialogTitle)
+                ++*reinterpret_cast<int*>(context);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// The pixels of a client rectangle of the window.
+std::vector<std::uint32_t> Region(HWND window, const RECT& area)
+{
+    const ScreenPixels shot = CaptureScreen();
+    const POINT origin = OnScreen(window, area.left, area.top);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < area.bottom - area.top; ++y)
+        for (int x = 0; x < area.right - area.left; ++x)
+            pixels.push_back(shot.At(origin.x + x, origin.y + y));
+    return pixels;
+}
+
+class DialogWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { PrepareWineForDialogs(); }
+    void SetUp() override
+    {
+        MoveMouse(5, 5);
+        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
+    }
+};
+
+TEST_F(DialogWindow, TitleClientSizeAndCentringOnTheScreen)
+{
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    wchar_t title[64] {};
+    GetWindowTextW(dialog.window, title, 64);
+    EXPECT_EQ(std::wstring(title), DialogTitle);
+
+    RECT client {};
+    GetClientRect(dialog.window, &client);
+    EXPECT_EQ(client.right, 537);
+    EXPECT_EQ(client.bottom, 389);
+
+    RECT outer {};
+    GetWindowRect(dialog.window, &outer);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    std::printf("screen %dx%d, window (%ld, %ld) %ldx%ld\n", screenWidth, screenHeight, outer.left, outer.top,
+        outer.right - outer.left, outer.bottom - outer.top);
+    EXPECT_LE(std::abs(2 * outer.left - (screenWidth - (outer.right - outer.left))), 1);
+    EXPECT_LE(std::abs(2 * outer.top - (screenHeight - (outer.bottom - outer.top))), 1);
+
+    // The standard sizable frame with its boxes, out of the task bar, laid
+    // out in 96-DPI pixels. (Wine answers no WM_GETICON from another
+    // process, so the icon is seen on the screenshot only.)
+    const LONG_PTR style = GetWindowLongPtrW(dialog.window, GWL_STYLE);
+    for (LONG_PTR bit : { WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX })
+        EXPECT_EQ(style & bit, bit);
+    EXPECT_EQ(GetWindowLongPtrW(dialog.window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    EXPECT_NE(GetWindow(dialog.window, GW_OWNER), nullptr) << "an owned window has no task bar button";
+    EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(dialog.window), DPI_AWARENESS_CONTEXT_UNAWARE));
+}
+
+TEST_F(DialogWindow, ToggleBoxesShowTheirStatesWithColourAndBevel)
+{
+    struct Box {
+        int x, y; // on Pic_1
+        enum { On, Off, White } state;
+    };
+    struct Case {
+        DialogSettings settings;
+        std::vector<Box> boxes;
+    };
+    DialogSettings kinds;
+    kinds.Kinds = { 1, 0, 1, 2 };
+    kinds.SizeMode = 0;
+    DialogSettings unknownSize;
+    unknownSize.SizeMode = 7;
+    const Case cases[] = {
+        { kinds,
+            { { 204, 176, Box::On }, { 204, 196, Box::Off }, { 204, 216, Box::On }, { 204, 236, Box::Off },
+                { 320, 80, Box::On }, { 392, 80, Box::Off } } },
+        { unknownSize, { { 204, 176, Box::On }, { 320, 80, Box::White }, { 392, 80, Box::White } } },
+    };
+    for (const Case& c : cases) {
+        OpenDialog dialog { c.settings };
+        ASSERT_NE(dialog.window, nullptr);
+        const ScreenPixels shot = CaptureScreen();
+        for (const Box& box : c.boxes) {
+            SCOPED_TRACE(testing::Message() << "box at " << box.x << "," << box.y);
+            const POINT client = OnPic1(box.x, box.y);
+            const POINT p = OnScreen(dialog.window, client.x, client.y);
+            const std::uint32_t inside = shot.At(p.x + 6, p.y + 6);
+            const std::uint32_t left = shot.At(p.x, p.y + 6);
+            const std::uint32_t right = shot.At(p.x + 12, p.y + 6);
+            switch (box.state) {
+            case Box::On: // yellow, sunken
+                EXPECT_EQ(inside, 0xFFFF00u);
+                EXPECT_EQ(left, Packed(GetSysColor(COLOR_BTNSHADOW)));
+                EXPECT_EQ(right, Packed(GetSysColor(COLOR_BTNHIGHLIGHT)));
+                break;
+            case Box::Off: // grey, raised
+                EXPECT_EQ(inside, 0xC0C0C0u);
+                EXPECT_EQ(left, Packed(GetSysColor(COLOR_3DLIGHT)));
+                EXPECT_EQ(right, Packed(GetSysColor(COLOR_3DDKSHADOW)));
+                break;
+            case Box::White:
+                EXPECT_EQ(inside, 0xFFFFFFu);
+                EXPECT_EQ(left, 0xFFFFFFu);
+                EXPECT_EQ(right, 0xFFFFFFu);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(DialogWindow, ImageButtonShowsThePressedFaceWhileHeld)
+{
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    // Cmd_Clear: the face stretched over 69 x 20, its green line two rows above the bottom.
+    const POINT button = OnPic1(248, 260);
+    const POINT centre = OnScreen(dialog.window, button.x + 34, button.y + 10);
+    const POINT line = OnScreen(dialog.window, button.x + 30, button.y + 17);
+    const auto green = [&] {
+        const std::uint32_t p = CaptureScreen().At(line.x, line.y);
+        return ((p >> 8) & 0xFF) > 160 && (p >> 16) < 90;
+    };
+    EXPECT_FALSE(green()) << "the normal face";
+    for (MouseButton mouse : { MouseButton::Left, MouseButton::Right }) {
+        Press(centre.x, centre.y, mouse);
+        Sleep(400);
+        EXPECT_TRUE(green()) << "the pressed face while the button is held";
+        // Released away from the button: the control that got the press gets it.
+        Release(centre.x + 150, centre.y + 60, mouse);
+        Sleep(400);
+        EXPECT_FALSE(green()) << "the normal face after the release";
+    }
+    // The caption label on the button presses it too.
+    const POINT caption = OnScreen(dialog.window, OnPic1(256 + 26, 264 + 6).x, OnPic1(256 + 26, 264 + 6).y);
+    Press(caption.x, caption.y);
+    Sleep(400);
+    EXPECT_TRUE(green());
+    Release(caption.x, caption.y);
+    Sleep(400);
+    EXPECT_FALSE(green());
+    EXPECT_TRUE(dialog.process.Running());
+}
+
+TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
+{
+    // The label's pixels after arrow clicks are those of a dialog opened
+    // with the resulting number.
+    const RECT label { OnPic1(320, 28).x, OnPic1(320, 28).y, OnPic1(353, 45).x, OnPic1(353, 45).y };
+    const auto shown = [&](int stored, int upClicks, int downClicks) {
+        DialogSettings settings;
+        settings.IntervalSeconds = stored;
+        OpenDialog dialog { settings };
+        EXPECT_NE(dialog.window, nullptr);
+        if (!dialog.window)
+            return std::vector<std::uint32_t> {};
+        const POINT bar = OnPic1(352, 28);
+        const POINT up = OnScreen(dialog.window, bar.x + 8, bar.y + 3);
+        const POINT down = OnScreen(dialog.window, bar.x + 8, bar.y + 15);
+        for (int i = 0; i < upClicks; ++i) {
+            Click(up.x, up.y);
+            Sleep(150);
+        }
+        for (int i = 0; i < downClicks; ++i) {
+            Click(down.x, down.y);
+            Sleep(150);
+        }
+        MoveMouse(5, 5);
+        Sleep(300);
+        return Region(dialog.window, label);
+    };
+    const auto shows30 = shown(30, 0, 0);
+    EXPECT_NE(shows30, shown(35, 0, 0)) << "different numbers look different";
+    EXPECT_EQ(shown(30, 1, 0), shown(35, 0, 0));
+    EXPECT_EQ(shown(30, 0, 1), shown(25, 0, 0));
+    EXPECT_EQ(shown(55, 3, 0), shown(60, 0, 0)) << "the upper arrow stops at 60";
+    EXPECT_EQ(shown(75, 0, 1), shown(75, 0, 0)) << "a stored 75 stays shown: the scroll bar is at its end";
+    EXPECT_EQ(shown(75, 1, 0), shown(10, 0, 0));
+}
+
+TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
+{
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    // The pointer the system shows at a client point. The handles are those
+    // of the program's own pointers; Wine gives no look at their pictures
+    // from another process, so they are told apart by handle.
+    const auto pointerAt = [&](POINT client) {
+        const POINT p = OnScreen(dialog.window, client.x, client.y);
+        MoveMouse(p.x, p.y);
+        Sleep(150);
+        CURSORINFO info {};
+        info.cbSize = sizeof(info);
+        GetCursorInfo(&info);
+        return info.hCursor;
+    };
+    const HCURSOR hand = pointerAt(OnPicC(324 + 4, 340 + 3)); // Image_ok
+    const HCURSOR plain = pointerAt(OnPic1(12 + 30, 8 + 6));  // lbl(18)
+    EXPECT_NE(hand, plain);
+
+    struct Probe {
+        const char* name;
+        POINT client;
+    };
+    std::vector<Probe> withHand = { { "List_1", OnPic1(62, 78) }, { "lbl_ok", OnPicC(365, 350) },
+        { "lbl_can", OnPicC(462, 350) }, { "Folder", OnPic1(16, 263) }, { "lbl_folder", OnPic1(94, 270) },
+        { "Cmd_Clear", OnPic1(251, 263) }, { "lbl_clear", OnPic1(282, 270) }, { "Intval", OnPic1(360, 37) },
+        { "Pic_Size(0)", OnPic1(326, 86) }, { "Pic_Size(1)", OnPic1(398, 86) }, { "lbl_Size(0)", OnPic1(351, 86) },
+        { "lbl_Size(1)", OnPic1(423, 86) }, { "Image_can", OnPicC(428, 343) }, { "Chk_Sample", OnPic1(18, 222) },
+        { "lbl_Sample", OnPic1(68, 222) } };
+    for (int i = 0; i < 4; ++i) {
+        withHand.push_back({ "Pic_kind", OnPic1(210, 182 + 20 * i) });
+        withHand.push_back({ "lbl_Kind", OnPic1(230, 182 + 20 * i) });
+    }
+    for (const Probe& probe : withHand)
+        EXPECT_EQ(pointerAt(probe.client), hand) << probe.name;
+
+    const Probe without[] = { { "Folder_Path", OnPic1(212, 296) }, { "Pic_K", OnPic1(242, 78) },
+        { "lbl(9)", OnPicC(64, 346) }, { "Pic_1", OnPic1(450, 200) }, { "lbl_intval", OnPic1(330, 36) },
+        { "lbl_Kei", OnPic1(200, 272) }, { "Pic_C", OnPicC(300, 375) } };
+    for (const Probe& probe : without)
+        EXPECT_EQ(pointerAt(probe.client), plain) << probe.name;
+
+    const HCURSOR link = pointerAt(OnPicC(44, 366)); // lbl_URL
+    EXPECT_NE(link, hand);
+    EXPECT_NE(link, plain);
+}
+
+TEST_F(DialogWindow, CloseBoxAndCancelWriteNothingAndEndTheProgram)
+{
+    {
+        OpenDialog dialog { {} };
+        ASSERT_NE(dialog.window, nullptr);
+        const std::optional<POINT> close = CloseBox(dialog.window);
+        ASSERT_TRUE(close) << "the frame has a close box";
+        Click(close->x, close->y);
+        EXPECT_TRUE(dialog.process.WaitForExit(5000)) << "the close box ends the program";
+        EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+    }
+    {
+        OpenDialog dialog { {} };
+        ASSERT_NE(dialog.window, nullptr);
+        const POINT cancel = OnPicC(424 + 47, 340 + 10);
+        const POINT p = OnScreen(dialog.window, cancel.x, cancel.y);
+        Click(p.x, p.y);
+        EXPECT_TRUE(dialog.process.WaitForExit(5000)) << "cancel ends the program";
+        EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+    }
+}
+
+TEST_F(DialogWindow, AnotherStartWhileTheDialogIsOpenEndsAtOnce)
+{
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    for (const wchar_t* argument : { L"/c", L"/s", L"/p 1234" }) {
+        SCOPED_TRACE(testing::Message() << argument);
+        SaverProcess second(dialog.folder.Program(), argument);
+        ASSERT_TRUE(second.Started());
+        const bool saverSeen = WindowAppearsBeforeExit(second, SaverTitle, 5000);
+        EXPECT_FALSE(second.Running()) << "the second start ends by itself";
+        EXPECT_FALSE(saverSeen);
+        EXPECT_EQ(CountDialogs(), 1);
+    }
+    EXPECT_TRUE(dialog.process.Running());
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+}
+
+}
+}

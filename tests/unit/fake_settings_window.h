@@ -1,0 +1,169 @@
+// A settings window for the native tests: its picture boxes log their
+// drawing calls as text ("<box> <call>") into one shared log, its labels,
+// list and faces keep what they are given, and its event pump runs the
+// events a test has queued, so a test can script what happens inside a
+// handler's pump.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialog/settings_layout.h"
+#include "platform/settings_window.h"
+
+namespace vantrel::test {
+
+class FakeDialogBox final : public DialogPictureBox {
+public:
+    FakeDialogBox(std::string name, std::vector<std::string>& log, std::int32_t width, std::int32_t height,
+        bool border, Rgb back)
+        : m_name(std::move(name))
+        , m_log(log)
+        , m_width(width)
+        , m_height(height)
+        , m_border(border ? 2 : 0)
+        , m_back(back)
+    {
+    }
+
+    const std::string& Name() const { return m_name; }
+    Rgb BackColour() const { return m_back; }
+
+    std::int32_t Width() const override { return m_width; }
+    std::int32_t Height() const override { return m_height; }
+    std::int32_t ScaleWidth() const override { return m_width - 2 * m_border; }
+    std::int32_t ScaleHeight() const override { return m_height - 2 * m_border; }
+    void SetBackColour(Rgb colour) override
+    {
+        m_back = colour;
+        Log("back " + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b));
+    }
+    void PaintPicture(const DialogPictureBox& source, std::int32_t x, std::int32_t y) override
+    {
+        Log("paint " + static_cast<const FakeDialogBox&>(source).m_name + " " + std::to_string(x) + ","
+            + std::to_string(y));
+    }
+    void DrawEdge(const RectPx& area, std::int32_t edge) override
+    {
+        Log("edge " + std::to_string(edge) + " " + std::to_string(area.Left) + "," + std::to_string(area.Top) + ","
+            + std::to_string(area.Right) + "," + std::to_string(area.Bottom));
+    }
+    bool LoadPicture(const Text&) override
+    {
+        Log("load failed");
+        return false;
+    }
+
+private:
+    void Log(const std::string& what) { m_log.push_back(m_name + " " + what); }
+
+    std::string m_name;
+    std::vector<std::string>& m_log;
+    std::int32_t m_width;
+    std::int32_t m_height;
+    std::int32_t m_border;
+    Rgb m_back;
+};
+
+class FakeSettingsWindow final : public SettingsWindow {
+public:
+    FakeSettingsWindow()
+    {
+        for (const ControlLayout& control : SettingsLayout())
+            if (control.Kind == ControlKind::PictureBox)
+                m_boxes.emplace(control.Id,
+                    FakeDialogBox(control.Name, log, control.Width, control.Height, control.Border,
+                        control.BackColour));
+        for (const ControlLayout& control : SettingsLayout())
+            if (control.Kind == ControlKind::Label)
+                captions[control.Id] = control.Caption;
+    }
+
+    // The screen and the frame allowance, as the platform reports them.
+    ScreenTwips screen { 1024 * 15.0, 768 * 15.0, 15, 15 };
+    std::int32_t frameWidth = 8;
+    std::int32_t frameHeight = 27;
+    std::optional<PointPx> cursor = PointPx { 100, 200 };
+
+    std::vector<std::string> log;
+    RectPx outer {};
+    std::int32_t horizontalExtent = 0;
+    std::map<DialogControl, Text> captions;
+    std::map<DialogControl, ButtonFace> faces;
+    std::vector<Text> list; // sorted, as the list box keeps it
+    std::int16_t intvalShown = -5;
+    std::int16_t checkShown = 1;
+    std::vector<DialogControl> handCursors;
+    std::vector<MousePointer> pointers;
+    std::vector<std::pair<RectPx, RectPx>> animations;
+    int pumps = 0;
+    bool unloaded = false;
+    int endCalls = 0;
+
+    // Events the next pumps dispatch, one queue per pump: each pump runs
+    // the front batch.
+    std::deque<std::function<void()>> pendingEvents;
+
+    FakeDialogBox& Box(DialogControl box) { return m_boxes.at(box); }
+
+    ScreenTwips Screen() override { return screen; }
+    void SetClientSizePx(std::int32_t width, std::int32_t height) override
+    {
+        outer.Right = outer.Left + width + frameWidth;
+        outer.Bottom = outer.Top + height + frameHeight;
+        log.push_back("window client " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    RectPx WindowRect() override { return outer; }
+    void MoveToPx(std::int32_t left, std::int32_t top) override
+    {
+        outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
+    }
+    DialogPictureBox& Picture(DialogControl box) override { return m_boxes.at(box); }
+    void SetCaption(DialogControl label, const Text& text) override { captions[label] = text; }
+    Text Caption(DialogControl label) override { return captions[label]; }
+    void SetButtonFace(DialogControl image, ButtonFace face) override
+    {
+        faces[image] = face;
+        log.push_back(std::string(LayoutOf(image).Name) + (face == ButtonFace::Pressed ? " pressed" : " normal"));
+    }
+    void ListClear() override { list.clear(); }
+    void ListAddItem(const Text& item) override { list.insert(std::upper_bound(list.begin(), list.end(), item), item); }
+    std::int32_t ListCount() override { return static_cast<std::int32_t>(list.size()); }
+    void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
+    void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }
+    void ShowCheckValue(std::int16_t value) override { checkShown = value; }
+    void SetHandCursor(DialogControl control) override { handCursors.push_back(control); }
+    void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
+    std::optional<PointPx> CursorPos() override { return cursor; }
+    void DrawAnimatedRects(const RectPx& from, const RectPx& to) override { animations.emplace_back(from, to); }
+    void PumpEvents() override
+    {
+        ++pumps;
+        log.push_back("pump");
+        if (pendingEvents.empty())
+            return;
+        auto event = std::move(pendingEvents.front());
+        pendingEvents.pop_front();
+        event();
+    }
+    void Unload() override
+    {
+        unloaded = true;
+        log.push_back("unload");
+    }
+    void EndProgram() override
+    {
+        ++endCalls;
+        log.push_back("end");
+    }
+
+private:
+    std::map<DialogControl, FakeDialogBox> m_boxes;
+};
+
+}
