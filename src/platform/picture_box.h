@@ -7,12 +7,20 @@
 
 #include "core/colour.h"
 #include "core/text.h"
+#include "platform/drawing_context.h"
 
 namespace vantrel {
 
 // How a stretch copy scales: ColorOnColor drops or repeats whole rows and
 // columns of pixels and never blends them.
 enum class StretchMode { ColorOnColor };
+
+// How a block copied between picture boxes combines with what is there.
+enum class RasterOp {
+    SrcCopy,   // the source
+    SrcAnd,    // destination AND source
+    SrcInvert, // destination XOR source
+};
 
 class PictureBox {
 public:
@@ -49,6 +57,16 @@ public:
     // box may start decoding it now. What that load shows is the same.
     virtual void LoadPictureAhead(const Text& path) { static_cast<void>(path); }
 
+    // The drawing context of the persistent image, and blocks of another
+    // box's image copied unscaled or combined into this one: width x height
+    // pixels from (sourceLeft, sourceTop) of the source to (left, top).
+    // Nothing is read from outside the source, parts outside this image are
+    // clipped, and what changes counts as drawn for the next clear.
+    virtual DrawingContext& Context() = 0;
+    virtual void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+        const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+        = 0;
+
     // Copies between picture boxes: the source rectangle starts at the
     // source's (0, 0); the destination is this box's image, given by its top
     // left corner and size, and what falls outside it is clipped.
@@ -57,10 +75,6 @@ public:
     // (x, y, width, height), each axis on its own, in the stretch mode set.
     virtual void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
         std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
-        = 0;
-    // Copies width x height pixels of the source unscaled to (x, y).
-    virtual void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
-        std::int32_t height)
         = 0;
 };
 

@@ -26,6 +26,8 @@ void ScreenForm::Form_Load()
 {
     ScreenTwips screen;
     ScreenMeasures measures;
+    // The mask picture the form holds from its creation.
+    Guarded([&] { DrawBallMask(); });
     Guarded([&] { screen = m_window.Screen(); });
     Guarded([&] { measures = MeasureScreen(screen); });
     Guarded([&] { m_window.SetOuterSizePx(measures.ScreenWidthPx, measures.ScreenHeightPx); });
@@ -38,11 +40,26 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] { m_window.PicB().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] {
+        m_window.PicMas().SetBackColour(Rgb {});
+        m_window.PicMas().Resize(BallSize, BallSize);
+    });
+    Guarded([&] {
         m_measures.CenterX = measures.CenterX;
         m_measures.CenterY = measures.CenterY;
     });
+    Guarded([&] {
+        m_window.Random().Randomize();
+        m_ball.BallColourIndex = DrawColourIndex(m_window.Random().Rnd());
+        PaintBallFromTable();
+    });
     Guarded([&] { InitCube(); });
     Guarded([&] { m_scene.ViewMatrix = MatIdentity(); });
+    Guarded([&] {
+        m_window.Random().Randomize();
+        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()));
+        m_ball.StepX = steps.StepX;
+        m_ball.StepY = steps.StepY;
+    });
     Guarded([&] {
         m_module.BallOffsetX = 0;
         m_module.BallOffsetY = 0;
@@ -154,12 +171,55 @@ void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
             placement.Width, placement.Height);
         return;
     }
-    picB.BitBltFrom(picD, placement.X, placement.Y, placement.Width, placement.Height);
+    picB.Blit(placement.X, placement.Y, placement.Width, placement.Height, picD, 0, 0, RasterOp::SrcCopy);
 }
 
-// The ball rides inside the cube once it is built; until then a frame has
-// no ball to composite or move.
-void ScreenForm::CompositeBall() { }
-void ScreenForm::MoveBall() { }
+
+// The ball: composited through its mask between the cube's two passes, so
+// that its square corners leave the picture behind as it was; moved at the
+// end of the frame, and repainted in a new colour when it bounces, which
+// shows from the next frame's composite.
+void ScreenForm::CompositeBall()
+{
+    const BallCorner at = BallTopLeft(m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
+        m_module.BallOffsetY);
+    PictureBox& display = m_window.Display();
+    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
+    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
+}
+
+void ScreenForm::MoveBall()
+{
+    BallMotion motion { m_module.BallOffsetX, m_module.BallOffsetY, m_ball.StepX, m_ball.StepY };
+    const bool bounced = StepBall(motion, m_measures.CenterX, m_measures.CenterY);
+    m_module.BallOffsetX = motion.OffsetX;
+    m_module.BallOffsetY = motion.OffsetY;
+    m_ball.StepX = motion.StepX;
+    m_ball.StepY = motion.StepY;
+    if (!bounced)
+        return;
+    m_window.Random().Randomize();
+    m_ball.BallColourIndex = DrawColourIndex(m_window.Random().Rnd());
+    PaintBallFromTable();
+}
+
+void ScreenForm::DrawBallMask()
+{
+    PictureBox& mask = m_window.PicMaskBall();
+    mask.SetBackColour(Rgb { 255, 255, 255 });
+    mask.Resize(BallSize, BallSize);
+    PaintBallMask(mask.Context());
+}
+
+void ScreenForm::PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue)
+{
+    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue);
+}
+
+void ScreenForm::PaintBallFromTable()
+{
+    const auto index = static_cast<std::size_t>(m_ball.BallColourIndex);
+    PaintBall(m_module.BallRed[index], m_module.BallGreen[index], m_module.BallBlue[index]);
+}
 
 }

@@ -8,6 +8,7 @@
 #include "core/main_module.h"
 #include "platform/saver_window.h"
 #include "saver/background.h"
+#include "saver/ball.h"
 #include "saver/cube_scene.h"
 #include "saver/mouse_rule.h"
 
@@ -24,6 +25,13 @@ struct ScreenMeasures {
 
 // Pixel size from the screen's twips, and the centre, each rounded half to even.
 ScreenMeasures MeasureScreen(const ScreenTwips& screen);
+
+// The ball's fields of the form; its offsets are the shared module's.
+struct BallFields {
+    std::int16_t StepX = 0;           // +3 or -3 once loaded
+    std::int16_t StepY = 0;
+    std::int16_t BallColourIndex = 0; // entry of the colour table last painted
+};
 
 // Where the folder slideshow stands between two Timer2 ticks.
 struct SlideshowState {
@@ -49,6 +57,7 @@ public:
     const CubeScene& Scene() const { return m_scene; }
     const MouseState& Mouse() const { return m_mouse; }
     const SlideshowState& Slideshow() const { return m_slideshow; }
+    const BallFields& Ball() const { return m_ball; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -65,6 +74,11 @@ private:
     bool LoadIntoPicD(const Text& path);
     void DrawIntoPicB(const BackgroundPlacement& placement);
 
+    // The ball.
+    void DrawBallMask();
+    void PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue);
+    void PaintBallFromTable();
+
     MainModule& m_module;
     SaverWindow& m_window;
     bool m_testRun;
@@ -72,6 +86,7 @@ private:
     ScreenMeasures m_measures;
     CubeScene m_scene;
     MouseState m_mouse;
+    BallFields m_ball;
     SlideshowState m_slideshow;
 };
 

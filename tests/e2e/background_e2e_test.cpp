@@ -54,9 +54,49 @@ std::uint32_t WindowColour()
     return static_cast<std::uint32_t>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c);
 }
 
-bool OutsideCube(const ScreenPixels& shot, int x, int y)
+// The cube travels with the ball over the picture. Where it is in a shot:
+// the ball's white highlight, a disc of radius 4 centred 20 pixels right of
+// and below the ball's top-left corner (which lies 36 pixels up and left of
+// the common centre), is the only solid white patch on the screen, since no
+// picture of these tests has white and the cube's edges are one pixel wide.
+struct CubePlace {
+    bool Found = false;
+    int CenterX = 0;
+    int CenterY = 0;
+};
+
+CubePlace FindCube(const ScreenPixels& shot)
 {
-    return std::abs(x - shot.Width / 2) > CubeReach || std::abs(y - shot.Height / 2) > CubeReach;
+    auto white = [&](int x, int y) { return shot.At(x, y) == 0xFFFFFF; };
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = 1; y + 1 < shot.Height; ++y)
+        for (int x = 1; x + 1 < shot.Width; ++x) {
+            if (!white(x, y))
+                continue;
+            bool solid = true;
+            for (int dy = -1; dy <= 1 && solid; ++dy)
+                for (int dx = -1; dx <= 1 && solid; ++dx)
+                    solid = white(x + dx, y + dy);
+            if (solid) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    CubePlace place;
+    if (count == 0)
+        return place;
+    place.Found = true;
+    place.CenterX = static_cast<int>(sumX / count) - 20 + 36;
+    place.CenterY = static_cast<int>(sumY / count) - 20 + 36;
+    return place;
+}
+
+// Away from the cube and the ball it carries. Without a cube found nothing
+// is excused, so that its pixels count against the picture.
+bool OutsideCube(const CubePlace& cube, int x, int y)
+{
+    return !cube.Found || std::abs(x - cube.CenterX) > CubeReach || std::abs(y - cube.CenterY) > CubeReach;
 }
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
@@ -153,9 +193,11 @@ void ExpectShown(const ScreenPixels& shot, const Shown& s)
     const int rh = s.rect.bottom - s.rect.top;
     const bool stretched = rw != s.w || rh != s.h;
     int inside = 0, wrong = 0, outsideShowing = 0;
+    const CubePlace cube = FindCube(shot);
+    EXPECT_TRUE(cube.Found) << "the ball's highlight is on the screen";
     for (int y = 0; y < shot.Height; ++y)
         for (int x = 0; x < shot.Width; ++x) {
-            if (!OutsideCube(shot, x, y))
+            if (!OutsideCube(cube, x, y))
                 continue;
             const std::uint32_t pixel = shot.At(x, y);
             const Coded c = Decode(pixel);
@@ -265,10 +307,12 @@ void RunPlacements(int sizeMode)
         // Where it does not cover the screen, what was there before still shows.
         if (previous) {
             int kept = 0, changed = 0;
+            const CubePlace now = FindCube(*shot);
+            const CubePlace before = FindCube(*previous);
             for (int y = 0; y < shot->Height; y += 3)
                 for (int x = 0; x < shot->Width; x += 3) {
                     const bool covered = x >= s.rect.left && x < s.rect.right && y >= s.rect.top && y < s.rect.bottom;
-                    if (covered || !OutsideCube(*shot, x, y))
+                    if (covered || !OutsideCube(now, x, y) || !OutsideCube(before, x, y))
                         continue;
                     ++kept;
                     changed += shot->At(x, y) != previous->At(x, y);
@@ -302,15 +346,18 @@ TEST_F(Background, WithoutASettingsFileTheSampleCoversTheScreen)
     ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
     Sleep(800);
     const ScreenPixels shot = CaptureScreen();
-    int compared = 0, differing = 0;
+    const CubePlace cube = FindCube(shot);
+    EXPECT_TRUE(cube.Found) << "the ball's highlight is on the screen";
+    int compared = 0, differing = 0, lit = 0;
     for (int y = 0; y < shot.Height; ++y)
         for (int x = 0; x < shot.Width; ++x)
-            if (OutsideCube(shot, x, y)) {
+            if (OutsideCube(cube, x, y)) {
                 ++compared;
                 differing += shot.At(x, y) != expected.Image().Pixel(x, y);
+                lit += shot.At(x, y) != 0;
             }
     EXPECT_EQ(differing, 0) << "of " << compared << " pixels";
-    EXPECT_NE(shot.At(shot.Width / 2 - CubeReach - 5, shot.Height / 2), 0u) << "the planet is there";
+    EXPECT_GT(lit, compared / 10) << "the planet is there";
     End(saver);
 }
 
@@ -366,6 +413,11 @@ std::vector<Sighting> WatchCorner(std::size_t count, DWORD timeoutMs, bool start
     const ULONGLONG end = GetTickCount64() + timeoutMs;
     while (seen.size() < count && GetTickCount64() < end) {
         const ScreenPixels shot = CaptureScreen();
+        // A look with the travelling cube over the watched pixel tells nothing.
+        if (!OutsideCube(FindCube(shot), 5, shot.Height / 2)) {
+            Sleep(20);
+            continue;
+        }
         const std::uint32_t pixel = shot.At(5, shot.Height / 2);
         const int picture = Decode(pixel).picture;
         if (seen.empty() && picture == -1 && !startsBlack) {
@@ -441,10 +493,12 @@ TEST_F(Background, EmptyCutAndVanishedPicturesNeverStopTheSlideshow)
     // The whole screen but the cube is black until b comes: not the sample.
     Sleep(250);
     const ScreenPixels start = CaptureScreen();
+    const CubePlace cube = FindCube(start);
+    EXPECT_TRUE(cube.Found) << "the ball's highlight is on the screen";
     int lit = 0;
     for (int y = 0; y < start.Height; ++y)
         for (int x = 0; x < start.Width; ++x)
-            lit += OutsideCube(start, x, y) && start.At(x, y) != 0;
+            lit += OutsideCube(cube, x, y) && start.At(x, y) != 0;
     EXPECT_EQ(lit, 0) << "a failed first picture leaves black";
 
     // The empty first entry leaves black (never the sample); b follows, stays

@@ -72,5 +72,10 @@ ScreenPixels CaptureArea(int left, int top, int width, int height);
 
 void MoveMouse(int x, int y);
 void Click(int x, int y);
+// Presses and releases a mouse button where the pointer is, without moving it
+// (MOUSEEVENTF_LEFTDOWN and LEFTUP, RIGHTDOWN and RIGHTUP, ...).
+void PressButton(DWORD downFlag, DWORD upFlag);
+// Presses and releases a key, with the modifier held round it when one is given.
+void PressKey(WORD key, WORD modifier = 0);
 
 }

@@ -30,6 +30,10 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
         return true;
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
+    // A context of the window's own: each frame's repaint reuses it instead
+    // of setting up a fresh one (under Wine that set-up rereads the X
+    // resource files twice per paint).
+    windowClass.style = CS_OWNDC;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
@@ -65,6 +69,7 @@ bool ScreenWindow::Create(ScreenForm& form)
             nullptr, instance, this))
         return false;
     m_display.SetHost(m_window);
+    m_display.GatherChanges();
     // Pic_D shows pictures over the system's window colour and holds the
     // sample picture from the start.
     m_picD.SetBackColour(SystemWindowColour());
@@ -162,7 +167,13 @@ LRESULT CALLBACK ScreenWindow::WindowProc(HWND window, UINT message, WPARAM wPar
     auto* self = reinterpret_cast<ScreenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
+    ++self->m_dispatchDepth;
+    const LRESULT result = self->HandleMessage(message, wParam, lParam);
+    // What the outermost handler drew reaches the screen in one transfer; a
+    // handler nested in a frame's event pump leaves that to the frame.
+    if (--self->m_dispatchDepth == 0)
+        self->Present();
+    return result;
 }
 
 LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -196,6 +207,23 @@ LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+// Frames reach the screen through the window's own context right after the
+// handler that drew them, without a round of invalidation and WM_PAINT;
+// WM_PAINT still repaints whatever the system asks for.
+void ScreenWindow::Present()
+{
+    const RECT area = m_display.TakeChanged();
+    if (IsRectEmpty(&area) || !IsWindowVisible(m_window))
+        return;
+    const Dib& image = m_display.Image();
+    const POINT origin = m_display.Origin();
+    const WindowDc window { m_window };
+    if (window.Get()) {
+        BitBlt(window.Get(), area.left + origin.x, area.top + origin.y, area.right - area.left,
+            area.bottom - area.top, image.Dc(), area.left, area.top, SRCCOPY);
+    }
 }
 
 void ScreenWindow::OnPaint()

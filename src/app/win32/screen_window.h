@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/saver_window.h"
+#include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 
 namespace vantrel {
@@ -35,6 +36,8 @@ public:
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
     DibPictureBox& PicDBox() { return m_picD; }
+    // Copies what changed on Display since the last call onto the window.
+    void Present();
 
     ScreenTwips Screen() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
@@ -42,6 +45,9 @@ public:
     void SetBackColour(Rgb colour) override;
     PictureBox& Display() override { return m_display; }
     PictureBox& PicB() override { return m_picB; }
+    PictureBox& PicMas() override { return m_picMas; }
+    PictureBox& PicMaskBall() override { return m_picMaskBall; }
+    RandomSource& Random() override { return m_random; }
     void PumpEvents() override;
     void ShowNormal() override;
     void MakeTopmost() override;
@@ -67,6 +73,13 @@ private:
     DibPictureBox m_display;
     DibPictureBox m_picB;
     DibPictureBox m_picD;
+
+    int m_dispatchDepth = 0; // handlers running, the event pump's nested ones included
+
+    // The ball's hidden boxes and random numbers.
+    DibPictureBox m_picMas;
+    DibPictureBox m_picMaskBall;
+    ClockRandom m_random;
 };
 
 }
