@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "app/win32/saver_end.h"
+
 namespace vantrel::win32 {
 
 namespace {
@@ -25,7 +27,7 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 
 class ProcessEnd final : public CoverHost {
 public:
-    void EndProgram() override { ExitProcess(0); }
+    void EndProgram() override { EndSaverProcess(); }
 };
 
 }

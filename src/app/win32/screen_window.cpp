@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "app/resource_ids.h"
+#include "app/win32/saver_end.h"
 #include "saver/screen_form.h"
 
 namespace vantrel::win32 {
@@ -155,7 +156,7 @@ void ScreenWindow::MakeTopmost()
     SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void ScreenWindow::EndProgram() { ExitProcess(0); }
+void ScreenWindow::EndProgram() { EndSaverProcess(); }
 
 LRESULT CALLBACK ScreenWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
