@@ -89,8 +89,11 @@ void SettingsForm::BrowseFolder()
     if (m_unloaded)
         return;
     m_window.ListClear();
+    std::vector<Text> names;
+    names.reserve(static_cast<std::size_t>(m_scanCount));
     for (std::int16_t i = 0; i < m_scanCount; ++i)
-        m_window.ListAddItem(BareFileName(m_scanList[static_cast<std::size_t>(i)]));
+        names.push_back(BareFileName(m_scanList[static_cast<std::size_t>(i)]));
+    m_window.ListAddItems(names);
     m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount()));
     m_window.SetMousePointer(MousePointer::Default);
 }
@@ -156,8 +159,11 @@ void SettingsForm::ShowImageList()
     if (m.ImageCount == 0)
         return;
     Guarded([&] {
+        std::vector<Text> names;
+        names.reserve(static_cast<std::size_t>(m.ImageCount));
         for (std::int16_t i = 1; i <= m.ImageCount; ++i)
-            m_window.ListAddItem(BareFileName(m.ImageList.at(static_cast<std::size_t>(i))));
+            names.push_back(BareFileName(m.ImageList.at(static_cast<std::size_t>(i))));
+        m_window.ListAddItems(names);
     });
     Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount())); });
 }

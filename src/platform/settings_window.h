@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/text.h"
@@ -172,6 +173,9 @@ public:
     // List_1, which keeps its entries sorted itself.
     virtual void ListClear() = 0;
     virtual void ListAddItem(const Text& item) = 0;
+    // Adds the entries one after another; the list is drawn again only
+    // once, after the last.
+    virtual void ListAddItems(const std::vector<Text>& items) = 0;
     virtual std::int32_t ListCount() = 0;
     // The width in pixels over which the list can be scrolled sideways.
     virtual void SetListHorizontalExtent(std::int32_t extent) = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/resource_ids.h"
 #include "dialog_driver.h"
 #include "folder_browser_driver.h"
 
@@ -105,6 +106,25 @@ public:
     {
         m_files.push_back(m_path + L"\\" + name);
         WriteTwoColourBmp(m_files.back(), width, height, Red, Blue);
+    }
+    // The sample photograph built into the program, as a file.
+    bool AddBuiltInSample(const std::wstring& program, const std::wstring& name)
+    {
+        const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (!module)
+            return false;
+        bool written = false;
+        if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(VANTREL_SAMPLE_PICTURE), RT_RCDATA)) {
+            const HGLOBAL loaded = LoadResource(module, found);
+            const void* bytes = loaded ? LockResource(loaded) : nullptr;
+            if (bytes) {
+                m_files.push_back(m_path + L"\\" + name);
+                WriteBytes(m_files.back(), std::string(static_cast<const char*>(bytes), SizeofResource(module, found)));
+                written = true;
+            }
+        }
+        FreeLibrary(module);
+        return written;
     }
     const std::wstring& Path() const { return m_path; }
     std::string Narrow() const { return std::string(m_path.begin(), m_path.end()); }
@@ -310,18 +330,18 @@ TEST_F(DialogActions, FolderBrowserShowsTheInstructionAndItsCancelChangesNothing
     EXPECT_EQ(ReadBytes(dialog.ini), SettingsFileBytes(settings)) << "the folder is still the stored one";
 }
 
-TEST_F(DialogActions, PickThroughTheBrowserThenToggleAKindAndPreview)
+TEST_F(DialogActions, PickThroughTheBrowserThenPreviewAndToggleAKind)
 {
     PictureFolder stored(L"vantrel-stored");
     stored.Add(L"stored.bmp");
     PictureFolder picked(L"vantrel-picked");
     picked.Add(L"wide.bmp", 400, 300);
     picked.Add(L"tall.bmp", 300, 400);
-    picked.Add(L"photo.jpg");
     DialogSettings settings;
     settings.Folder = stored.Narrow();
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
+    ASSERT_TRUE(picked.AddBuiltInSample(dialog.folder.Program(), L"sea.jpg"));
     const HWND list = ListBoxOf(dialog.window);
     ASSERT_EQ(ListTexts(list), (std::vector<std::wstring> { L"stored.bmp" }));
 
@@ -337,16 +357,10 @@ TEST_F(DialogActions, PickThroughTheBrowserThenToggleAKindAndPreview)
     PressDialogButton(browser, IDOK);
     ASSERT_TRUE(WaitUntilGone(browser, 5000));
     ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 3; }, 10000));
-    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"photo.jpg", L"tall.bmp", L"wide.bmp" }));
-
-    // JPEG off: the folder shown in the path label is listed anew.
-    ClickOn(dialog.window, KindBox(2));
-    ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 2; }, 5000));
-    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"tall.bmp", L"wide.bmp" }));
+    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"sea.jpg", L"tall.bmp", L"wide.bmp" }));
 
     // The preview of a 400 x 300 picture: 100 x 75 from (192, 28) of Pic_1,
     // red on the left and blue on the right inside the bevel.
-    MoveMouse(5, 5);
     ASSERT_TRUE(ClickListEntry(list, L"wide.bmp"));
     MoveMouse(5, 5);
     ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 12, 28 + 12)) == Red; }, 5000))
@@ -365,8 +379,19 @@ TEST_F(DialogActions, PickThroughTheBrowserThenToggleAKindAndPreview)
     ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 90)) == Blue; }, 5000));
     EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 90, 28 + 50)), Blue) << "the box ends at 75 pixels across";
 
-    if (const char* shot = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
-        Sleep(static_cast<DWORD>(std::atoi(shot)));
+    // The photograph: no longer the two colours.
+    ASSERT_TRUE(ClickListEntry(list, L"sea.jpg"));
+    MoveMouse(5, 5);
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 40)) != Blue; }, 5000));
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 20, 28 + 40)), Red);
+    if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(pause)));
+
+    // JPEG off: the folder shown in the path label (the picked one, not
+    // the stored one) is listed anew.
+    ClickOn(dialog.window, KindBox(2));
+    ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 2; }, 5000));
+    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"tall.bmp", L"wide.bmp" }));
 
     ClickOn(dialog.window, CancelButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000));

@@ -173,6 +173,11 @@ public:
     }
     void ListClear() override { list.clear(); }
     void ListAddItem(const Text& item) override { list.insert(std::upper_bound(list.begin(), list.end(), item), item); }
+    void ListAddItems(const std::vector<Text>& items) override
+    {
+        for (const Text& item : items)
+            ListAddItem(item);
+    }
     std::int32_t ListCount() override { return static_cast<std::int32_t>(list.size()); }
     void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
     void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }

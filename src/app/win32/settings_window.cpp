@@ -261,6 +261,18 @@ void SettingsDialogWindow::ListAddItem(const Text& item)
     SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
 }
 
+void SettingsDialogWindow::ListAddItems(const std::vector<Text>& items)
+{
+    // A shown list would draw itself and its scroll bar again after every
+    // entry.
+    SendMessageW(m_list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(m_list, LB_INITSTORAGE, items.size(), 0);
+    for (const Text& item : items)
+        ListAddItem(item);
+    SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(m_list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 std::int32_t SettingsDialogWindow::ListCount()
 {
     const LRESULT count = SendMessageW(m_list, LB_GETCOUNT, 0, 0);

@@ -48,6 +48,7 @@ public:
     void SetButtonFace(DialogControl image, ButtonFace face) override;
     void ListClear() override;
     void ListAddItem(const Text& item) override;
+    void ListAddItems(const std::vector<Text>& items) override;
     std::int32_t ListCount() override;
     void SetListHorizontalExtent(std::int32_t extent) override;
     void ShowIntvalValue(std::int16_t value) override;
