@@ -11,6 +11,14 @@
 
 namespace vantrel {
 
+// A window's placement in twips.
+struct TwipsPlacement {
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+};
+
 struct MainModule {
     // Persisted settings.
     std::array<std::int16_t, 4> ImageKinds {}; // BMP, GIF, JPEG, WMF; on when exactly 1
@@ -33,6 +41,10 @@ struct MainModule {
     // Offset of the common centre of cube and ball from the screen centre.
     std::int16_t BallOffsetX = 0;
     std::int16_t BallOffsetY = 0;
+
+    // The preview window in the host's pane: left and top 0, the pane's
+    // outer size.
+    TwipsPlacement PreviewPlacement;
 
     // Settings dialog: the pointer's screen position when the dialog was
     // loaded, the point its zoom animations start from and end in.

@@ -7,8 +7,20 @@
 
 #include "core/colour.h"
 #include "core/text.h"
+#include "platform/drawing_context.h"
 
 namespace vantrel {
+
+// How a stretch copy scales: ColorOnColor drops or repeats whole rows and
+// columns of pixels and never blends them.
+enum class StretchMode { ColorOnColor };
+
+// How a block copied between picture boxes combines with what is there.
+enum class RasterOp {
+    SrcCopy,   // the source
+    SrcAnd,    // destination AND source
+    SrcInvert, // destination XOR source
+};
 
 class PictureBox {
 public:
@@ -41,6 +53,28 @@ public:
     virtual bool LoadPicture(const Text& path) = 0;
     // The same for one of the pictures built into the program.
     virtual bool LoadBuiltInPicture(int resourceId) = 0;
+
+    // Sprites: the drawing context of the persistent image, and blocks of
+    // another box's image combined into this one. Parts outside this image
+    // are clipped; what changes counts as drawn for the next clear.
+    virtual DrawingContext& Context() = 0;
+    virtual void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+        const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+        = 0;
+
+    // Copies between picture boxes: the source rectangle starts at the
+    // source's (0, 0); the destination is this box's image, given by its top
+    // left corner and size, and what falls outside it is clipped.
+    virtual void SetStretchMode(StretchMode mode) = 0;
+    // Scales (0, 0, sourceWidth, sourceHeight) of the source onto
+    // (x, y, width, height), each axis on its own, in the stretch mode set.
+    virtual void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+        std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+        = 0;
+    // Copies width x height pixels of the source unscaled to (x, y).
+    virtual void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+        std::int32_t height)
+        = 0;
 };
 
 }

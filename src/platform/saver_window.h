@@ -5,6 +5,7 @@
 
 #include "core/colour.h"
 #include "platform/picture_box.h"
+#include "platform/random_source.h"
 
 namespace vantrel {
 
@@ -26,6 +27,19 @@ public:
 
     virtual PictureBox& Display() = 0; // the visible drawing surface covering the window
     virtual PictureBox& PicB() = 0;    // hidden, screen-sized background buffer
+
+    // Background pictures: Pic_D holds one picture at its natural size, over
+    // the system's window colour, and holds the built-in sample picture when
+    // the window is created; Timer2 ticks once a second, from its start
+    // until the program ends.
+    virtual PictureBox& PicD() = 0;
+    virtual void StartTimer2() = 0;
+
+    // The ball: hidden 72 x 72 boxes for the painted ball and its mask, and
+    // the random numbers of its colours and direction.
+    virtual PictureBox& PicMas() = 0;
+    virtual PictureBox& PicMaskBall() = 0;
+    virtual RandomSource& Random() = 0;
 
     // Dispatches the window events that are waiting, once.
     virtual void PumpEvents() = 0;

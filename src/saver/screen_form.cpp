@@ -26,6 +26,8 @@ void ScreenForm::Form_Load()
 {
     ScreenTwips screen;
     ScreenMeasures measures;
+    // The mask picture the form holds from its creation.
+    Guarded([&] { DrawBallMask(); });
     Guarded([&] { screen = m_window.Screen(); });
     Guarded([&] { measures = MeasureScreen(screen); });
     Guarded([&] { m_window.SetOuterSizePx(measures.ScreenWidthPx, measures.ScreenHeightPx); });
@@ -38,15 +40,33 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] { m_window.PicB().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] {
+        m_window.PicMas().SetBackColour(Rgb {});
+        m_window.PicMas().Resize(BallSize, BallSize);
+    });
+    Guarded([&] {
         m_measures.CenterX = measures.CenterX;
         m_measures.CenterY = measures.CenterY;
+    });
+    Guarded([&] {
+        m_window.Random().Randomize();
+        m_ball.BallColourIndex = DrawColourIndex(m_window.Random().Rnd());
+        PaintBallFromTable();
     });
     Guarded([&] { InitCube(); });
     Guarded([&] { m_scene.ViewMatrix = MatIdentity(); });
     Guarded([&] {
+        m_window.Random().Randomize();
+        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()));
+        m_ball.StepX = steps.StepX;
+        m_ball.StepY = steps.StepY;
+    });
+    Guarded([&] {
         m_module.BallOffsetX = 0;
         m_module.BallOffsetY = 0;
     });
+    // Pic_D takes the natural size of every picture loaded into it, so it
+    // needs no switch to auto-size here.
+    Guarded([&] { ComposeBackground(); });
     Guarded([&] { m_window.Display().SetBackdropFrom(m_window.PicB()); });
     Guarded([&] { m_window.ShowNormal(); });
     Guarded([&] { m_window.MakeTopmost(); });
@@ -86,9 +106,113 @@ void ScreenForm::Clear() { m_window.Display().Cls(); }
 void ScreenForm::SetForeColor(Rgb colour) { m_window.Display().SetForeColor(colour); }
 void ScreenForm::DrawLine(float x1, float y1, float x2, float y2) { m_window.Display().Line(x1, y1, x2, y2); }
 
-// The ball rides inside the cube once it is built; until then a frame has
-// no ball to composite or move.
-void ScreenForm::CompositeBall() { }
-void ScreenForm::MoveBall() { }
+// The background: the sample stretched over the screen, or the first
+// picture of the slideshow with Timer2 started, or black.
+void ScreenForm::ComposeBackground()
+{
+    if (m_module.UseSample == 1) {
+        const PictureBox& picD = m_window.PicD();
+        DrawIntoPicB(SamplePlacement(static_cast<float>(picD.Width()), static_cast<float>(picD.Height()),
+            m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+        return;
+    }
+    if (m_module.ImageCount == 0)
+        return;
+    m_slideshow.ImageIndex = 0;
+    // A first picture that cannot be drawn leaves Pic_B black; the slideshow
+    // starts all the same.
+    Guarded([&] { NextBackground(); });
+    m_window.StartTimer2();
+}
+
+void ScreenForm::Timer2_Timer()
+{
+    ++m_slideshow.SecondsElapsed;
+    if (m_slideshow.SecondsElapsed < m_module.IntervalSeconds)
+        return;
+    m_slideshow.SecondsElapsed = 0;
+    NextBackground();
+    m_window.Display().SetBackdropFrom(m_window.PicB());
+}
+
+// Draws the next entry of the list into Pic_B, over what is there. An entry
+// that does not load counts as used and leaves Pic_B as it was.
+void ScreenForm::NextBackground()
+{
+    std::int32_t& index = m_slideshow.ImageIndex;
+    ++index;
+    const bool listed = index >= 1 && static_cast<std::size_t>(index) < m_module.ImageList.size();
+    if (listed && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(index)])) {
+        const PictureBox& picD = m_window.PicD();
+        DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
+            static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    }
+    if (index >= m_module.ImageCount)
+        index = 0;
+}
+
+// The one place a listed picture is read into Pic_D.
+bool ScreenForm::LoadIntoPicD(const Text& path) { return m_window.PicD().LoadPicture(path); }
+
+void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
+{
+    PictureBox& picB = m_window.PicB();
+    const PictureBox& picD = m_window.PicD();
+    if (placement.Stretch) {
+        picB.SetStretchMode(StretchMode::ColorOnColor);
+        picB.StretchBltFrom(picD, placement.SourceWidth, placement.SourceHeight, placement.X, placement.Y,
+            placement.Width, placement.Height);
+        return;
+    }
+    picB.BitBltFrom(picD, placement.X, placement.Y, placement.Width, placement.Height);
+}
+
+
+// The ball: composited through its mask between the cube's two passes, so
+// that its square corners leave the picture behind as it was; moved at the
+// end of the frame, and repainted in a new colour when it bounces, which
+// shows from the next frame's composite.
+void ScreenForm::CompositeBall()
+{
+    const BallCorner at = BallTopLeft(m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
+        m_module.BallOffsetY);
+    PictureBox& display = m_window.Display();
+    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
+    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
+}
+
+void ScreenForm::MoveBall()
+{
+    BallMotion motion { m_module.BallOffsetX, m_module.BallOffsetY, m_ball.StepX, m_ball.StepY };
+    const bool bounced = StepBall(motion, m_measures.CenterX, m_measures.CenterY);
+    m_module.BallOffsetX = motion.OffsetX;
+    m_module.BallOffsetY = motion.OffsetY;
+    m_ball.StepX = motion.StepX;
+    m_ball.StepY = motion.StepY;
+    if (!bounced)
+        return;
+    m_window.Random().Randomize();
+    m_ball.BallColourIndex = DrawColourIndex(m_window.Random().Rnd());
+    PaintBallFromTable();
+}
+
+void ScreenForm::DrawBallMask()
+{
+    PictureBox& mask = m_window.PicMaskBall();
+    mask.SetBackColour(Rgb { 255, 255, 255 });
+    mask.Resize(BallSize, BallSize);
+    PaintBallMask(mask.Context());
+}
+
+void ScreenForm::PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue)
+{
+    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue);
+}
+
+void ScreenForm::PaintBallFromTable()
+{
+    const auto index = static_cast<std::size_t>(m_ball.BallColourIndex);
+    PaintBall(m_module.BallRed[index], m_module.BallGreen[index], m_module.BallBlue[index]);
+}
 
 }

@@ -7,6 +7,8 @@
 
 #include "core/main_module.h"
 #include "platform/saver_window.h"
+#include "saver/background.h"
+#include "saver/ball.h"
 #include "saver/cube_scene.h"
 #include "saver/mouse_rule.h"
 
@@ -24,6 +26,19 @@ struct ScreenMeasures {
 // Pixel size from the screen's twips, and the centre, each rounded half to even.
 ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 
+// The ball's fields of the form; its offsets are the shared module's.
+struct BallFields {
+    std::int16_t StepX = 0;           // +3 or -3 once loaded
+    std::int16_t StepY = 0;
+    std::int16_t BallColourIndex = 0; // entry of the colour table last painted
+};
+
+// Where the folder slideshow stands between two Timer2 ticks.
+struct SlideshowState {
+    std::int32_t ImageIndex = 0;     // the list entry drawn last; 0: the next change draws entry 1
+    std::int32_t SecondsElapsed = 0; // Timer2 ticks since the last change
+};
+
 class ScreenForm final : private FrameCanvas {
 public:
     ScreenForm(MainModule& module, SaverWindow& window, bool testRun);
@@ -32,6 +47,7 @@ public:
     void Timer1_Timer();
     void Display_MouseDown();
     void Display_MouseMove(float x, float y);
+    void Timer2_Timer();
 
     // The public scene operations.
     void InitCube();
@@ -40,6 +56,8 @@ public:
     const ScreenMeasures& Measures() const { return m_measures; }
     const CubeScene& Scene() const { return m_scene; }
     const MouseState& Mouse() const { return m_mouse; }
+    const SlideshowState& Slideshow() const { return m_slideshow; }
+    const BallFields& Ball() const { return m_ball; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -50,6 +68,17 @@ private:
     void CompositeBall() override;
     void MoveBall() override;
 
+    // The background, composed in Pic_B.
+    void ComposeBackground();
+    void NextBackground();
+    bool LoadIntoPicD(const Text& path);
+    void DrawIntoPicB(const BackgroundPlacement& placement);
+
+    // The ball.
+    void DrawBallMask();
+    void PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue);
+    void PaintBallFromTable();
+
     MainModule& m_module;
     SaverWindow& m_window;
     bool m_testRun;
@@ -57,6 +86,8 @@ private:
     ScreenMeasures m_measures;
     CubeScene m_scene;
     MouseState m_mouse;
+    BallFields m_ball;
+    SlideshowState m_slideshow;
 };
 
 }

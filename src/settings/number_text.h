@@ -11,7 +11,8 @@
 //     exponent = "e" or "E", an optional sign, and digits
 //     digits   = the ASCII digits 0-9
 //
-// Its setting is the largest integer not greater than the exact decimal value
+// (the decimal form of core/decimal_number.h, with blanks round it). Its
+// setting is the largest integer not greater than the exact decimal value
 // (12.9 gives 12, -0.5 gives -1), taken only when it fits 16 signed bits.
 #pragma once
 

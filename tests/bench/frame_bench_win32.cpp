@@ -1,5 +1,5 @@
 // Frame cost of the saver's real drawing path (picture boxes, GDI lines,
-// partial clear, WM_PAINT of the changed rectangles) on Display sizes from
+// partial clear, the changed rectangle copied to the window) on Display sizes from
 // 1024 x 768 to 3840 x 2160, with the full clear beside it for comparison.
 // Prints the time per frame for each size and the ratio of the largest to
 // the smallest.
@@ -23,7 +23,7 @@ constexpr int MeasuredFrames = 1500;
 
 using bench::Seconds;
 
-// Microseconds per frame: one Timer1 tick and the repaint it causes.
+// Microseconds per frame: one Timer1 tick and its transfer to the window.
 double MeasureFrames(int width, int height, bool fullClear)
 {
     MainModule module;
@@ -36,7 +36,7 @@ double MeasureFrames(int width, int height, bool fullClear)
         if (fullClear)
             window.DisplayBox().MarkAllDrawn();
         form.Timer1_Timer();
-        UpdateWindow(window.Handle());
+        window.Present();
     };
     for (int i = 0; i < WarmUpFrames; ++i)
         frame();
@@ -46,6 +46,56 @@ double MeasureFrames(int width, int height, bool fullClear)
         frame();
     GdiFlush();
     return (Seconds() - start) * 1e6 / MeasuredFrames;
+}
+
+// Ordinary and bouncing frames side by side in one run on 1024 x 768: each
+// frame is timed on its own and counted by whether the ball turned in it
+// (a bouncing frame also reseeds, draws a colour and repaints the ball with
+// its 64 brushes).
+struct BounceFigures {
+    double ordinaryMicroseconds = 0;
+    double bouncingMicroseconds = 0;
+    int bounces = 0;
+};
+
+BounceFigures MeasureBounces(int frames)
+{
+    MainModule module;
+    for (int i = 0; i < 10; ++i) {
+        module.BallRed[i] = static_cast<std::int16_t>(8 * i);
+        module.BallGreen[i] = 40;
+        module.BallBlue[i] = 60;
+    }
+    win32::ScreenWindow window(ScreenTwips { 1024 * 15.0, 768 * 15.0, 15, 15 });
+    ScreenForm form(module, window, false);
+    if (!window.Create(form))
+        return {};
+    form.Form_Load();
+    double ordinary = 0;
+    double bouncing = 0;
+    int ordinaryCount = 0;
+    BounceFigures figures;
+    for (int i = 0; i < WarmUpFrames + frames; ++i) {
+        const BallFields before = form.Ball();
+        GdiFlush();
+        const double start = Seconds();
+        form.Timer1_Timer();
+        window.Present();
+        GdiFlush();
+        const double spent = Seconds() - start;
+        if (i < WarmUpFrames)
+            continue;
+        if (form.Ball().StepX != before.StepX || form.Ball().StepY != before.StepY) {
+            bouncing += spent;
+            ++figures.bounces;
+        } else {
+            ordinary += spent;
+            ++ordinaryCount;
+        }
+    }
+    figures.ordinaryMicroseconds = ordinaryCount ? ordinary * 1e6 / ordinaryCount : 0;
+    figures.bouncingMicroseconds = figures.bounces ? bouncing * 1e6 / figures.bounces : 0;
+    return figures;
 }
 
 }
@@ -67,5 +117,11 @@ int main()
     }
     std::printf("ratio 3840x2160 / 1024x768: partial clear %.2f (target at most 1.5), full clear %.2f\n",
         partial[2] / partial[0], full[2] / full[0]);
+
+    const BounceFigures bounces = MeasureBounces(6000);
+    std::printf("1024 x 768, 6000 frames: ordinary frame %.1f us, bouncing frame %.1f us (%d bounces), "
+                "bouncing / ordinary %.2f\n",
+        bounces.ordinaryMicroseconds, bounces.bouncingMicroseconds, bounces.bounces,
+        bounces.bouncingMicroseconds / bounces.ordinaryMicroseconds);
     return 0;
 }

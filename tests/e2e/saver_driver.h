@@ -41,6 +41,7 @@ public:
     SaverProcess& operator=(const SaverProcess&) = delete;
 
     bool Started() const { return m_process != nullptr; }
+    DWORD Id() const { return m_process ? GetProcessId(m_process) : 0; }
     bool WaitForExit(DWORD timeoutMs) const;
     bool Running() const { return Started() && !WaitForExit(0); }
 
@@ -68,5 +69,10 @@ ScreenPixels CaptureScreen();
 
 void MoveMouse(int x, int y);
 void Click(int x, int y);
+// Presses and releases a mouse button where the pointer is, without moving it
+// (MOUSEEVENTF_LEFTDOWN and LEFTUP, RIGHTDOWN and RIGHTUP, ...).
+void PressButton(DWORD downFlag, DWORD upFlag);
+// Presses and releases a key, with the modifier held round it when one is given.
+void PressKey(WORD key, WORD modifier = 0);
 
 }

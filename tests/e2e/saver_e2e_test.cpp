@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include "saver_driver.h"
+
+#include "../support/picture_bytes.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -12,35 +16,80 @@ int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
 int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
 int Blue(std::uint32_t p) { return p & 0xFF; }
 
+bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p); }
+
 // The cube stays within its circumscribed circle (radius 70 * sqrt 3) round
-// the screen centre while the ball does not move it.
+// the common centre of cube and ball.
 constexpr int CubeReach = 125;
+constexpr int BallSize = 72;
+
+// The ten base colours of the ball.
+constexpr std::uint32_t BaseColours[10] = { 0x482038, 0x000058, 0x003000, 0x4C0000, 0x521A00, 0x500046, 0x00303E,
+    0x442A04, 0x463030, 0x501E1E };
+
+// Where the ball is on the screen: the bounding box of the pixels that are
+// not grey (the cube's edges and the black background are grey, and so is
+// the ball's white highlight, which lies inside), and from it the ball's
+// own 72 x 72 square, which may reach beyond the screen's edges.
+struct BallView {
+    bool Seen = false;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0; // visible, inclusive
+    int BallLeft = 0, BallTop = 0;               // the square's top-left corner
+    bool Whole() const { return Right - Left == BallSize - 1 && Bottom - Top == BallSize - 1; }
+    int CenterX() const { return BallLeft + BallSize / 2; }
+    int CenterY() const { return BallTop + BallSize / 2; }
+};
+
+BallView FindBall(const ScreenPixels& shot)
+{
+    BallView view;
+    view.Left = shot.Width;
+    view.Top = shot.Height;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) {
+            if (IsGrey(shot.At(x, y)))
+                continue;
+            view.Seen = true;
+            view.Left = std::min(view.Left, x);
+            view.Top = std::min(view.Top, y);
+            view.Right = std::max(view.Right, x);
+            view.Bottom = std::max(view.Bottom, y);
+        }
+    // A ball cut by the left or top edge is placed from its far side.
+    view.BallLeft = view.Left == 0 ? view.Right - (BallSize - 1) : view.Left;
+    view.BallTop = view.Top == 0 ? view.Bottom - (BallSize - 1) : view.Top;
+    return view;
+}
 
 struct CubeCheck {
     int cubePixels = 0;
-    int nonGreyPixels = 0;
+    int nonGreyOutsideBall = 0;
     int greyOutOfRange = 0;
     int litOutsideCube = 0;
 };
 
-CubeCheck CheckCubeFrame(const ScreenPixels& shot)
+// Round the ball's centre: grey cube edges from 55 up on black; everywhere
+// else the black background.
+CubeCheck CheckCubeFrame(const ScreenPixels& shot, const BallView& ball)
 {
     CubeCheck check;
-    const int cx = shot.Width / 2;
-    const int cy = shot.Height / 2;
+    const int cx = ball.CenterX();
+    const int cy = ball.CenterY();
     for (int y = 0; y < shot.Height; ++y)
         for (int x = 0; x < shot.Width; ++x) {
             const std::uint32_t p = shot.At(x, y);
             const bool nearCube = std::abs(x - cx) <= CubeReach && std::abs(y - cy) <= CubeReach;
+            const bool onBall = x >= ball.BallLeft && x < ball.BallLeft + BallSize && y >= ball.BallTop
+                && y < ball.BallTop + BallSize;
             if (!nearCube) {
                 check.litOutsideCube += p != 0;
                 continue;
             }
-            if (p == 0)
+            if (p == 0 || onBall)
                 continue;
             ++check.cubePixels;
-            if (Red(p) != Green(p) || Green(p) != Blue(p))
-                ++check.nonGreyPixels;
+            if (!IsGrey(p))
+                ++check.nonGreyOutsideBall;
             else if (Red(p) < 55)
                 ++check.greyOutOfRange;
         }
@@ -53,6 +102,36 @@ int DifferingPixels(const ScreenPixels& a, const ScreenPixels& b)
     for (std::size_t i = 0; i < std::min(a.Pixels.size(), b.Pixels.size()); ++i)
         count += a.Pixels[i] != b.Pixels[i];
     return count;
+}
+
+// Settings files in code page 932: the sample picture switched off (and no
+// picture folder: a black background), or a folder of one picture, fitted
+// to the screen.
+const std::string SampleOff = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+const std::string BlackBackground = "[Section]\r\n" + SampleOff;
+
+std::string FolderSettings(const std::wstring& pictures)
+{
+    std::string ini = "[Section]\r\n";
+    for (char kind = '0'; kind <= '3'; ++kind)
+        ini += std::string("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F") + kind + "= 1\r\n";
+    ini += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=" + std::string(pictures.begin(), pictures.end()) + "\r\n";
+    ini += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n";
+    return ini + SampleOff;
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(file);
+}
+
+void WriteSettings(const SaverFolder& folder, const std::string& ini)
+{
+    WriteFileBytes(folder.File(L"Vantrel.ini"), ini);
 }
 
 class Saver : public ::testing::Test {
@@ -68,8 +147,9 @@ protected:
     SaverFolder folder;
 };
 
-TEST_F(Saver, CoversTheScreenWithTheTurningCubeAndEndsOnAClick)
+TEST_F(Saver, CoversTheScreenWithTheTurningCubeAndEndsOnAPress)
 {
+    WriteSettings(folder, BlackBackground);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_TRUE(saver.Started());
     HWND window = WaitForWindow(SaverTitle, StartTimeoutMs);
@@ -95,39 +175,258 @@ TEST_F(Saver, CoversTheScreenWithTheTurningCubeAndEndsOnAClick)
     Sleep(400);
     const ScreenPixels second = CaptureScreen();
     for (const ScreenPixels* shot : { &first, &second }) {
-        const CubeCheck check = CheckCubeFrame(*shot);
-        EXPECT_GT(check.cubePixels, 300) << "the cube's edges are on the screen";
-        EXPECT_EQ(check.nonGreyPixels, 0);
+        const BallView ball = FindBall(*shot);
+        ASSERT_TRUE(ball.Seen) << "the ball is on the screen";
+        const CubeCheck check = CheckCubeFrame(*shot, ball);
+        EXPECT_GT(check.cubePixels, 200) << "the cube's edges are round the ball";
+        EXPECT_EQ(check.nonGreyOutsideBall, 0);
         EXPECT_EQ(check.greyOutOfRange, 0);
         EXPECT_EQ(check.litOutsideCube, 0) << "the background is black";
     }
     EXPECT_GT(DifferingPixels(first, second), 50) << "the cube turns";
 
+    // The pointer rests where it was when the saver started: only the press
+    // can end it.
     ASSERT_TRUE(saver.Running());
-    Click(300, 200);
-    EXPECT_TRUE(saver.WaitForExit(2000)) << "a click ends the saver within two seconds";
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000)) << "a press ends the saver within two seconds";
+}
+
+TEST_F(Saver, RightAndMiddleButtonsEndItAndKeysDoNot)
+{
+    struct Button {
+        DWORD down, up;
+        const char* name;
+    };
+    const Button buttons[] = { { MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, "right" },
+        { MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, "middle" } };
+    for (const Button& button : buttons) {
+        SaverProcess saver(folder.Program(), L"/s");
+        HWND window = WaitForWindow(SaverTitle, StartTimeoutMs);
+        ASSERT_NE(window, nullptr);
+        Sleep(500);
+        // The keys reach the saver: its window is the foreground window.
+        ASSERT_EQ(GetForegroundWindow(), window);
+        for (WORD key : { WORD(VK_SPACE), WORD('A'), WORD(VK_ESCAPE), WORD(VK_RETURN), WORD(VK_F1) })
+            PressKey(key);
+        PressKey(VK_F4, VK_MENU); // Alt+F4
+        Sleep(800);
+        ASSERT_TRUE(saver.Running()) << "a key press must not end the saver";
+
+        PressButton(button.down, button.up);
+        EXPECT_TRUE(saver.WaitForExit(2000)) << "the " << button.name << " button ends the saver";
+    }
 }
 
 TEST_F(Saver, MovementEndsItOnlyOffBothAxesOfTheFirstPosition)
 {
-    // The pointer rests on row 300 when the saver starts, so the first
-    // position reported, wherever on that row, shares y = 300 with every
-    // move below.
+    // The pointer rests at (200, 300) when the saver starts; the window's
+    // first report is that position. Each move below keeps one axis of it:
+    // along row 300, then down column 200 (a change on both axes from the
+    // report before, which must not count), then back along row 300.
     MoveMouse(200, 300);
     Sleep(100);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
     Sleep(500);
 
-    for (int x : { 300, 450, 700, 900, 250 }) {
-        MoveMouse(x, 300);
+    const POINT path[] = { { 300, 300 }, { 450, 300 }, { 900, 300 }, { 200, 450 }, { 200, 700 }, { 200, 120 },
+        { 650, 300 }, { 250, 300 } };
+    for (POINT at : path) {
+        MoveMouse(at.x, at.y);
         Sleep(150);
+        ASSERT_TRUE(saver.Running()) << "a move to (" << at.x << ", " << at.y
+                                     << ") keeps an axis of the first position and must not end the saver";
     }
     Sleep(500);
-    ASSERT_TRUE(saver.Running()) << "a movement along a row through the first position must not end the saver";
+    ASSERT_TRUE(saver.Running());
 
     MoveMouse(640, 420);
-    EXPECT_TRUE(saver.WaitForExit(2000)) << "a diagonal movement ends the saver";
+    EXPECT_TRUE(saver.WaitForExit(2000)) << "a move off both axes of the first position ends the saver";
+}
+
+TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
+{
+    WriteSettings(folder, BlackBackground);
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(500);
+    int looked = 0;
+    int whole = 0;
+    for (; looked < 40 && whole < 5; ++looked) {
+        const ScreenPixels shot = CaptureScreen();
+        const BallView ball = FindBall(shot);
+        if (!ball.Seen || !ball.Whole())
+            continue; // cut by an edge: look again
+        ++whole;
+        // The rim, the outermost ring, is drawn in one of the ten base colours.
+        int rim[10] {};
+        int highlight = 0;
+        int mirrored = 0;
+        for (int y = 0; y < BallSize; ++y)
+            for (int x = 0; x < BallSize; ++x) {
+                const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
+                for (int c = 0; c < 10; ++c)
+                    rim[c] += p == BaseColours[c];
+                // The white of steps 16 and 17 round (19, 19) to (20, 20), and
+                // the same square mirrored through the centre.
+                if (x >= 15 && x < 25 && y >= 15 && y < 25)
+                    highlight += p == 0xFFFFFF;
+                if (x >= 47 && x < 57 && y >= 47 && y < 57)
+                    mirrored += p == 0xFFFFFF;
+            }
+        const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
+        EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex << BaseColours[best];
+        EXPECT_GT(highlight, 20) << "a white highlight above and left of the centre";
+        EXPECT_LT(mirrored, 10) << "no highlight below and right of it";
+        Sleep(300);
+    }
+    EXPECT_GE(whole, 3) << "the ball was seen whole in " << whole << " of " << looked << " looks";
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+}
+
+TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
+{
+    WriteSettings(folder, BlackBackground);
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(300);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    struct Sample {
+        int x, y; // the ball's centre
+    };
+    std::vector<Sample> samples;
+    int beyond = 0;
+    int clipped = 0;
+    int strayWhenClipped = 0;
+    const ULONGLONG end = GetTickCount64() + 12000;
+    while (GetTickCount64() < end) {
+        const ScreenPixels shot = CaptureScreen();
+        const BallView ball = FindBall(shot);
+        if (!ball.Seen)
+            continue;
+        // A look may come before the next frame: keep positions that changed.
+        if (samples.empty() || samples.back().x != ball.CenterX() || samples.back().y != ball.CenterY())
+            samples.push_back({ ball.CenterX(), ball.CenterY() });
+        // The ball's square never passes an edge by more than 3 pixels.
+        const int over = std::max({ -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width,
+            ball.BallTop + BallSize - height });
+        beyond += over > 3;
+        if (over > 0) {
+            // Cut at the edge, and nothing of it appears anywhere else.
+            ++clipped;
+            strayWhenClipped += CheckCubeFrame(shot, ball).litOutsideCube;
+        }
+    }
+    ASSERT_GT(samples.size(), 50u);
+    EXPECT_EQ(beyond, 0) << "samples with the ball more than 3 pixels beyond an edge";
+    EXPECT_EQ(strayWhenClipped, 0) << "a clipped ball leaves the rest of the screen as it was";
+
+    // Each reversal of a direction happens at the screen edge on that side:
+    // the sample where the motion turns has the ball within a few frames'
+    // travel of the edge.
+    constexpr int Slack = 40;
+    int turnsX = 0;
+    int turnsY = 0;
+    for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
+        const Sample& a = samples[i - 1];
+        const Sample& b = samples[i];
+        const Sample& c = samples[i + 1];
+        if ((b.x - a.x) * (c.x - b.x) < 0) {
+            ++turnsX;
+            const bool atEdge = b.x - BallSize / 2 <= Slack || b.x + BallSize / 2 >= width - Slack;
+            EXPECT_TRUE(atEdge) << "horizontal turn at x = " << b.x;
+        }
+        if ((b.y - a.y) * (c.y - b.y) < 0) {
+            ++turnsY;
+            const bool atEdge = b.y - BallSize / 2 <= Slack || b.y + BallSize / 2 >= height - Slack;
+            EXPECT_TRUE(atEdge) << "vertical turn at y = " << b.y;
+        }
+    }
+    EXPECT_GE(turnsX, 1) << "the ball turned back horizontally";
+    EXPECT_GE(turnsY, 2) << "the ball turned back vertically";
+    std::printf("%zu samples, %d with the ball cut by an edge, %d horizontal and %d vertical turns\n",
+        samples.size(), clipped, turnsX, turnsY);
+    EXPECT_GT(clipped, 0) << "some sample caught the ball at an edge";
+
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+}
+
+TEST_F(Saver, OverASolidPictureTheBallsCornersShowThePicture)
+{
+    // One picture of one colour, fitted to the screen: everywhere but the
+    // cube's edges and the ball's disc the screen shows exactly that colour.
+    constexpr std::uint32_t Picture = 0xC87828;
+    const std::wstring pictures = folder.File(L"pictures");
+    CreateDirectoryW(pictures.c_str(), nullptr);
+    WriteFileBytes(pictures + L"\\solid.bmp", test::BmpBytes(64, 48, [](int, int) { return Picture; }));
+    WriteSettings(folder, FolderSettings(pictures));
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(500);
+
+    int looks = 0;
+    int cornerPixels = 0;
+    int cornerPicture = 0;
+    int cornerWrong = 0;
+    int strayPixels = 0;
+    for (int i = 0; i < 30 && looks < 8; ++i) {
+        const ScreenPixels shot = CaptureScreen();
+        // The ball: pixels neither the picture's colour nor grey.
+        BallView ball;
+        ball.Left = shot.Width;
+        ball.Top = shot.Height;
+        for (int y = 0; y < shot.Height; ++y)
+            for (int x = 0; x < shot.Width; ++x) {
+                const std::uint32_t p = shot.At(x, y);
+                if (p == Picture || IsGrey(p))
+                    continue;
+                ball.Seen = true;
+                ball.Left = std::min(ball.Left, x);
+                ball.Top = std::min(ball.Top, y);
+                ball.Right = std::max(ball.Right, x);
+                ball.Bottom = std::max(ball.Bottom, y);
+            }
+        if (!ball.Seen || !ball.Whole()) {
+            Sleep(100);
+            continue;
+        }
+        ball.BallLeft = ball.Left;
+        ball.BallTop = ball.Top;
+        ++looks;
+        for (int y = 0; y < shot.Height; ++y)
+            for (int x = 0; x < shot.Width; ++x) {
+                const std::uint32_t p = shot.At(x, y);
+                const int bx = x - ball.BallLeft;
+                const int by = y - ball.BallTop;
+                const bool nearCube = std::abs(x - ball.CenterX()) <= CubeReach && std::abs(y - ball.CenterY()) <= CubeReach;
+                if (!nearCube) {
+                    strayPixels += p != Picture; // the picture, untouched
+                    continue;
+                }
+                if (bx < 0 || by < 0 || bx >= BallSize || by >= BallSize)
+                    continue;
+                // The square's corners, well outside the disc of radius 36.
+                const double dx = bx + 0.5 - 36;
+                const double dy = by + 0.5 - 36;
+                if (dx * dx + dy * dy <= 38.0 * 38.0)
+                    continue;
+                ++cornerPixels;
+                cornerPicture += p == Picture;
+                // Not the picture: only a cube edge may be there, never black or a mix.
+                cornerWrong += p != Picture && !(IsGrey(p) && Red(p) >= 55);
+            }
+        Sleep(250);
+    }
+    ASSERT_GE(looks, 3) << "the ball was seen whole";
+    EXPECT_EQ(cornerWrong, 0) << "corner pixels that are neither the picture nor a cube edge";
+    EXPECT_GT(cornerPicture, cornerPixels * 8 / 10) << "the picture shows through the corners";
+    EXPECT_EQ(strayPixels, 0) << "away from the cube the picture is untouched";
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
 }
 
 TEST_F(Saver, TestRunEndsOnAClickButNotOnMovement)
@@ -169,7 +468,7 @@ TEST_F(Saver, ASecondSaverEndsAtOnceAndLeavesTheFirstRunning)
     EXPECT_TRUE(first.Running());
     EXPECT_EQ(FindWindowW(nullptr, SaverTitle), window);
 
-    Click(100, 100);
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(first.WaitForExit(2000));
 }
 

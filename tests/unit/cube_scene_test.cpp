@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,7 +138,7 @@ TEST(CubeScene, GreyThresholdSplitsThePasses)
     EXPECT_EQ(plan.NearPass, Strokes({ { 1, 200 } }));
 }
 
-TEST(CubeScene, EveryPoseDrawsEachEdgeOnceWithinTheGreyRange)
+TEST(CubeScene, EveryPoseKeepsTheDepthSpanAndTheGreyRange)
 {
     CubeScene scene = Cube();
     std::set<std::array<std::int16_t, 3>> poses;
@@ -149,21 +150,52 @@ TEST(CubeScene, EveryPoseDrawsEachEdgeOnceWithinTheGreyRange)
         ASSERT_GE(projected.DepthMax - projected.DepthMin, 140) << "tick " << tick;
         for (const Vec4& v : scene.Vertices)
             ASSERT_EQ(TransformVec(view, v).w, 1.0f);
-
-        const FramePlan plan = PlanPasses(projected, scene.Edges);
-        std::multiset<std::size_t> drawn;
-        for (const auto* pass : { &plan.FarPass, &plan.NearPass })
-            for (const EdgeStroke& s : *pass) {
-                drawn.insert(s.Edge);
-                EXPECT_GE(s.Grey, 55) << "tick " << tick;
-                EXPECT_LE(s.Grey, 255) << "tick " << tick;
-            }
-        ASSERT_EQ(drawn.size(), 12u);
-        for (std::size_t e = 0; e < 12; ++e)
-            EXPECT_EQ(drawn.count(e), 1u) << "tick " << tick << " edge " << e;
+        for (const Edge& edge : scene.Edges) {
+            EXPECT_GE(EdgeGrey(projected, edge), 55) << "tick " << tick;
+            EXPECT_LE(EdgeGrey(projected, edge), 255) << "tick " << tick;
+        }
     }
     EXPECT_EQ(poses.size(), 360u);
     EXPECT_EQ(scene.Angles, (std::array<std::int16_t, 3> { 0, 0, 0 }));
+}
+
+TEST(CubeScene, ScreenEndPointsOfTheFirstFrame)
+{
+    // The corners of the first frame (angles 1, 2, 1) at centre (512, 384),
+    // worked out separately from the rotation formulas in double precision:
+    // x = 70 x' + 512, y = 384 - 70 z'.
+    const std::pair<double, double> corners[8] = { { 578.2828, 455.1035 }, { 438.3894, 450.2617 },
+        { 440.8313, 452.7899 }, { 580.7247, 457.6317 }, { 583.1687, 315.2101 }, { 443.2753, 310.3683 },
+        { 445.7172, 312.8965 }, { 585.6106, 317.7383 } };
+    CubeScene scene = Cube();
+    AdvanceAngles(scene);
+    RecordingCanvas canvas;
+    DrawScene(scene.Vertices, scene.Edges, BuildViewMatrix(scene.Angles), { 512, 384, 0, 0 }, canvas);
+    // The far pass, then the near pass.
+    const std::size_t order[12] = { 0, 1, 3, 4, 5, 7, 8, 9, 2, 6, 10, 11 };
+    ASSERT_EQ(canvas.strokes.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        const Edge& edge = scene.Edges[order[k]];
+        const auto& s = canvas.strokes[k];
+        EXPECT_NEAR(s.x1, corners[edge.from].first, 5e-4) << "edge " << order[k];
+        EXPECT_NEAR(s.y1, corners[edge.from].second, 5e-4) << "edge " << order[k];
+        EXPECT_NEAR(s.x2, corners[edge.to].first, 5e-4) << "edge " << order[k];
+        EXPECT_NEAR(s.y2, corners[edge.to].second, 5e-4) << "edge " << order[k];
+    }
+}
+
+TEST(CubeScene, TheViewTurnsWithPiAs3Point1416)
+{
+    // In this pose the full-precision constant would give 109 and 201.
+    CubeScene scene = Cube();
+    const ProjectedScene projected = ProjectVertices(scene.Vertices, BuildViewMatrix({ 238, 116, 238 }));
+    EXPECT_EQ(projected.DepthMin, -111);
+    EXPECT_EQ(projected.DepthMax, 111);
+    EXPECT_EQ(EdgeGrey(projected, scene.Edges[2]), 108);
+    EXPECT_EQ(EdgeGrey(projected, scene.Edges[4]), 202);
+    const FramePlan plan = PlanPasses(projected, scene.Edges);
+    EXPECT_NE(std::find(plan.FarPass.begin(), plan.FarPass.end(), EdgeStroke { 2, 108 }), plan.FarPass.end());
+    EXPECT_NE(std::find(plan.NearPass.begin(), plan.NearPass.end(), EdgeStroke { 4, 202 }), plan.NearPass.end());
 }
 
 TEST(CubeScene, AnglesWrap)

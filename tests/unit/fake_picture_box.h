@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/picture_box.h"
+#include "raster_context.h"
 
 namespace vantrel::test {
 
@@ -45,8 +47,13 @@ public:
     {
         SetSize(w, h);
         Log("resize " + Size(w, h));
+        m_raster = std::make_unique<RasterContext>(w, h, m_backColour);
     }
-    void SetBackColour(Rgb) override { Log("backcolour"); }
+    void SetBackColour(Rgb c) override
+    {
+        Log("backcolour");
+        m_backColour = c;
+    }
     void Cls() override { Log("cls"); }
     void SetForeColor(Rgb c) override { m_grey = c.r; }
     void Line(float, float, float, float) override { Log("line " + std::to_string(m_grey)); }
@@ -75,9 +82,43 @@ public:
         return true;
     }
 
+    // Copies between boxes, logged with the source's name and the rectangles.
+    void SetStretchMode(StretchMode) override { Log("stretch mode colour-on-colour"); }
+    void StretchBltFrom(const PictureBox& source, std::int32_t sw, std::int32_t sh, std::int32_t x, std::int32_t y,
+        std::int32_t w, std::int32_t h) override
+    {
+        Log("stretch " + NameOf(source) + " " + Size(sw, sh) + " to " + std::to_string(x) + "," + std::to_string(y)
+            + " " + Size(w, h));
+    }
+    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
+    {
+        Log("copy " + NameOf(source) + " " + Size(w, h) + " to " + std::to_string(x) + "," + std::to_string(y));
+    }
+
     static std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
 
+    // Sprites: each use of the drawing context is logged as "paint" and
+    // draws into an image of the box's size; blocks are logged by operation,
+    // source, size and place.
+    DrawingContext& Context() override
+    {
+        Log("paint");
+        if (!m_raster)
+            m_raster = std::make_unique<RasterContext>(0, 0);
+        return *m_raster;
+    }
+    void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
+        std::int32_t sx, std::int32_t sy, RasterOp op) override
+    {
+        static const char* const ops[] = { "copy", "and", "invert" };
+        Log(std::string("blit ") + ops[static_cast<int>(op)] + " " + static_cast<const FakePictureBox&>(source).m_name
+            + " " + std::to_string(sx) + "," + std::to_string(sy) + " " + Size(w, h) + " at " + std::to_string(x) + ","
+            + std::to_string(y));
+    }
+    const RasterContext& Raster() const { return *m_raster; }
+
 private:
+    static const std::string& NameOf(const PictureBox& box) { return static_cast<const FakePictureBox&>(box).m_name; }
     static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
     void SetSize(std::int32_t w, std::int32_t h)
     {
@@ -92,6 +133,8 @@ private:
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
     int m_grey = 0;
+    Rgb m_backColour;
+    std::unique_ptr<RasterContext> m_raster;
 };
 
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,15 +68,64 @@ TEST(MouseRule, FirstReportNeverEndsAndATestRunIgnoresMoves)
 
 using test::FakePictureBox;
 
+// Random numbers from a script; every call is logged.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::string>& log)
+        : m_log(log)
+    {
+    }
+    std::deque<float> values;
+    void Randomize() override { m_log.push_back("randomize"); }
+    float Rnd() override
+    {
+        float r = 0;
+        if (!values.empty()) {
+            r = values.front();
+            values.pop_front();
+        }
+        m_log.push_back("rnd " + std::to_string(r).substr(0, 4));
+        return r;
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
 class FakeSaverWindow final : public SaverWindow {
 public:
     std::vector<std::string> log;
     FakePictureBox display { "Display", log };
     FakePictureBox picB { "Pic_B", log };
+    FakePictureBox picMas { "Pic_Mas", log };
+    FakePictureBox picMaskBall { "Pic_Mask_Ball", log };
+    ScriptedRandom random { log };
+    ScreenTwips screen { 1365 * 15.0, 768 * 15.0, 15, 15 };
     ScreenForm* form = nullptr;
     bool moveDuringPump = false;
 
-    ScreenTwips Screen() override { return { 1365 * 15.0, 768 * 15.0, 15, 15 }; }
+    // Background pictures: Pic_D loads from this table and holds the sample
+    // when the window is made.
+    static constexpr int SampleId = 101;
+    test::FakePictureFiles files;
+    FakePictureBox picD { "Pic_D", log, &files };
+    bool timer2Running = false;
+    bool timer2DuringPump = false;
+
+    FakeSaverWindow()
+    {
+        picD.BuiltIn[SampleId] = { 400, 300 };
+        picD.LoadBuiltInPicture(SampleId);
+        log.clear();
+    }
+    PictureBox& PicD() override { return picD; }
+    void StartTimer2() override
+    {
+        timer2Running = true;
+        log.push_back("timer2 start");
+    }
+
+    ScreenTwips Screen() override { return screen; }
     void SetOuterSizePx(std::int32_t w, std::int32_t h) override
     {
         log.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
@@ -85,9 +137,14 @@ public:
     void SetBackColour(Rgb c) override { log.push_back(c == Rgb {} ? "black" : "colour"); }
     PictureBox& Display() override { return display; }
     PictureBox& PicB() override { return picB; }
+    PictureBox& PicMas() override { return picMas; }
+    PictureBox& PicMaskBall() override { return picMaskBall; }
+    RandomSource& Random() override { return random; }
     void PumpEvents() override
     {
         log.push_back("pump");
+        if (form && timer2DuringPump)
+            form->Timer2_Timer();
         if (form)
             form->Timer1_Timer(); // a tick delivered inside the frame
     }
@@ -96,26 +153,57 @@ public:
     void EndProgram() override { log.push_back("end"); }
 };
 
+// The ten base colours as start-up parses them from the table.
+void FillBallColours(MainModule& module)
+{
+    const std::int16_t table[10][3] = { { 72, 32, 56 }, { 0, 0, 88 }, { 0, 48, 0 }, { 76, 0, 0 }, { 82, 26, 0 },
+        { 80, 0, 70 }, { 0, 48, 62 }, { 68, 42, 4 }, { 70, 48, 48 }, { 80, 30, 30 } };
+    for (int i = 0; i < 10; ++i) {
+        module.BallRed[i] = table[i][0];
+        module.BallGreen[i] = table[i][1];
+        module.BallBlue[i] = table[i][2];
+    }
+}
+
 TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
 {
     MainModule module;
+    FillBallColours(module);
     module.BallOffsetX = 40;
     FakeSaverWindow window;
+    window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
     ScreenForm form(module, window, false);
     form.Form_Load();
-    const std::vector<std::string> expected = { "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
-        "Pic_B resize 1365x768", "Display backdrop from Pic_B", "show", "topmost" };
+    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour", "Pic_Mask_Ball resize 72x72",
+        "Pic_Mask_Ball paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
+        "Pic_B resize 1365x768", "Pic_Mas backcolour", "Pic_Mas resize 72x72", "randomize", "rnd 0.35",
+        "Pic_Mas paint", "randomize", "rnd 0.80", "Display backdrop from Pic_B", "show", "topmost" };
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(form.Measures().CenterX, 682);
     EXPECT_EQ(form.Measures().CenterY, 384);
     EXPECT_EQ(form.Scene().ViewMatrix, MatIdentity());
     EXPECT_EQ(form.Scene().Edges[11], (Edge { 3, 7 }));
     EXPECT_EQ(module.BallOffsetX, 0);
+    EXPECT_EQ(module.BallOffsetY, 0);
+    EXPECT_EQ(form.Ball().BallColourIndex, 3);
+    EXPECT_EQ(form.Ball().StepX, -3);
+    EXPECT_EQ(form.Ball().StepY, 3);
+
+    // The ball in entry 3's colour on black, the mask a black disc on white.
+    const auto& ball = window.picMas.Raster();
+    EXPECT_EQ(ball.At(36, 70), (Rgb { 76, 0, 0 }));
+    EXPECT_EQ(ball.At(19, 19), (Rgb { 255, 255, 255 }));
+    EXPECT_EQ(ball.At(0, 0), (Rgb {}));
+    EXPECT_EQ(ball.LiveBrushes(), 0);
+    const auto& mask = window.picMaskBall.Raster();
+    EXPECT_EQ(mask.At(36, 36), (Rgb {}));
+    EXPECT_EQ(mask.At(0, 0), (Rgb { 255, 255, 255 }));
 }
 
 TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
 {
     MainModule module;
+    FillBallColours(module);
     FakeSaverWindow window;
     ScreenForm form(module, window, false);
     form.Form_Load();
@@ -123,11 +211,107 @@ TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
     window.form = &form;
     form.Timer1_Timer();
     EXPECT_EQ(form.Scene().Angles, (std::array<std::int16_t, 3> { 1, 2, 1 }));
-    ASSERT_EQ(window.log.size(), 14u);
+    ASSERT_EQ(window.log.size(), 16u);
     EXPECT_EQ(window.log[0], "pump");
     EXPECT_EQ(window.log[1], "Display cls");
     EXPECT_EQ(window.log[2], "Display line 56");
-    EXPECT_EQ(window.log[13], "Display line 250");
+    EXPECT_EQ(window.log[9], "Display line 60");
+    // The ball between the passes, at the screen centre minus 36.
+    EXPECT_EQ(window.log[10], "Display blit and Pic_Mask_Ball 0,0 72x72 at 646,348");
+    EXPECT_EQ(window.log[11], "Display blit invert Pic_Mas 0,0 72x72 at 646,348");
+    EXPECT_EQ(window.log[12], "Display line 250");
+    EXPECT_EQ(window.log[15], "Display line 250");
+    EXPECT_EQ(module.BallOffsetX, 3) << "direction draw 0 moves right and down";
+    EXPECT_EQ(module.BallOffsetY, 3);
+}
+
+// The frames' log entries from index `first`, split at each "pump".
+std::vector<std::vector<std::string>> Frames(const std::vector<std::string>& log)
+{
+    std::vector<std::vector<std::string>> frames;
+    for (const std::string& entry : log) {
+        if (entry == "pump")
+            frames.emplace_back();
+        if (!frames.empty())
+            frames.back().push_back(entry);
+    }
+    return frames;
+}
+
+std::string BallBlit(const std::vector<std::string>& frame)
+{
+    for (const std::string& entry : frame)
+        if (entry.rfind("Display blit invert", 0) == 0)
+            return entry.substr(entry.find(" at ") + 4);
+    return "none";
+}
+
+int Count(const std::vector<std::string>& frame, const std::string& entry)
+{
+    return static_cast<int>(std::count(frame.begin(), frame.end(), entry));
+}
+
+TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
+{
+    MainModule module;
+    FillBallColours(module);
+    FakeSaverWindow window;
+    window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
+    // Colour 1, direction 0 (+3, +3), then colours 5 and 9 at the two bounces.
+    window.random.values = { 0.15f, 0.1f, 0.55f, 0.95f };
+    ScreenForm form(module, window, false);
+    form.Form_Load();
+    window.log.clear();
+    for (int i = 0; i < 161; ++i)
+        form.Timer1_Timer();
+    const auto frames = Frames(window.log);
+    ASSERT_EQ(frames.size(), 161u);
+    // Frame k (from 1) composites at offset 3 (k - 1) until the turn at 477.
+    EXPECT_EQ(BallBlit(frames[0]), "476,348");
+    // The vertical turn at 351 comes first, at the end of frame 117: frame
+    // 118 is still drawn there, frame 119 three pixels back.
+    EXPECT_EQ(BallBlit(frames[116]), std::to_string(476 + 348) + "," + std::to_string(348 + 348));
+    EXPECT_EQ(BallBlit(frames[117]), std::to_string(476 + 351) + "," + std::to_string(348 + 351));
+    EXPECT_EQ(BallBlit(frames[118]), std::to_string(476 + 354) + "," + std::to_string(348 + 348));
+    // Horizontally 474, 477 (drawn once, by frame 160), then 474 again.
+    EXPECT_EQ(BallBlit(frames[158]), std::to_string(476 + 474) + "," + std::to_string(348 + 228));
+    EXPECT_EQ(BallBlit(frames[159]), "953," + std::to_string(348 + 225)) << "the sprite covers columns 953 to 1024";
+    EXPECT_EQ(BallBlit(frames[160]), "950," + std::to_string(348 + 222));
+
+    // Bouncing frames reseed, draw and repaint once, after the composite and
+    // the near edges; ordinary frames do none of it.
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const bool bouncing = k == 116 || k == 158;
+        EXPECT_EQ(Count(frames[k], "randomize"), bouncing ? 1 : 0) << "frame " << k + 1;
+        EXPECT_EQ(Count(frames[k], "Pic_Mas paint"), bouncing ? 1 : 0) << "frame " << k + 1;
+        if (bouncing) {
+            EXPECT_EQ(frames[k].back(), "Pic_Mas paint") << "frame " << k + 1;
+        }
+    }
+    EXPECT_EQ(form.Ball().BallColourIndex, 9) << "colour 9 after the second bounce";
+    EXPECT_EQ(window.picMas.Raster().At(36, 70), (Rgb { 80, 30, 30 }));
+}
+
+TEST(ScreenForm, ACornerBounceRecoloursOnce)
+{
+    MainModule module;
+    FillBallColours(module);
+    FakeSaverWindow window;
+    window.screen = { 768 * 15.0, 768 * 15.0, 15, 15 }; // both axes turn at 351 in one frame
+    window.random.values = { 0.0f, 0.0f, 0.45f };
+    ScreenForm form(module, window, false);
+    form.Form_Load();
+    window.log.clear();
+    for (int i = 0; i < 118; ++i)
+        form.Timer1_Timer();
+    const auto frames = Frames(window.log);
+    EXPECT_EQ(Count(frames[116], "randomize"), 1);
+    EXPECT_EQ(Count(frames[116], "Pic_Mas paint"), 1);
+    EXPECT_EQ(form.Ball().StepX, -3);
+    EXPECT_EQ(form.Ball().StepY, -3);
+    EXPECT_EQ(form.Ball().BallColourIndex, 4);
+    EXPECT_EQ(BallBlit(frames[117]), std::to_string(348 + 351) + "," + std::to_string(348 + 351));
+    EXPECT_EQ(window.picMas.Raster().LiveBrushes(), 0);
 }
 
 TEST(ScreenForm, MouseEndsTheSaver)
@@ -148,6 +332,194 @@ TEST(ScreenForm, MouseEndsTheSaver)
     EXPECT_TRUE(testWindow.log.empty());
     testRun.Display_MouseDown();
     EXPECT_EQ(testWindow.log, (std::vector<std::string> { "end" }));
+}
+
+// Background pictures.
+
+std::vector<std::string> Since(const std::vector<std::string>& log, std::size_t from)
+{
+    return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+}
+
+// The load step's log without the ball's steps (its mask, Pic_Mas and the
+// random draws), for the tests of the background's share of it.
+std::vector<std::string> WithoutBall(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& entry : log) {
+        const bool ball = entry.rfind("Pic_Mas", 0) == 0 || entry == "randomize" || entry.rfind("rnd ", 0) == 0;
+        if (!ball)
+            out.push_back(entry);
+    }
+    return out;
+}
+
+struct Slideshow {
+    MainModule module;
+    FakeSaverWindow window;
+    ScreenForm form { module, window, false };
+
+    Slideshow(std::vector<std::pair<Text, test::FakePictureSize>> entries, std::int16_t interval,
+        std::int16_t sizeMode = 1, std::int16_t useSample = 0)
+    {
+        window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
+        module.UseSample = useSample;
+        module.SizeMode = sizeMode;
+        module.IntervalSeconds = interval;
+        module.ImageList.push_back(u"");
+        for (auto& [path, size] : entries) {
+            module.ImageList.push_back(path);
+            if (size.Width > 0)
+                window.files[path] = size;
+        }
+        module.ImageCount = static_cast<std::int16_t>(entries.size());
+    }
+
+    // The log of one Timer2 tick.
+    std::vector<std::string> Tick()
+    {
+        const std::size_t from = window.log.size();
+        form.Timer2_Timer();
+        return Since(window.log, from);
+    }
+};
+
+TEST(Background, TheSampleIsStretchedOverTheScreenAndTimer2NeverStarts)
+{
+    for (const auto& [width, height] : { std::pair { 1024, 768 }, std::pair { 1280, 1024 } }) {
+        Slideshow s({ { u"C:\\pics\\a.bmp", { 640, 480 } } }, 5, 0, 1);
+        s.window.screen = { width * 15.0, height * 15.0, 15, 15 };
+        s.form.Form_Load();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::vector<std::string> expected = { "size " + size, "move 0,0", "black", "Display place 0,0 " + size,
+            "Pic_B resize " + size, "Pic_B stretch mode colour-on-colour", "Pic_B stretch Pic_D 400x300 to 0,0 " + size,
+            "Display backdrop from Pic_B", "show", "topmost" };
+        EXPECT_EQ(WithoutBall(s.window.log), expected);
+        EXPECT_FALSE(s.window.timer2Running);
+    }
+}
+
+TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 5);
+    s.form.Form_Load();
+    const std::vector<std::string> atLoad = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Pic_D load a.bmp", "Pic_B stretch mode colour-on-colour",
+        "Pic_B stretch Pic_D 400x300 to 0,0 1024x768", "timer2 start", "Display backdrop from Pic_B", "show",
+        "topmost" };
+    EXPECT_EQ(WithoutBall(s.window.log), atLoad);
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+    EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
+
+    // Entries 1 (load), 2 (tick 5), 3 (tick 10), 1 (tick 15), 2 (tick 20).
+    const std::pair<int, std::string> changes[] = { { 5, "b.bmp" }, { 10, "c.bmp" }, { 15, "a.bmp" },
+        { 20, "b.bmp" } };
+    const std::int32_t indexAfter[] = { 2, 0, 1, 2 };
+    int tick = 0;
+    for (int change = 0; change < 4; ++change) {
+        while (++tick < changes[change].first) {
+            EXPECT_TRUE(s.Tick().empty()) << "tick " << tick;
+            EXPECT_EQ(s.form.Slideshow().SecondsElapsed, tick % 5);
+        }
+        const std::vector<std::string> log = s.Tick();
+        ASSERT_GE(log.size(), 2u) << "tick " << tick;
+        EXPECT_EQ(log.front(), "Pic_D load " + changes[change].second) << "tick " << tick;
+        EXPECT_EQ(log.back(), "Display backdrop from Pic_B") << "tick " << tick;
+        EXPECT_EQ(s.form.Slideshow().ImageIndex, indexAfter[change]) << "tick " << tick;
+        EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
+    }
+}
+
+TEST(Background, EachPictureIsPlacedByTheSizeMode)
+{
+    Slideshow fitted({ { u"wide.bmp", { 1000, 900 } }, { u"tall.bmp", { 300, 400 } } }, 1, 1);
+    fitted.form.Form_Load();
+    EXPECT_EQ(fitted.Tick(), (std::vector<std::string> { "Pic_D load tall.bmp", "Pic_B stretch mode colour-on-colour",
+                                 "Pic_B stretch Pic_D 300x400 to 224,0 576x768", "Display backdrop from Pic_B" }));
+
+    Slideshow natural({ { u"big.bmp", { 1600, 1200 } }, { u"odd.bmp", { 401, 301 } } }, 1, 0);
+    natural.form.Form_Load();
+    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Pic_B copy Pic_D 1600x1200 to -288,-216"),
+        natural.window.log.end());
+    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "Pic_D load odd.bmp", "Pic_B copy Pic_D 401x301 to 312,234",
+                                  "Display backdrop from Pic_B" }));
+}
+
+TEST(Background, AFailingLastEntryCountsAsUsedAndTheWalkWrapsToEntryOne)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 640, 480 } }, { u"gone.jpg", {} } }, 1);
+    s.form.Form_Load();
+    EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
+    // The failed change draws nothing; the backdrop keeps the picture before it.
+    EXPECT_EQ(s.Tick(), (std::vector<std::string> { "Pic_D load failed gone.jpg", "Display backdrop from Pic_B" }));
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 0);
+    EXPECT_EQ(s.Tick().front(), "Pic_D load a.bmp");
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+}
+
+TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
+{
+    Slideshow s({ { u"empty.jpg", {} }, { u"b.bmp", { 400, 300 } } }, 1);
+    s.form.Form_Load();
+    const std::vector<std::string> expected = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Pic_D load failed empty.jpg", "timer2 start", "Display backdrop from Pic_B", "show",
+        "topmost" };
+    EXPECT_EQ(WithoutBall(s.window.log), expected) << "never the sample";
+    EXPECT_TRUE(s.window.timer2Running);
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+    EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
+
+    // The only entry failing: the index returns to 0 at once, and every change tries it again.
+    Slideshow single({ { u"broken.gif", {} } }, 1);
+    single.form.Form_Load();
+    EXPECT_TRUE(single.window.timer2Running);
+    EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
+    EXPECT_EQ(single.Tick().front(), "Pic_D load failed broken.gif");
+    EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
+}
+
+TEST(Background, OnlyUseSampleOneShowsTheSample)
+{
+    Slideshow two({ { u"a.bmp", { 400, 300 } } }, 5, 1, 2);
+    two.form.Form_Load();
+    EXPECT_TRUE(two.window.timer2Running) << "UseSample 2 runs the slideshow like 0";
+    EXPECT_NE(std::find(two.window.log.begin(), two.window.log.end(), "Pic_D load a.bmp"), two.window.log.end());
+
+    Slideshow none({}, 5, 1, 2);
+    none.form.Form_Load();
+    EXPECT_FALSE(none.window.timer2Running);
+    const std::vector<std::string> black = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Display backdrop from Pic_B", "show", "topmost" };
+    EXPECT_EQ(WithoutBall(none.window.log), black) << "no pictures: black";
+}
+
+TEST(Background, AnIntervalOfOneOrLessChangesAtEveryTick)
+{
+    for (std::int16_t interval : { 1, 0, -7 }) {
+        Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 400, 300 } } }, interval);
+        s.form.Form_Load();
+        for (const char* expected : { "Pic_D load b.bmp", "Pic_D load a.bmp", "Pic_D load b.bmp" }) {
+            const std::vector<std::string> log = s.Tick();
+            ASSERT_FALSE(log.empty()) << interval;
+            EXPECT_EQ(log.front(), expected) << interval;
+            EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0) << interval;
+        }
+    }
+}
+
+TEST(Background, ATickInsideAFrameChangesTheBackdropBeforeTheFrameClears)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 640, 480 } } }, 1);
+    s.form.Form_Load();
+    s.window.log.clear();
+    s.window.form = &s.form;
+    s.window.timer2DuringPump = true;
+    s.form.Timer1_Timer();
+    ASSERT_GE(s.window.log.size(), 6u);
+    const std::vector<std::string> start(s.window.log.begin(), s.window.log.begin() + 6);
+    EXPECT_EQ(start, (std::vector<std::string> { "pump", "Pic_D load b.bmp", "Pic_B stretch mode colour-on-colour",
+                         "Pic_B stretch Pic_D 640x480 to 0,0 1024x768", "Display backdrop from Pic_B", "Display cls" }));
 }
 
 }

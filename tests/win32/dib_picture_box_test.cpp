@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/dib_picture_box.h"
+#include "saver/ball.h"
 #include "saver/cube_scene.h"
 
 namespace vantrel::win32 {
 namespace {
 
-// Draws frames onto a box; the reference forgets what it drew before each
-// clear and so restores the whole image every time.
+// Draws frames, the ball included, onto a box; the reference forgets what
+// it drew before each clear and so restores the whole image every time.
 class BoxCanvas final : public FrameCanvas {
 public:
     BoxCanvas(DibPictureBox& box, bool fullClear)
         : m_box(box)
         , m_fullClear(fullClear)
     {
+        m_ball.Resize(BallSize, BallSize);
+        PaintBall(m_ball.Context(), 80, 0, 70);
+        m_mask.SetBackColour({ 255, 255, 255 });
+        m_mask.Resize(BallSize, BallSize);
+        PaintBallMask(m_mask.Context());
     }
+    BallCorner ballAt;
     void PumpEvents() override { }
     void Clear() override
     {
@@ -26,12 +33,18 @@ public:
     }
     void SetForeColor(Rgb colour) override { m_box.SetForeColor(colour); }
     void DrawLine(float x1, float y1, float x2, float y2) override { m_box.Line(x1, y1, x2, y2); }
-    void CompositeBall() override { }
+    void CompositeBall() override
+    {
+        m_box.Blit(ballAt.Left, ballAt.Top, BallSize, BallSize, m_mask, 0, 0, RasterOp::SrcAnd);
+        m_box.Blit(ballAt.Left, ballAt.Top, BallSize, BallSize, m_ball, 0, 0, RasterOp::SrcInvert);
+    }
     void MoveBall() override { }
 
 private:
     DibPictureBox& m_box;
     bool m_fullClear;
+    DibPictureBox m_ball;
+    DibPictureBox m_mask;
 };
 
 int DifferingPixels(const Dib& a, const Dib& b)
@@ -83,6 +96,8 @@ TEST(DibPictureBox, PartialClearsMatchFullClearsFrameAfterFrame)
         const Mat4 view = BuildViewMatrix(scene.Angles);
         const ScenePlacement placement { Width / 2, Height / 2, static_cast<std::int16_t>(offsetX),
             static_cast<std::int16_t>(offsetY) };
+        partialCanvas.ballAt = fullCanvas.ballAt
+            = BallTopLeft(placement.CenterX, placement.CenterY, placement.BallOffsetX, placement.BallOffsetY);
         DrawScene(scene.Vertices, scene.Edges, view, placement, partialCanvas);
         DrawScene(scene.Vertices, scene.Edges, view, placement, fullCanvas);
         ASSERT_EQ(DifferingPixels(partial.Image(), full.Image()), 0) << "frame " << frame;

@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <psapi.h>
+
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/gdi.h"
+#include "platform/win32/ole_picture.h"
+
+#include "../support/picture_bytes.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -121,6 +127,130 @@ TEST(PictureLoading, FilesThatAreNoPictureLeaveTheBoxAsItWas)
     EXPECT_FALSE(box.LoadBuiltInPicture(9999));
     EXPECT_FALSE(static_cast<bool>(box.Image()));
     DeleteFileA(good.c_str());
+}
+
+// Pictures the platform's decoder would take in part or try too hard at,
+// and the kinds whose transparent or unpainted parts show the back colour.
+
+std::size_t PeakCommitBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters {};
+    counters.cb = sizeof(counters);
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)) ? counters.PeakPagefileUsage : 0;
+}
+
+std::string Replaced(std::string bytes, std::size_t at, const std::string& with)
+{
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+std::string Le32(std::uint32_t value)
+{
+    std::string out;
+    Put(out, value, 4);
+    return out;
+}
+
+// The offset of the sample's start-of-frame segment.
+std::size_t StartOfFrame(const std::string& jpeg)
+{
+    for (std::size_t at = 2; at + 1 < jpeg.size(); ++at)
+        if (static_cast<unsigned char>(jpeg[at]) == 0xFF && static_cast<unsigned char>(jpeg[at + 1]) == 0xC0)
+            return at;
+    return std::string::npos;
+}
+
+TEST(PictureLoading, CutOffEmptyAndHugePicturesFailWithoutDecoding)
+{
+    const std::string jpeg = ReadFile(SampleJpeg);
+    const std::size_t frame = StartOfFrame(jpeg);
+    ASSERT_NE(frame, std::string::npos);
+    const std::string bmp = Bmp(3, 2, { 1, 2, 3, 4, 5, 6 });
+    const std::string hugeJpeg = Replaced(jpeg, frame + 5, std::string("\x75\x30\x75\x30", 4)); // 30000 x 30000
+    const std::string hugeBmp = Replaced(Replaced(bmp, 18, Le32(30000)), 22, Le32(30000));
+    std::string hugeGif = "GIF89a";
+    hugeGif += std::string("\x30\x75\x30\x75\x00\x00\x00", 7);
+    hugeGif += std::string("\x2C\0\0\0\0\x30\x75\x30\x75\0\x08\x02\x00\x01\x00\x3B", 16);
+
+    const std::pair<const char*, std::string> cases[] = {
+        { "bmp cut after its header", bmp.substr(0, 54) },
+        { "bmp of width 0", Replaced(bmp, 18, Le32(0)) },
+        { "bmp of height 0", Replaced(bmp, 22, Le32(0)) },
+        { "jpeg cut at a quarter", jpeg.substr(0, jpeg.size() / 4) },
+        { "jpeg cut at the half", jpeg.substr(0, jpeg.size() / 2) },
+        { "jpeg cut short of its end", jpeg.substr(0, jpeg.size() - 200) },
+        { "jpeg without its end marker", jpeg.substr(0, jpeg.size() - 2) },
+        { "jpeg of width 0", Replaced(jpeg, frame + 7, std::string("\0\0", 2)) },
+        { "jpeg header of 30000 x 30000", hugeJpeg },
+        { "bmp header of 30000 x 30000", hugeBmp },
+        { "gif header of 30000 x 30000", hugeGif },
+    };
+    const std::size_t peakBefore = PeakCommitBytes();
+    for (const auto& [name, bytes] : cases) {
+        const OlePicture picture = OlePicture::FromBytes(bytes);
+        EXPECT_FALSE(static_cast<bool>(picture)) << name;
+        const std::string path = WriteFile("vantrel-bad.pic", bytes);
+        DibPictureBox box;
+        EXPECT_FALSE(box.LoadPicture(Wide(path))) << name;
+        EXPECT_FALSE(static_cast<bool>(box.Image())) << name;
+        DeleteFileA(path.c_str());
+    }
+    // A decode of any of the huge headers would take gigabytes.
+    EXPECT_LT(PeakCommitBytes() - peakBefore, 64u * 1024 * 1024);
+}
+
+TEST(PictureLoading, TransparentGifShowsTheBackColourWhereItIsTransparent)
+{
+    // Left half red, right half the transparent entry (green in the table).
+    const std::string gif = test::GifBytes(
+        20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
+    const std::string path = WriteFile("vantrel-transparent.gif", gif);
+    DibPictureBox box;
+    box.SetBackColour(MakeRgb(0x12, 0x34, 0x56));
+    ASSERT_TRUE(box.LoadPicture(Wide(path)));
+    EXPECT_EQ(box.Width(), 20);
+    EXPECT_EQ(box.Height(), 10);
+    EXPECT_EQ(box.Image().Pixel(2, 5), 0xFF0000u);
+    EXPECT_EQ(box.Image().Pixel(9, 0), 0xFF0000u);
+    EXPECT_EQ(box.Image().Pixel(10, 9), 0x123456u);
+    EXPECT_EQ(box.Image().Pixel(19, 5), 0x123456u);
+    DeleteFileA(path.c_str());
+}
+
+TEST(PictureLoading, PlaceableMetafileTakesItsSizeAtTheScreensResolution)
+{
+    // 3 x 2 inches at 100 units per inch; its left third painted blue, the rest unpainted.
+    const std::string wmf = test::PlaceableWmfBytes(300, 200, 100, { { 0, 0, 100, 200, 0x0000FF } });
+    const std::string path = WriteFile("vantrel-picture.wmf", wmf);
+    WindowDc screen { nullptr };
+    const int dpiX = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(screen.Get(), LOGPIXELSY);
+    DibPictureBox box;
+    box.SetBackColour(MakeRgb(0xFE, 0xDC, 0xBA));
+    ASSERT_TRUE(box.LoadPicture(Wide(path)));
+    EXPECT_EQ(box.Width(), 3 * dpiX);
+    EXPECT_EQ(box.Height(), 2 * dpiY);
+    EXPECT_EQ(box.Image().Pixel(box.Width() / 6, box.Height() / 2), 0x0000FFu);
+    EXPECT_EQ(box.Image().Pixel(2, 2), 0x0000FFu);
+    EXPECT_EQ(box.Image().Pixel(box.Width() * 2 / 3, box.Height() / 2), 0xFEDCBAu) << "unpainted: the back colour";
+    EXPECT_EQ(box.Image().Pixel(box.Width() - 2, box.Height() - 2), 0xFEDCBAu);
+    DeleteFileA(path.c_str());
+}
+
+TEST(PictureLoading, AFailedLoadKeepsThePictureBefore)
+{
+    const std::string path = WriteFile("vantrel-keep.gif",
+        test::GifBytes(6, 4, { 0x00FF00 }, [](int, int) { return 0; }));
+    const std::string cut = ReadFile(SampleJpeg);
+    const std::string cutPath = WriteFile("vantrel-cut.jpg", cut.substr(0, cut.size() * 3 / 4));
+    DibPictureBox box;
+    ASSERT_TRUE(box.LoadPicture(Wide(path)));
+    EXPECT_FALSE(box.LoadPicture(Wide(cutPath)));
+    EXPECT_EQ(box.Width(), 6);
+    EXPECT_EQ(box.Image().Pixel(5, 3), 0x00FF00u);
+    DeleteFileA(path.c_str());
+    DeleteFileA(cutPath.c_str());
 }
 
 }

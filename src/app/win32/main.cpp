@@ -5,8 +5,11 @@
 
 #include <memory>
 
+#include "app/preview_form.h"
+#include "app/preview_start.h"
 #include "app/start_mode.h"
 #include "core/main_module.h"
+#include "app/win32/preview_window.h"
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
 #include "app/win32/settings_window.h"
@@ -25,12 +28,17 @@ public:
     {
     }
 
-    bool HasWindow() const { return m_screenWindow != nullptr; }
+    bool HasWindow() const { return m_screenWindow != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
 
     bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, Wide(title)) != nullptr; }
 
-    // The preview pane is not shown yet: a preview request ends the program.
-    void StartPreview(const Text&) override { }
+    void StartPreview(const Text& argumentText) override
+    {
+        m_previewWindow = std::make_unique<win32::PreviewFormWindow>();
+        m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
+        m_previewWindow->Attach(*m_previewForm);
+        PreviewStartUp(argumentText, m_module, *m_previewWindow);
+    }
 
     void LoadSettings() override { win32::LoadProgramSettings(m_module); }
 
@@ -55,6 +63,9 @@ private:
     MainModule& m_module;
     std::unique_ptr<win32::ScreenWindow> m_screenWindow;
     std::unique_ptr<ScreenForm> m_screenForm;
+
+    std::unique_ptr<win32::PreviewFormWindow> m_previewWindow;
+    std::unique_ptr<PreviewForm> m_previewForm;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "app/resource_ids.h"
 #include "saver/screen_form.h"
 
 namespace vantrel::win32 {
@@ -11,8 +12,14 @@ namespace vantrel::win32 {
 namespace {
 
 constexpr wchar_t WindowClassName[] = L"VantrelScreenForm";
-constexpr UINT_PTR Timer1Id = 1;
 constexpr UINT Timer1IntervalMs = 1;
+constexpr UINT Timer2IntervalMs = 1000;
+
+Rgb SystemWindowColour()
+{
+    const COLORREF colour = GetSysColor(COLOR_WINDOW);
+    return MakeRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
@@ -23,6 +30,10 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
         return true;
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
+    // A context of the window's own: each frame's repaint reuses it instead
+    // of setting up a fresh one (under Wine that set-up rereads the X
+    // resource files twice per paint).
+    windowClass.style = CS_OWNDC;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
@@ -41,6 +52,7 @@ ScreenWindow::~ScreenWindow()
 {
     if (m_window) {
         KillTimer(m_window, Timer1Id);
+        KillTimer(m_window, Timer2Id);
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         DestroyWindow(m_window);
     }
@@ -57,6 +69,11 @@ bool ScreenWindow::Create(ScreenForm& form)
             nullptr, instance, this))
         return false;
     m_display.SetHost(m_window);
+    m_display.GatherChanges();
+    // Pic_D shows pictures over the system's window colour and holds the
+    // sample picture from the start.
+    m_picD.SetBackColour(SystemWindowColour());
+    m_picD.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
     SetTimer(m_window, Timer1Id, Timer1IntervalMs, nullptr);
     return true;
 }
@@ -89,25 +106,43 @@ void ScreenWindow::SetBackColour(Rgb colour) { m_backColour = colour; }
 void ScreenWindow::PumpEvents()
 {
     // Everything waiting is dispatched except the frame timer's own tick: it
-    // stays queued and starts the next frame once this one is done, instead
-    // of being lost inside this frame.
+    // stays due and starts the next frame once this one is done, instead of
+    // being lost inside this frame. A frame tick at the head of the timer
+    // ticks is taken out so that the ones behind it (a slideshow tick) can
+    // run, and is put back as the frame timer's tick at the end.
     MSG message;
+    bool frameTickTaken = false;
     for (;;) {
-        const bool found = PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE)
-            || PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE)
-            || (PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)
-                && !(message.hwnd == m_window && message.wParam == Timer1Id)
-                && PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+        bool found = PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE)
+            || PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE);
+        if (!found && PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
+            if (IsFrameTick(message) && frameTickTaken)
+                break; // the frame timer again: no other tick is waiting before it
+            found = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
+            if (found && IsFrameTick(message)) {
+                frameTickTaken = true;
+                continue;
+            }
+        }
         if (!found)
-            return;
+            break;
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
-            return;
+            break;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    if (frameTickTaken)
+        PostMessageW(m_window, WM_TIMER, Timer1Id, 0);
 }
+
+bool ScreenWindow::IsFrameTick(const MSG& message) const
+{
+    return message.message == WM_TIMER && message.hwnd == m_window && message.wParam == Timer1Id;
+}
+
+void ScreenWindow::StartTimer2() { SetTimer(m_window, Timer2Id, Timer2IntervalMs, nullptr); }
 
 void ScreenWindow::ShowNormal()
 {
@@ -132,7 +167,13 @@ LRESULT CALLBACK ScreenWindow::WindowProc(HWND window, UINT message, WPARAM wPar
     auto* self = reinterpret_cast<ScreenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
+    ++self->m_dispatchDepth;
+    const LRESULT result = self->HandleMessage(message, wParam, lParam);
+    // What the outermost handler drew reaches the screen in one transfer; a
+    // handler nested in a frame's event pump leaves that to the frame.
+    if (--self->m_dispatchDepth == 0)
+        self->Present();
+    return result;
 }
 
 LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -168,6 +209,23 @@ LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
+// Frames reach the screen through the window's own context right after the
+// handler that drew them, without a round of invalidation and WM_PAINT;
+// WM_PAINT still repaints whatever the system asks for.
+void ScreenWindow::Present()
+{
+    const RECT area = m_display.TakeChanged();
+    if (IsRectEmpty(&area) || !IsWindowVisible(m_window))
+        return;
+    const Dib& image = m_display.Image();
+    const POINT origin = m_display.Origin();
+    const WindowDc window { m_window };
+    if (window.Get()) {
+        BitBlt(window.Get(), area.left + origin.x, area.top + origin.y, area.right - area.left,
+            area.bottom - area.top, image.Dc(), area.left, area.top, SRCCOPY);
+    }
+}
+
 void ScreenWindow::OnPaint()
 {
     PaintDc paint { m_window };
@@ -198,6 +256,8 @@ void ScreenWindow::OnTimer(WPARAM id)
 {
     if (id == Timer1Id && m_form)
         m_form->Timer1_Timer();
+    if (id == Timer2Id && m_form)
+        m_form->Timer2_Timer();
 }
 
 void ScreenWindow::OnMouseDown()

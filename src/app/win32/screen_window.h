@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/saver_window.h"
+#include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 
 namespace vantrel {
@@ -18,6 +19,11 @@ namespace vantrel::win32 {
 
 class ScreenWindow final : public SaverWindow {
 public:
+    // The window's timers: Timer1 draws the frames, Timer2 counts the
+    // slideshow's seconds.
+    static constexpr UINT_PTR Timer1Id = 1;
+    static constexpr UINT_PTR Timer2Id = 2;
+
     // screenOverride replaces the measured screen (used to measure frame cost
     // on sizes other than the real screen's).
     explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt);
@@ -29,6 +35,8 @@ public:
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
+    // Copies what changed on Display since the last call onto the window.
+    void Present();
 
     ScreenTwips Screen() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
@@ -36,10 +44,17 @@ public:
     void SetBackColour(Rgb colour) override;
     PictureBox& Display() override { return m_display; }
     PictureBox& PicB() override { return m_picB; }
+    PictureBox& PicMas() override { return m_picMas; }
+    PictureBox& PicMaskBall() override { return m_picMaskBall; }
+    RandomSource& Random() override { return m_random; }
     void PumpEvents() override;
     void ShowNormal() override;
     void MakeTopmost() override;
     void EndProgram() override;
+
+    // Background pictures.
+    PictureBox& PicD() override { return m_picD; }
+    void StartTimer2() override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,6 +63,7 @@ private:
     void OnTimer(WPARAM id);
     void OnMouseDown();
     void OnMouseMove(LPARAM position);
+    bool IsFrameTick(const MSG& message) const;
 
     std::optional<ScreenTwips> m_screenOverride;
     ScreenForm* m_form = nullptr;
@@ -55,6 +71,14 @@ private:
     Rgb m_backColour;
     DibPictureBox m_display;
     DibPictureBox m_picB;
+    DibPictureBox m_picD;
+
+    int m_dispatchDepth = 0; // handlers running, the event pump's nested ones included
+
+    // The ball's hidden boxes and random numbers.
+    DibPictureBox m_picMas;
+    DibPictureBox m_picMaskBall;
+    ClockRandom m_random;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/dib_picture_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/numeric.h"
 #include "platform/win32/ole_picture.h"
@@ -149,11 +150,15 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
 {
     const auto& box = static_cast<const DibPictureBox&>(source);
     const Dib& from = box.m_image;
-    Dib copy(from.Width(), from.Height());
-    if (!copy)
-        return;
-    BitBlt(copy.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
-    m_backdrop = std::move(copy);
+    // A backdrop of the same size is overwritten in place: a slideshow
+    // change makes no new screen-sized image.
+    if (!m_backdrop || m_backdrop.Width() != from.Width() || m_backdrop.Height() != from.Height()) {
+        Dib copy(from.Width(), from.Height());
+        if (!copy)
+            return;
+        m_backdrop = std::move(copy);
+    }
+    BitBlt(m_backdrop.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
     // The box shows its new picture at once.
     MarkAllDrawn();
     Cls();
@@ -179,19 +184,125 @@ bool DibPictureBox::ShowPicture(const OlePicture& picture)
     return true;
 }
 
+void DibPictureBox::SetStretchMode(StretchMode mode)
+{
+    if (m_image && mode == StretchMode::ColorOnColor)
+        SetStretchBltMode(m_image.Dc(), COLORONCOLOR);
+}
+
+void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+{
+    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
+    if (!m_image || !from || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0
+        || sourceWidth > from.Width() || sourceHeight > from.Height())
+        return;
+    StretchBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    AddDrawnAndInvalidate({ x, y, x + width, y + height });
+}
+
+void DibPictureBox::BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+    std::int32_t height)
+{
+    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
+    // Nothing is read from outside the source.
+    width = std::min(width, from.Width());
+    height = std::min(height, from.Height());
+    if (!m_image || !from || width <= 0 || height <= 0)
+        return;
+    BitBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, SRCCOPY);
+    AddDrawnAndInvalidate({ x, y, x + width, y + height });
+}
+
+void DibPictureBox::AddDrawnAndInvalidate(const RECT& area)
+{
+    AddDrawn(area);
+    Invalidate(Intersection(area, WholeImage()));
+}
+
 void DibPictureBox::MarkAllDrawn() { m_drawn = WholeImage(); }
 
 RECT DibPictureBox::WholeImage() const { return { 0, 0, m_image.Width(), m_image.Height() }; }
 
 void DibPictureBox::AddDrawn(RECT area) { m_drawn = Union(m_drawn, Intersection(area, WholeImage())); }
 
-void DibPictureBox::Invalidate(const RECT& area) const
+void DibPictureBox::Invalidate(const RECT& area)
 {
     if (!m_host || IsRectEmpty(&area))
         return;
+    if (m_gather) {
+        m_changed = Union(m_changed, area);
+        return;
+    }
     RECT onWindow = area;
     OffsetRect(&onWindow, m_left, m_top);
     InvalidateRect(m_host, &onWindow, FALSE);
+}
+
+RECT DibPictureBox::TakeChanged() { return std::exchange(m_changed, RECT {}); }
+
+// Sprites.
+
+void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+    const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+{
+    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
+    if (!m_image || !from || width <= 0 || height <= 0)
+        return;
+    static constexpr DWORD codes[] = { SRCCOPY, SRCAND, SRCINVERT };
+    ::BitBlt(m_image.Dc(), left, top, width, height, from.Dc(), sourceLeft, sourceTop,
+        codes[static_cast<int>(op)]);
+    const RECT area { left, top, left + width, top + height };
+    AddDrawn(area);
+    Invalidate(Intersection(area, WholeImage()));
+}
+
+std::int32_t DibDrawingContext::InnerWidth() const { return m_box.m_image.Width(); }
+std::int32_t DibDrawingContext::InnerHeight() const { return m_box.m_image.Height(); }
+
+DrawingContext::Object DibDrawingContext::NullPen()
+{
+    return reinterpret_cast<Object>(GetStockObject(NULL_PEN));
+}
+
+DrawingContext::Object DibDrawingContext::CreateSolidBrush(Rgb colour)
+{
+    const LOGBRUSH style { BS_SOLID, RGB(colour.r, colour.g, colour.b), 0 };
+    Brush brush { CreateBrushIndirect(&style) };
+    if (!brush)
+        return 0;
+    const auto object = reinterpret_cast<Object>(brush.Get());
+    m_brushes.push_back(std::move(brush));
+    return object;
+}
+
+DrawingContext::Object DibDrawingContext::Select(Object object)
+{
+    HDC dc = m_box.m_image.Dc();
+    if (!dc || !object)
+        return 0;
+    HGDIOBJ replaced = SelectObject(dc, reinterpret_cast<HGDIOBJ>(object));
+    return replaced == HGDI_ERROR ? 0 : reinterpret_cast<Object>(replaced);
+}
+
+void DibDrawingContext::Release(Object object)
+{
+    const auto owned = std::find_if(m_brushes.begin(), m_brushes.end(),
+        [object](const Brush& brush) { return reinterpret_cast<Object>(brush.Get()) == object; });
+    if (owned != m_brushes.end())
+        m_brushes.erase(owned);
+}
+
+void DibDrawingContext::Circle(std::int32_t x, std::int32_t y, std::int32_t radius)
+{
+    HDC dc = m_box.m_image.Dc();
+    if (!dc)
+        return;
+    // The ellipse filling the square of the disc's bounding box.
+    const RECT area { x - radius, y - radius, x + radius, y + radius };
+    Ellipse(dc, area.left, area.top, area.right, area.bottom);
+    m_box.AddDrawn(area);
+    m_box.Invalidate(Intersection(area, m_box.WholeImage()));
 }
 
 }

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/picture_box.h"
 #include "platform/win32/gdi.h"
@@ -44,6 +45,34 @@ private:
     std::int32_t m_height = 0;
 };
 
+class DibPictureBox;
+
+// The drawing context of a box's image. The brushes it creates are owned
+// here until the caller releases them; one still held when the box goes is
+// released after the image's context, which deselects it, is gone.
+class DibDrawingContext final : public DrawingContext {
+public:
+    explicit DibDrawingContext(DibPictureBox& box)
+        : m_box(box)
+    {
+    }
+
+    std::int32_t InnerWidth() const override;
+    std::int32_t InnerHeight() const override;
+    Object NullPen() override;
+    Object CreateSolidBrush(Rgb colour) override;
+    Object Select(Object object) override;
+    void Release(Object object) override;
+    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override;
+
+    // Brushes created here and not yet released.
+    std::size_t HeldBrushes() const { return m_brushes.size(); }
+
+private:
+    DibPictureBox& m_box;
+    std::vector<Brush> m_brushes;
+};
+
 class DibPictureBox final : public PictureBox {
 public:
     // host: the window that shows this box, or null for a hidden box.
@@ -63,6 +92,25 @@ public:
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
 
+    // Copies from another box's image.
+    void SetStretchMode(StretchMode mode) override;
+    void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t x,
+        std::int32_t y, std::int32_t width, std::int32_t height) override;
+    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
+        std::int32_t height) override;
+
+    // Sprites.
+    DibDrawingContext& Context() override { return m_context; }
+    void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
+        std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
+
+    // A host that brings the image to the screen itself, once after each
+    // handler, gathers the changes instead of having each drawing call
+    // invalidate its window: a frame's many changes then cost one transfer.
+    void GatherChanges() { m_gather = true; }
+    // What changed since the last call, in the box's own pixels.
+    RECT TakeChanged();
+
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
     void MarkAllDrawn();
@@ -72,11 +120,15 @@ public:
 
 private:
     bool ShowPicture(const OlePicture& picture);
+    friend class DibDrawingContext;
+
     RECT WholeImage() const;
     void AddDrawn(RECT area);
-    void Invalidate(const RECT& area) const;
+    void Invalidate(const RECT& area);
+    void AddDrawnAndInvalidate(const RECT& area);
 
     HWND m_host;
+    DibDrawingContext m_context { *this }; // before the images: outlives their contexts
     std::int32_t m_left = 0;
     std::int32_t m_top = 0;
     Dib m_image;
@@ -84,6 +136,8 @@ private:
     Rgb m_backColour;
     Rgb m_foreColour;
     RECT m_drawn {}; // what has been drawn since the last clear
+    bool m_gather = false;
+    RECT m_changed {}; // what has changed since the host last took it
 };
 
 }

@@ -27,6 +27,10 @@ ComPtr<IPicture> Decode(std::string_view bytes)
 {
     if (bytes.empty() || bytes.size() > OlePicture::MaxFileBytes)
         return nullptr;
+    // The decoder sees only complete pictures of the four kinds, of a size
+    // the program can hold.
+    if (CheckPictureBytes(bytes).Verdict != PictureVerdict::Sound)
+        return nullptr;
     GlobalMemory memory { GlobalAlloc(GMEM_MOVEABLE, bytes.size()) };
     if (!memory.handle)
         return nullptr;

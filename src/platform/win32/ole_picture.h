@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "platform/picture_check.h"
 
 namespace vantrel::win32 {
 
@@ -22,14 +23,15 @@ public:
     static constexpr std::uint64_t MaxFileBytes = 256u * 1024 * 1024;
     // Natural sizes beyond this many pixels (or either side beyond
     // MaxSidePx) are refused: the image that holds the picture could not be
-    // made.
-    static constexpr std::int64_t MaxPixels = 120'000'000;
-    static constexpr std::int32_t MaxSidePx = 32'000;
+    // made. Raster pictures are refused on their headers' size already,
+    // before anything is decoded.
+    static constexpr std::int64_t MaxPixels = MaxPicturePixels;
+    static constexpr std::int32_t MaxSidePx = MaxPictureSidePx;
 
     OlePicture() = default;
 
-    // Null when the file is missing, empty, unreadable or not a picture the
-    // loader accepts.
+    // Null when the file is missing, empty, unreadable, not a sound picture
+    // of the four kinds (see picture_check.h) or not one the loader accepts.
     static OlePicture FromFile(const Text& path);
     // A picture stored as an RCDATA resource of the running program.
     static OlePicture FromResource(int resourceId);

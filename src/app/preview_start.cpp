@@ -1,0 +1,130 @@
+#include "app/preview_start.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "app/resource_ids.h"
+#include "core/decimal_number.h"
+#include "core/guard.h"
+#include "core/numeric.h"
+
+namespace vantrel {
+
+namespace {
+
+// The number text begins at the fourth character, whatever the three before it are.
+constexpr std::size_t HostNumberStart = 3;
+
+constexpr bool IsIgnoredInNumber(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+// The integer nearest to value (a half to the even neighbour), when it lies
+// in the range of T; a failed conversion otherwise.
+template<typename T>
+T RoundedInto(double value)
+{
+    if (!std::isfinite(value))
+        throw std::range_error("not a number");
+    const double rounded = RoundHalfEven(value);
+    if (rounded < std::numeric_limits<T>::min() || rounded > std::numeric_limits<T>::max())
+        throw std::range_error("out of range");
+    return static_cast<T>(rounded);
+}
+
+std::int16_t SideInTwips(double twipsPerPixel, std::int32_t from, std::int32_t to)
+{
+    return RoundedInto<std::int16_t>(twipsPerPixel * (static_cast<double>(to) - from));
+}
+
+std::int32_t TwipsToPixels(std::int16_t twips, double twipsPerPixel)
+{
+    return RoundedInto<std::int32_t>(twips / twipsPerPixel);
+}
+
+}
+
+std::int32_t ReadHostHandle(TextView argumentText)
+{
+    if (argumentText.size() <= HostNumberStart)
+        return 0;
+    Text number;
+    for (char16_t c : argumentText.substr(HostNumberStart))
+        if (!IsIgnoredInNumber(c))
+            number.push_back(c);
+    const std::optional<DecimalPrefix> read = ReadDecimalPrefix(number);
+    if (!read)
+        return 0;
+    const std::optional<std::int64_t> handle = RoundHalfEvenInRange(
+        read->Number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    return handle ? static_cast<std::int32_t>(*handle) : 0;
+}
+
+TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& twips)
+{
+    TwipsPlacement placement;
+    Guarded([&] { placement.Width = SideInTwips(twips.X, host.Left, host.Right); });
+    Guarded([&] { placement.Height = SideInTwips(twips.Y, host.Top, host.Bottom); });
+    return placement;
+}
+
+void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewWindow& window)
+{
+    const std::int32_t host = ReadHostHandle(argumentText);
+    bool hostExists = false;
+    Guarded([&] { hostExists = host != 0 && window.HostExists(host); });
+    if (!hostExists) {
+        window.EndProgram();
+        return;
+    }
+
+    PixelRect hostRect;
+    Guarded([&] { window.GetHostRect(host, hostRect); });
+
+    TwipsPerPixel twips;
+    Guarded([&] {
+        // Read into a value of its own first: GCC 12 at -O2 was seen to
+        // overwrite a two-double destination assigned straight from a call
+        // that threw.
+        const TwipsPerPixel read = window.ScreenTwipsPerPixel();
+        twips = read;
+    });
+    TwipsPlacement& placement = module.PreviewPlacement;
+    Guarded([&] {
+        placement.Left = 0;
+        placement.Top = 0;
+    });
+    Guarded([&] {
+        const TwipsPlacement size = PreviewPlacementFor(hostRect, twips);
+        placement.Width = size.Width;
+        placement.Height = size.Height;
+    });
+
+    bool loaded = false;
+    Guarded([&] { loaded = window.Load(); });
+    if (!loaded) {
+        window.EndProgram();
+        return;
+    }
+    Guarded([&] { window.SetBackColour(PreviewBackColour); });
+    Guarded([&] { window.ImgPrev().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); });
+
+    Guarded([&] { window.AddChildStyle(); });
+    bool parented = false;
+    Guarded([&] { parented = window.SetParent(host); });
+    if (!parented) {
+        window.EndProgram();
+        return;
+    }
+
+    Guarded([&] {
+        window.Place(TwipsToPixels(placement.Left, twips.X), TwipsToPixels(placement.Top, twips.Y),
+            TwipsToPixels(placement.Width, twips.X), TwipsToPixels(placement.Height, twips.Y));
+    });
+    Guarded([&] {
+        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, twips.X), TwipsToPixels(placement.Height, twips.Y));
+    });
+    Guarded([&] { window.Show(); });
+}
+
+}

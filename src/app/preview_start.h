@@ -1,0 +1,34 @@
+// The preview start-up, the "P" branch of Main: reads the host pane's number
+// from the argument text, makes PreviewForm a child of that pane covering it
+// from its top-left corner, and shows it. No settings are read.
+#pragma once
+
+#include <cstdint>
+
+#include "app/preview_form.h"
+#include "core/main_module.h"
+#include "core/text.h"
+#include "platform/preview_window.h"
+
+namespace vantrel {
+
+// The host pane's number: the argument text from its fourth character on,
+// with every blank, tab and line feed taken out, read as a decimal number
+// as far as it goes (sign, digits, fraction, exponent: core/decimal_number.h)
+// and taken to the nearest 32-bit signed integer, a half to the even
+// neighbour. 0 when no number begins there or the nearest integer does not
+// fit 32 signed bits. "/p 1234" and "/p:1234" give 1234, "/p1234" 234.
+std::int32_t ReadHostHandle(TextView argumentText);
+
+// The preview window's placement for a host rectangle: left and top 0,
+// width and height the host's outer size in twips, rounded half to even.
+// A side whose twips do not fit 16 signed bits stays 0.
+TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& twips);
+
+// Runs the start-up, each step on its own. A host number that is 0 or names
+// no window ends the program at once, and so does a window that cannot be
+// made or that the host will not take as its child: nothing would ever end
+// such a preview. Otherwise the program lives until the window is gone.
+void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewWindow& window);
+
+}

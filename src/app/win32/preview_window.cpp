@@ -1,0 +1,212 @@
+#include "app/win32/preview_window.h"
+
+#include <algorithm>
+
+#include "app/preview_form.h"
+#include "platform/win32/gdi.h"
+
+namespace vantrel::win32 {
+
+namespace {
+
+constexpr wchar_t WindowClassName[] = L"VantrelPreviewForm";
+
+const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
+{
+    WNDCLASSEXW windowClass {};
+    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
+        return true;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = WindowClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+double TwipsPerPixelAt(int dotsPerInch) { return 1440.0 / (dotsPerInch > 0 ? dotsPerInch : 96); }
+
+}
+
+HWND WindowFromHostNumber(std::int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
+
+PreviewFormWindow::~PreviewFormWindow()
+{
+    if (m_window) {
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        DestroyWindow(m_window);
+    }
+}
+
+bool PreviewFormWindow::HostExists(std::int32_t host) { return IsWindow(WindowFromHostNumber(host)) != FALSE; }
+
+bool PreviewFormWindow::GetHostRect(std::int32_t host, PixelRect& rect)
+{
+    RECT outer {};
+    if (!GetWindowRect(WindowFromHostNumber(host), &outer))
+        return false;
+    rect = { outer.left, outer.top, outer.right, outer.bottom };
+    return true;
+}
+
+TwipsPerPixel PreviewFormWindow::ScreenTwipsPerPixel()
+{
+    WindowDc screen { nullptr };
+    if (!screen.Get())
+        return {};
+    return { TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSX)),
+        TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSY)) };
+}
+
+bool PreviewFormWindow::Load()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!RegisterWindowClass(instance, &PreviewFormWindow::WindowProc))
+        return false;
+    // Borderless and hidden; a tool window stays out of the task bar.
+    return CreateWindowExW(WS_EX_TOOLWINDOW, WindowClassName, Wide(PreviewFormTitle), WS_POPUP, 0, 0, 0, 0,
+               nullptr, nullptr, instance, this)
+        != nullptr;
+}
+
+void PreviewFormWindow::SetBackColour(Rgb colour)
+{
+    m_backColour = colour;
+    if (m_window)
+        InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void PreviewFormWindow::PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+{
+    m_imgPrevArea = { left, top, left + std::max(width, 0), top + std::max(height, 0) };
+    if (m_window)
+        InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void PreviewFormWindow::AddChildStyle()
+{
+    // A window can be a child or a popup, not both: the popup bit that made
+    // the window borderless on its own gives way to the child bit.
+    const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
+    SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
+}
+
+bool PreviewFormWindow::SetParent(std::int32_t host)
+{
+    const HWND parent = WindowFromHostNumber(host);
+    ::SetParent(m_window, parent);
+    return m_window && GetAncestor(m_window, GA_PARENT) == parent;
+}
+
+void PreviewFormWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+{
+    SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PreviewFormWindow::Show()
+{
+    // The host's page keeps the focus.
+    ShowWindow(m_window, SW_SHOWNA);
+}
+
+void PreviewFormWindow::PostCloseRequest() { PostMessageW(m_window, WM_CLOSE, 0, 0); }
+
+void PreviewFormWindow::EndProgram() { ExitProcess(0); }
+
+void PreviewFormWindow::PaintInto(HDC dc, const RECT& area) const
+{
+    // The picture at natural size from the control's corner, clipped to the
+    // control; the back colour everywhere else.
+    const Dib& image = m_imgPrev.Image();
+    RECT picture {};
+    if (image) {
+        const RECT natural { m_imgPrevArea.left, m_imgPrevArea.top, m_imgPrevArea.left + image.Width(),
+            m_imgPrevArea.top + image.Height() };
+        RECT shown {};
+        if (IntersectRect(&shown, &natural, &m_imgPrevArea))
+            IntersectRect(&picture, &shown, &area);
+    }
+    if (!IsRectEmpty(&picture)) {
+        BitBlt(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top,
+            image.Dc(), picture.left - m_imgPrevArea.left, picture.top - m_imgPrevArea.top, SRCCOPY);
+    }
+    Brush back { CreateSolidBrush(RGB(m_backColour.r, m_backColour.g, m_backColour.b)) };
+    if (!back)
+        return;
+    if (IsRectEmpty(&picture)) {
+        FillRect(dc, &area, back.Get());
+        return;
+    }
+    // What is left of the area round the picture: above, below, left, right.
+    const RECT parts[] = {
+        { area.left, area.top, area.right, picture.top },
+        { area.left, picture.bottom, area.right, area.bottom },
+        { area.left, picture.top, picture.left, picture.bottom },
+        { picture.right, picture.top, area.right, picture.bottom },
+    };
+    for (const RECT& part : parts)
+        if (!IsRectEmpty(&part))
+            FillRect(dc, &part, back.Get());
+}
+
+LRESULT CALLBACK PreviewFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<PreviewFormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<PreviewFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->m_window = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT PreviewFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_PRINTCLIENT:
+        OnPrintClient(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+void PreviewFormWindow::OnPaint()
+{
+    PaintDc paint { m_window };
+    PaintInto(paint.Get(), paint.Area());
+}
+
+void PreviewFormWindow::OnPrintClient(HDC dc)
+{
+    RECT client {};
+    GetClientRect(m_window, &client);
+    PaintInto(dc, client);
+}
+
+void PreviewFormWindow::OnDestroy()
+{
+    // The host destroyed its pane, or the window was closed: the form is
+    // unloaded, and preview mode has no other window to live for.
+    if (m_form)
+        m_form->Form_Unload();
+    PostQuitMessage(0);
+}
+
+}

@@ -1,0 +1,67 @@
+// The preview's window: a borderless window that becomes a child of the
+// host's preview pane and paints the Img_Prev picture at natural size from
+// the image control's top-left corner, light grey elsewhere. Its going away
+// unloads PreviewForm and ends the message loop.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/preview_window.h"
+#include "platform/win32/dib_picture_box.h"
+
+namespace vantrel {
+class PreviewForm;
+}
+
+namespace vantrel::win32 {
+
+// The window handle a host's 32-bit window number stands for: the number
+// sign-extended, as the platform widens a handle a 32-bit program passed.
+HWND WindowFromHostNumber(std::int32_t number);
+
+class PreviewFormWindow final : public PreviewWindow {
+public:
+    PreviewFormWindow() = default;
+    ~PreviewFormWindow() override;
+    PreviewFormWindow(const PreviewFormWindow&) = delete;
+    PreviewFormWindow& operator=(const PreviewFormWindow&) = delete;
+
+    // The form that hears of the window's unload.
+    void Attach(PreviewForm& form) { m_form = &form; }
+    HWND Handle() const { return m_window; }
+
+    bool HostExists(std::int32_t host) override;
+    bool GetHostRect(std::int32_t host, PixelRect& rect) override;
+    TwipsPerPixel ScreenTwipsPerPixel() override;
+    bool Load() override;
+    void SetBackColour(Rgb colour) override;
+    PictureBox& ImgPrev() override { return m_imgPrev; }
+    void PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+    void AddChildStyle() override;
+    bool SetParent(std::int32_t host) override;
+    void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+    void Show() override;
+    void PostCloseRequest() override;
+    void EndProgram() override;
+
+    // Paints the given part of the client area into dc: what WM_PAINT and
+    // WM_PRINTCLIENT show.
+    void PaintInto(HDC dc, const RECT& area) const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPaint();
+    void OnPrintClient(HDC dc);
+    void OnDestroy();
+
+    PreviewForm* m_form = nullptr;
+    HWND m_window = nullptr;
+    Rgb m_backColour;
+    DibPictureBox m_imgPrev;
+    RECT m_imgPrevArea {}; // the image control, in client pixels
+};
+
+}

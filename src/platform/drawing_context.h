@@ -1,0 +1,37 @@
+// The drawing context of a picture box's persistent image, as the painters
+// of the program use it: the stock null pen, solid brushes created and
+// released by the caller, selection into the context, and filled discs in
+// whatever pen and brush are selected.
+#pragma once
+
+#include <cstdint>
+
+#include "core/colour.h"
+
+namespace vantrel {
+
+class DrawingContext {
+public:
+    // A pen or brush known to the context; 0 stands for none (a failed call).
+    using Object = std::uintptr_t;
+
+    virtual ~DrawingContext() = default;
+
+    // The image's inner size in pixels.
+    virtual std::int32_t InnerWidth() const = 0;
+    virtual std::int32_t InnerHeight() const = 0;
+
+    // The stock pen that draws nothing; it is never released.
+    virtual Object NullPen() = 0;
+    // A new solid brush of the colour; the caller releases it.
+    virtual Object CreateSolidBrush(Rgb colour) = 0;
+    // Selects a pen or brush and returns the one it replaced, or 0 on failure.
+    virtual Object Select(Object object) = 0;
+    // Releases a brush created by CreateSolidBrush; it must not be selected.
+    virtual void Release(Object object) = 0;
+    // The platform's filled ellipse for this centre and radius: filled with
+    // the selected brush and outlined with the selected pen.
+    virtual void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) = 0;
+};
+
+}

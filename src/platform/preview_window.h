@@ -1,0 +1,62 @@
+// What the preview start-up needs from the preview window and from the
+// host's pane it is embedded in. The pane is named by the 32-bit number the
+// host passed; the Windows side turns it into its window handle.
+#pragma once
+
+#include <cstdint>
+
+#include "core/colour.h"
+#include "platform/picture_box.h"
+
+namespace vantrel {
+
+// A rectangle in screen pixels.
+struct PixelRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+};
+
+struct TwipsPerPixel {
+    double X = 15;
+    double Y = 15;
+};
+
+class PreviewWindow {
+public:
+    virtual ~PreviewWindow() = default;
+
+    // Whether the number names an existing window.
+    virtual bool HostExists(std::int32_t host) = 0;
+    // The host's outer rectangle on the screen; false, with the rectangle
+    // as it was, when it cannot be had.
+    virtual bool GetHostRect(std::int32_t host, PixelRect& rect) = 0;
+    // The screen's twips per pixel, for each axis.
+    virtual TwipsPerPixel ScreenTwipsPerPixel() = 0;
+
+    // Creates the form's window: hidden, borderless, out of the task bar;
+    // false when it cannot be made.
+    virtual bool Load() = 0;
+    virtual void SetBackColour(Rgb colour) = 0;
+    // The image control: shows its picture at natural size from the
+    // control's top-left corner, clipped to the control.
+    virtual PictureBox& ImgPrev() = 0;
+    virtual void PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
+
+    // Adds the child-window bit to the window's style.
+    virtual void AddChildStyle() = 0;
+    // Makes the host the window's parent; false when the platform refused.
+    virtual bool SetParent(std::int32_t host) = 0;
+    // Left and top relative to the parent's client area; all in pixels.
+    virtual void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
+    // Shows the window and returns at once.
+    virtual void Show() = 0;
+
+    // Queues a close request to the window itself.
+    virtual void PostCloseRequest() = 0;
+    // Ends the program at once; in the product this does not return.
+    virtual void EndProgram() = 0;
+};
+
+}

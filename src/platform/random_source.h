@@ -1,0 +1,17 @@
+// The run-time's random numbers: a uniform generator that can be reseeded
+// from the system clock.
+#pragma once
+
+namespace vantrel {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+
+    // Reseeds the generator from the clock.
+    virtual void Randomize() = 0;
+    // The next uniform single-precision value r, 0 <= r < 1.
+    virtual float Rnd() = 0;
+};
+
+}

@@ -1,0 +1,126 @@
+#include "saver/ball.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/numeric.h"
+
+namespace vantrel {
+
+Rgb BallShade(std::int16_t red, std::int16_t green, std::int16_t blue, int step)
+{
+    auto add = [step](std::int16_t base) {
+        return static_cast<std::int16_t>(base + BallShadeIncrement * step);
+    };
+    return MakeRgb(add(red), add(green), add(blue));
+}
+
+void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, std::int16_t blue)
+{
+    const std::int32_t hw = RoundToInt32(context.InnerWidth()) / 2;
+    const std::int32_t hh = RoundToInt32(context.InnerHeight()) / 2;
+    using Object = DrawingContext::Object;
+
+    const Object oldPen = context.Select(context.NullPen());
+    Object oldBrush = 0;
+    Object ours = 0; // the brush of the latest step, while it is selected
+    for (int i = 0; i < BallPaintSteps; ++i) {
+        const Object brush = context.CreateSolidBrush(BallShade(red, green, blue, i));
+        if (brush) {
+            const Object replaced = context.Select(brush);
+            if (!replaced) {
+                // Not selected: it paints nothing and goes at once.
+                context.Release(brush);
+            } else {
+                if (ours)
+                    context.Release(ours); // the brush of the step before
+                else
+                    oldBrush = replaced; // what was there before the first brush of ours
+                ours = brush;
+            }
+        }
+        const std::int32_t radius = hw - 2 * i;
+        if (radius > 0)
+            context.Circle(hw - i, hh - i, radius);
+    }
+    if (oldPen)
+        context.Select(oldPen);
+    if (ours) {
+        context.Select(oldBrush);
+        context.Release(ours);
+    }
+}
+
+void PaintBallMask(DrawingContext& context)
+{
+    const std::int32_t hw = RoundToInt32(context.InnerWidth()) / 2;
+    const std::int32_t hh = RoundToInt32(context.InnerHeight()) / 2;
+    using Object = DrawingContext::Object;
+
+    const Object oldPen = context.Select(context.NullPen());
+    const Object brush = context.CreateSolidBrush(Rgb { 0, 0, 0 });
+    const Object oldBrush = brush ? context.Select(brush) : 0;
+    if (oldBrush)
+        context.Circle(hw, hh, hw); // step 0 of PaintBall
+    if (oldPen)
+        context.Select(oldPen);
+    if (oldBrush)
+        context.Select(oldBrush);
+    if (brush)
+        context.Release(brush);
+}
+
+BallSteps DirectionFromDraw(int d)
+{
+    static constexpr BallSteps directions[4] = {
+        { BallSpeed, BallSpeed },                                                   // right and down
+        { static_cast<std::int16_t>(-BallSpeed), static_cast<std::int16_t>(-BallSpeed) }, // left and up
+        { BallSpeed, static_cast<std::int16_t>(-BallSpeed) },                       // right and up
+        { static_cast<std::int16_t>(-BallSpeed), BallSpeed },                       // left and down
+    };
+    return directions[std::clamp(d, 0, 3)];
+}
+
+int DrawDirection(float r) { return static_cast<int>(std::floor(static_cast<double>(r) * 4)); }
+
+std::int16_t DrawColourIndex(float r)
+{
+    // r < 1, so the index stays below 10; the clamp keeps a table index
+    // whatever the generator returns.
+    return static_cast<std::int16_t>(std::clamp(std::floor(static_cast<double>(r) * 10), 0.0, 9.0));
+}
+
+namespace {
+
+// One axis of the motion step.
+bool StepAxis(std::int16_t& offset, std::int16_t& step, std::int32_t center)
+{
+    bool bounced = false;
+    offset = static_cast<std::int16_t>(offset + step);
+    if (step > 0 && offset > center - BallHalf) {
+        step = static_cast<std::int16_t>(-std::abs(step));
+        bounced = true;
+    }
+    if (step <= 0 && offset < BallHalf - center) {
+        step = static_cast<std::int16_t>(std::abs(step));
+        bounced = true;
+    }
+    return bounced;
+}
+
+}
+
+bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY)
+{
+    const bool horizontal = StepAxis(motion.OffsetX, motion.StepX, centerX);
+    const bool vertical = StepAxis(motion.OffsetY, motion.StepY, centerY);
+    return horizontal || vertical;
+}
+
+BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY)
+{
+    return { centerX - BallHalf + offsetX, centerY - BallHalf + offsetY };
+}
+
+}

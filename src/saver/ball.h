@@ -1,0 +1,67 @@
+// The shaded ball that rides inside the cube: its painting into Pic_Mas,
+// its mask, where a frame composites it, its motion and bounce step, and
+// the random draws of its colour and first direction.
+#pragma once
+
+#include <cstdint>
+
+#include "core/colour.h"
+#include "platform/drawing_context.h"
+
+namespace vantrel {
+
+inline constexpr std::int32_t BallSize = 72;    // Pic_Mas and Pic_Mask_Ball are this square
+inline constexpr std::int32_t BallHalf = 36;    // from the ball's centre to its edge
+inline constexpr std::int16_t BallSpeed = 3;    // pixels per frame on each axis
+inline constexpr int BallPaintSteps = 64;       // brushes per painting
+inline constexpr int BallShadeIncrement = 16;   // per component and step
+
+// The colour of painting step i: each component of the base colour plus
+// 16 i, a sum above 255 counting as 255.
+Rgb BallShade(std::int16_t red, std::int16_t green, std::int16_t blue, int step);
+
+// Paints the ball in the base colour into the context: the null pen, then
+// for i = 0..63 a new solid brush of step i's shade selected in turn (the
+// one of step i - 1 released once it is replaced), the disc of centre
+// (hw - i, hh - i) and radius hw - 2 i where that radius is above zero; at
+// the end the pen and brush it found are selected back and the last brush
+// is released. The image is not cleared first.
+void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, std::int16_t blue);
+
+// Paints the mask's black disc with the same disc call as step 0 of
+// PaintBall, so that every pixel PaintBall can set lies inside it. The
+// caller gives the context a white image first.
+void PaintBallMask(DrawingContext& context);
+
+// The direction drawn at load: d = floor(r x 4) gives (+3, +3), (-3, -3),
+// (+3, -3) or (-3, +3).
+struct BallSteps {
+    std::int16_t StepX = 0;
+    std::int16_t StepY = 0;
+    bool operator==(const BallSteps&) const = default;
+};
+BallSteps DirectionFromDraw(int d);
+int DrawDirection(float r);       // floor(r x 4)
+std::int16_t DrawColourIndex(float r); // floor(r x 10)
+
+// One motion step on both axes: the offsets move by their steps, and a step
+// turns back once the new offset has passed the edge on its side (both
+// comparisons strict). The offsets are not clamped. True when either axis
+// turned: the frame counts as a bounce.
+struct BallMotion {
+    std::int16_t OffsetX = 0;
+    std::int16_t OffsetY = 0;
+    std::int16_t StepX = 0;
+    std::int16_t StepY = 0;
+    bool operator==(const BallMotion&) const = default;
+};
+bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY);
+
+// The top-left corner of the ball's 72 x 72 block on the screen.
+struct BallCorner {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+};
+BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY);
+
+}

@@ -1,0 +1,213 @@
+// Background pictures on the saver's real drawing path: start to first frame
+// with the sample stretched over a 3840 x 2160 screen beside a black
+// background; the cost of one slideshow change (load, place, backdrop copy)
+// for a 1920 x 1080 and a 6000 x 4000 JPEG and the longest gap between two
+// frames around it; the frame cost on a picture backdrop at 3840 x 2160
+// against 1024 x 768; the screen-sized images the saver holds and the
+// memory it commits. The JPEGs are made by scripts/bench and found in the
+// folder VANTREL_BENCH_PICTURES names.
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/win32/screen_window.h"
+#include "core/main_module.h"
+#include "saver/screen_form.h"
+
+#include "bench_clock.h"
+
+namespace {
+
+using namespace vantrel;
+using bench::Seconds;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double CommitMb()
+{
+    PROCESS_MEMORY_COUNTERS counters {};
+    counters.cb = sizeof(counters);
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return counters.PagefileUsage / 1048576.0;
+}
+
+double PeakCommitMb()
+{
+    PROCESS_MEMORY_COUNTERS counters {};
+    counters.cb = sizeof(counters);
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return counters.PeakPagefileUsage / 1048576.0;
+}
+
+ScreenTwips Screen(int width, int height) { return { width * 15.0, height * 15.0, 15, 15 }; }
+
+// A saver window with its form, loaded the way the program loads it.
+struct Saver {
+    win32::ScreenWindow window;
+    ScreenForm form;
+
+    Saver(MainModule& module, int width, int height)
+        : window(Screen(width, height))
+        , form(module, window, false)
+    {
+        if (window.Create(form))
+            form.Form_Load();
+    }
+
+    void Frame()
+    {
+        form.Timer1_Timer();
+        UpdateWindow(window.Handle());
+    }
+};
+
+// Milliseconds from creating the window to the first frame on the screen.
+double StartToFirstFrame(int width, int height, bool sample)
+{
+    MainModule module;
+    module.UseSample = sample ? 1 : 0;
+    const double start = Seconds();
+    Saver saver(module, width, height);
+    saver.Frame();
+    GdiFlush();
+    return (Seconds() - start) * 1e3;
+}
+
+MainModule Slideshow(const std::string& picture)
+{
+    MainModule module;
+    module.UseSample = 0;
+    module.SizeMode = 1;
+    module.IntervalSeconds = 1;
+    module.ImageList = { u"", Text(picture.begin(), picture.end()) };
+    module.ImageCount = 1;
+    return module;
+}
+
+struct ChangeFigures {
+    double loadMs = 0;
+    double changeMs = 0;
+    double typicalGapMs = 0;
+    double longestGapMs = 0;
+    int picturesWide = 0;
+};
+
+ChangeFigures MeasureChange(int width, int height, const std::string& picture)
+{
+    ChangeFigures figures;
+    MainModule module = Slideshow(picture);
+    Saver saver(module, width, height);
+    figures.picturesWide = saver.window.PicD().Width();
+    std::vector<double> loads, changes;
+    for (int i = 0; i < 5; ++i) {
+        double start = Seconds();
+        saver.window.PicD().LoadPicture(module.ImageList[1]);
+        loads.push_back((Seconds() - start) * 1e3);
+        start = Seconds();
+        saver.form.Timer2_Timer();
+        GdiFlush();
+        changes.push_back((Seconds() - start) * 1e3);
+    }
+    figures.loadMs = Median(loads);
+    figures.changeMs = Median(changes);
+
+    // Frames around a change that the frame's event pump dispatches.
+    std::vector<double> gaps;
+    double last = Seconds();
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 150)
+            saver.form.Timer2_Timer();
+        saver.Frame();
+        const double now = Seconds();
+        gaps.push_back((now - last) * 1e3);
+        last = now;
+    }
+    figures.typicalGapMs = Median(gaps);
+    figures.longestGapMs = *std::max_element(gaps.begin(), gaps.end());
+    return figures;
+}
+
+// Microseconds per frame over the sample's backdrop.
+double FrameOnPicture(int width, int height)
+{
+    MainModule module;
+    module.UseSample = 1;
+    Saver saver(module, width, height);
+    for (int i = 0; i < 50; ++i)
+        saver.Frame();
+    GdiFlush();
+    const int frames = 1500;
+    const double start = Seconds();
+    for (int i = 0; i < frames; ++i)
+        saver.Frame();
+    GdiFlush();
+    return (Seconds() - start) * 1e6 / frames;
+}
+
+}
+
+int main()
+{
+    const char* folder = std::getenv("VANTREL_BENCH_PICTURES");
+    const std::string pictures = folder ? folder : ".";
+
+    std::printf("Start to first frame at 3840 x 2160 (median of 5, ms)\n");
+    std::vector<double> sample, black;
+    for (int i = 0; i < 5; ++i) {
+        sample.push_back(StartToFirstFrame(3840, 2160, true));
+        black.push_back(StartToFirstFrame(3840, 2160, false));
+    }
+    std::printf("  sample stretched %8.1f\n  black background %8.1f\n", Median(sample), Median(black));
+
+    std::printf("One picture change, fitted (median of 5, ms): load, whole change (load + place + backdrop copy),\n"
+                "and the frame gaps around a change dispatched inside a frame\n");
+    std::printf("  %-11s %-12s %8s %8s %12s %12s\n", "screen", "picture", "load", "change", "typical gap", "longest gap");
+    const struct {
+        int width, height;
+    } screens[] = { { 1920, 1080 }, { 3840, 2160 } };
+    for (const auto& screen : screens)
+        for (const char* name : { "1920x1080.jpg", "6000x4000.jpg" }) {
+            const ChangeFigures f = MeasureChange(screen.width, screen.height, pictures + "\\" + name);
+            if (f.picturesWide == 0) {
+                std::printf("  %s did not load\n", name);
+                continue;
+            }
+            std::printf("  %4d x %-4d %-12s %8.1f %8.1f %12.2f %12.1f\n", screen.width, screen.height, name, f.loadMs,
+                f.changeMs, f.typicalGapMs, f.longestGapMs);
+        }
+
+    const double small = FrameOnPicture(1024, 768);
+    const double large = FrameOnPicture(3840, 2160);
+    std::printf("Frame cost on the sample's backdrop (microseconds per frame)\n");
+    std::printf("  1024 x 768 %8.1f\n  3840 x 2160 %7.1f\n  ratio 3840x2160 / 1024x768: %.2f (target at most 1.5)\n",
+        small, large, large / small);
+
+    std::printf("Memory at 3840 x 2160 (commit, MB; one screen-sized image is %.1f MB)\n", 3840.0 * 2160 * 4 / 1048576);
+    const double before = CommitMb();
+    {
+        MainModule module = Slideshow(pictures + "\\6000x4000.jpg");
+        module.UseSample = 1;
+        Saver saver(module, 3840, 2160);
+        saver.Frame();
+        const double loaded = CommitMb();
+        std::printf("  saver with the sample loaded: +%.1f (Display image, Display backdrop, Pic_B; Pic_D %d x %d)\n",
+            loaded - before, saver.window.PicD().Width(), saver.window.PicD().Height());
+        const double peakBefore = PeakCommitMb();
+        module.UseSample = 0;
+        saver.form.Timer2_Timer();
+        saver.Frame();
+        std::printf("  after a change to the 6000 x 4000 JPEG: +%.1f, peak during it +%.1f (Pic_D %d x %d)\n",
+            CommitMb() - before, std::max(PeakCommitMb(), peakBefore) - before, saver.window.PicD().Width(),
+            saver.window.PicD().Height());
+    }
+    return 0;
+}

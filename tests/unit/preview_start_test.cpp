@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/preview_start.h"
+#include "app/resource_ids.h"
+#include "fake_picture_box.h"
+
+namespace vantrel {
+namespace {
+
+TEST(ReadHostHandle, ReadsTheNumberFromTheFourthCharacter)
+{
+    struct Case {
+        const char16_t* argumentText;
+        std::int32_t handle;
+    };
+    const Case cases[] = {
+        // Separators: the character between the letter and the number is skipped.
+        { u"/p 1234", 1234 }, { u"/p:1234", 1234 }, { u"/P 1234", 1234 }, { u"-p 1234", 1234 },
+        { u"/p1234", 234 }, { u"/p", 0 }, { u"/p ", 0 }, { u"", 0 },
+        // Blanks, tabs and line feeds anywhere are ignored; a carriage return is not.
+        { u"/p  1234", 1234 }, { u"/p 12 34", 1234 }, { u"/p \t1\n2 3\t4 ", 1234 }, { u"/p 12\r34", 12 },
+        { u"/p - 5", -5 }, { u"/p 1 e 3", 1000 },
+        // Reading stops where the number cannot go on.
+        { u"/p abc", 0 }, { u"/p 12abc", 12 }, { u"/p 12,34", 12 }, { u"/p 0x10", 0 }, { u"/p &H10", 0 },
+        { u"/p 1.2.3", 1 }, { u"/p 12e", 12 }, { u"/p 12e+", 12 }, { u"/p .", 0 }, { u"/p -", 0 },
+        { u"/p １２", 0 },
+        // Sign.
+        { u"/p -5", -5 }, { u"/p +5", 5 }, { u"/p --5", 0 }, { u"/p -0", 0 },
+        // Fractions: nearest integer, a half to the even neighbour.
+        { u"/p 1234.5", 1234 }, { u"/p 1235.5", 1236 }, { u"/p 12.7", 13 }, { u"/p 12.3", 12 },
+        { u"/p 12.", 12 }, { u"/p .5", 0 }, { u"/p .51", 1 }, { u"/p -2.5", -2 }, { u"/p -3.5", -4 },
+        { u"/p 1234.50000000000000000001", 1235 },
+        // Exponents.
+        { u"/p 1e3", 1000 }, { u"/p 1E3", 1000 }, { u"/p 12.5e1", 125 }, { u"/p 1234e-1", 123 },
+        { u"/p 1235e-1", 124 }, { u"/p 5e-1", 0 }, { u"/p 1e-9999999999999999999999", 0 },
+        // The 32-bit signed range, decided after rounding.
+        { u"/p 2147483647", 2147483647 }, { u"/p 2147483647.4", 2147483647 }, { u"/p 2147483647.5", 0 },
+        { u"/p 2147483648", 0 }, { u"/p -2147483648", std::numeric_limits<std::int32_t>::min() },
+        { u"/p -2147483648.5", std::numeric_limits<std::int32_t>::min() }, { u"/p -2147483649", 0 },
+        { u"/p 99999999999", 0 }, { u"/p 1e10", 0 }, { u"/p 1e999999999999999", 0 },
+        { u"/p 00000000000000000000001234", 1234 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadHostHandle(c.argumentText), c.handle) << ::testing::PrintToString(Text(c.argumentText));
+}
+
+TEST(PreviewPlacementFor, IsTheHostsOuterSizeInTwips)
+{
+    const TwipsPlacement pane = PreviewPlacementFor({ 300, 200, 452, 312 }, { 15, 15 });
+    EXPECT_EQ(pane.Left, 0);
+    EXPECT_EQ(pane.Top, 0);
+    EXPECT_EQ(pane.Width, 2280);
+    EXPECT_EQ(pane.Height, 1680);
+
+    const TwipsPlacement large = PreviewPlacementFor({ 0, 0, 200, 150 }, { 12, 12 });
+    EXPECT_EQ(large.Width, 2400);
+    EXPECT_EQ(large.Height, 1800);
+
+    // Each side is rounded half to even on its own.
+    const TwipsPlacement halves = PreviewPlacementFor({ 0, 0, 1, 3 }, { 12.5, 12.5 });
+    EXPECT_EQ(halves.Width, 12);
+    EXPECT_EQ(halves.Height, 38);
+}
+
+TEST(PreviewPlacementFor, ASideBeyondSixteenBitTwipsStaysZero)
+{
+    // 2184 pixels are 32760 twips; 2185 would be 32775.
+    const TwipsPlacement edge = PreviewPlacementFor({ 0, 0, 2184, 100 }, { 15, 15 });
+    EXPECT_EQ(edge.Width, 32760);
+    EXPECT_EQ(edge.Height, 1500);
+    const TwipsPlacement wide = PreviewPlacementFor({ 0, 0, 2185, 100 }, { 15, 15 });
+    EXPECT_EQ(wide.Width, 0);
+    EXPECT_EQ(wide.Height, 1500);
+    const TwipsPlacement tall = PreviewPlacementFor({ 0, 0, 100, 4000 }, { 15, 15 });
+    EXPECT_EQ(tall.Width, 1500);
+    EXPECT_EQ(tall.Height, 0);
+    // The full 32-bit span does not overflow on the way.
+    const TwipsPlacement huge = PreviewPlacementFor(
+        { std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max(), 1 }, { 15, 15 });
+    EXPECT_EQ(huge.Width, 0);
+    EXPECT_EQ(huge.Height, 15);
+}
+
+// Logs every call as text; a step named in failing throws.
+class FakePreviewWindow final : public PreviewWindow {
+public:
+    FakePreviewWindow()
+        : m_imgPrev("Img_Prev", log)
+    {
+        m_imgPrev.BuiltIn[VANTREL_PREVIEW_THUMBNAIL] = { 152, 112 };
+    }
+
+    std::vector<std::string> log;
+    std::set<std::int32_t> windows { 1234 };
+    PixelRect hostRect { 10, 20, 162, 132 };
+    TwipsPerPixel twips { 15, 15 };
+    std::set<std::string> failing;
+    bool loadSucceeds = true;
+    bool parentAccepted = true;
+
+    bool HostExists(std::int32_t host) override
+    {
+        Step("exists " + std::to_string(host));
+        return windows.count(host) != 0;
+    }
+    bool GetHostRect(std::int32_t host, PixelRect& rect) override
+    {
+        Step("rect " + std::to_string(host));
+        rect = hostRect;
+        return true;
+    }
+    TwipsPerPixel ScreenTwipsPerPixel() override
+    {
+        Step("twips");
+        return twips;
+    }
+    bool Load() override
+    {
+        Step("load");
+        return loadSucceeds;
+    }
+    void SetBackColour(Rgb c) override
+    {
+        Step("back " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+    }
+    PictureBox& ImgPrev() override { return m_imgPrev; }
+    void PlaceImgPrev(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
+    {
+        Step("image " + Rect(l, t, w, h));
+    }
+    void AddChildStyle() override { Step("child style"); }
+    bool SetParent(std::int32_t host) override
+    {
+        Step("parent " + std::to_string(host));
+        return parentAccepted;
+    }
+    void Place(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
+    {
+        Step("place " + Rect(l, t, w, h));
+    }
+    void Show() override { Step("show"); }
+    void PostCloseRequest() override { Step("post close"); }
+    void EndProgram() override { Step("end"); }
+
+private:
+    static std::string Rect(int l, int t, int w, int h)
+    {
+        return std::to_string(l) + "," + std::to_string(t) + " " + std::to_string(w) + "x" + std::to_string(h);
+    }
+    void Step(const std::string& name)
+    {
+        log.push_back(name);
+        for (const std::string& f : failing)
+            if (name.rfind(f, 0) == 0)
+                throw std::runtime_error("failed: " + name);
+    }
+
+    test::FakePictureBox m_imgPrev;
+};
+
+using Log = std::vector<std::string>;
+
+const Log FullStartUp {
+    "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Img_Prev load built-in 102", "child style",
+    "parent 1234", "place 0,0 152x112", "image 0,0 152x112", "show",
+};
+
+TEST(PreviewStartUp, EmbedsTheFormInTheHostPane)
+{
+    for (const char16_t* argument : { u"/p 1234", u"/p:1234", u"/P 1234", u"/p  1234", u"/p 12 34" }) {
+        MainModule module;
+        FakePreviewWindow window;
+        PreviewStartUp(argument, module, window);
+        EXPECT_EQ(window.log, FullStartUp) << ::testing::PrintToString(Text(argument));
+        EXPECT_EQ(module.PreviewPlacement.Left, 0);
+        EXPECT_EQ(module.PreviewPlacement.Top, 0);
+        EXPECT_EQ(module.PreviewPlacement.Width, 2280);
+        EXPECT_EQ(module.PreviewPlacement.Height, 1680);
+    }
+}
+
+TEST(PreviewStartUp, TheWindowTakesThePaneSizeWhateverThePicture)
+{
+    struct Case {
+        PixelRect host;
+        TwipsPerPixel twips;
+        const char* place;
+    };
+    const Case cases[] = {
+        { { 0, 0, 200, 150 }, { 15, 15 }, "0,0 200x150" },
+        { { 500, 400, 600, 480 }, { 15, 15 }, "0,0 100x80" },
+        { { 0, 0, 200, 150 }, { 12, 12 }, "0,0 200x150" },
+        { { 0, 0, 200, 150 }, { 10, 12 }, "0,0 200x150" },
+        // Too wide for 16-bit twips: the window gets no width.
+        { { 0, 0, 3000, 150 }, { 15, 15 }, "0,0 0x150" },
+    };
+    for (const Case& c : cases) {
+        MainModule module;
+        FakePreviewWindow window;
+        window.hostRect = c.host;
+        window.twips = c.twips;
+        PreviewStartUp(u"/p 1234", module, window);
+        ASSERT_EQ(window.log.size(), FullStartUp.size());
+        EXPECT_EQ(window.log[8], std::string("place ") + c.place);
+        EXPECT_EQ(window.log[9], std::string("image ") + c.place);
+    }
+}
+
+TEST(PreviewStartUp, AMissingOrUnknownHostEndsTheProgramAtOnce)
+{
+    for (const char16_t* argument : { u"/p", u"/p ", u"/p 0", u"/p abc", u"/p 99999999999", u"/p1234" }) {
+        MainModule module;
+        FakePreviewWindow window;
+        PreviewStartUp(argument, module, window);
+        const Log& log = window.log;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "end") << ::testing::PrintToString(Text(argument));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "load"), 0) << "no window is made";
+    }
+    MainModule module;
+    FakePreviewWindow window;
+    PreviewStartUp(u"/p -5", module, window);
+    EXPECT_EQ(window.log, (Log { "exists -5", "end" }));
+}
+
+TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
+{
+    {
+        MainModule module;
+        FakePreviewWindow window;
+        window.loadSucceeds = false;
+        PreviewStartUp(u"/p 1234", module, window);
+        EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "end" }));
+    }
+    {
+        MainModule module;
+        FakePreviewWindow window;
+        window.parentAccepted = false;
+        PreviewStartUp(u"/p 1234", module, window);
+        EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
+                                  "Img_Prev load built-in 102", "child style", "parent 1234", "end" }));
+    }
+}
+
+TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
+{
+    // Each of these steps failing leaves every other step in its place.
+    for (const char* step : { "back", "child style", "image", "place" }) {
+        MainModule module;
+        FakePreviewWindow window;
+        window.failing = { step };
+        PreviewStartUp(u"/p 1234", module, window);
+        EXPECT_EQ(window.log, FullStartUp) << step;
+    }
+    // Without the host's rectangle the window is placed with no size.
+    {
+        MainModule module;
+        FakePreviewWindow window;
+        window.failing = { "rect" };
+        PreviewStartUp(u"/p 1234", module, window);
+        EXPECT_EQ(window.log[8], "place 0,0 0x0");
+    }
+    // A failing twips query leaves the standard 15 twips per pixel.
+    {
+        MainModule module;
+        FakePreviewWindow window;
+        window.failing = { "twips" };
+        window.twips = { 1, 1 };
+        PreviewStartUp(u"/p 1234", module, window);
+        EXPECT_EQ(module.PreviewPlacement.Width, 2280);
+        EXPECT_EQ(window.log[8], "place 0,0 152x112");
+    }
+}
+
+TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)
+{
+    MainModule module;
+    FakePreviewWindow window;
+    static_cast<test::FakePictureBox&>(window.ImgPrev()).BuiltIn.clear();
+    PreviewStartUp(u"/p 1234", module, window);
+    Log expected = FullStartUp;
+    expected[5] = "Img_Prev load built-in failed 102";
+    EXPECT_EQ(window.log, expected);
+}
+
+TEST(PreviewStartUp, ReadsNoSettings)
+{
+    MainModule module;
+    FakePreviewWindow window;
+    PreviewStartUp(u"/p 1234", module, window);
+    EXPECT_EQ(module.ImageFolder, Text());
+    EXPECT_EQ(module.ImageCount, 0);
+    EXPECT_EQ(module.BallColours[0], Text()) << "the ball colour table is not filled";
+    EXPECT_EQ(module.IntervalSeconds, 0);
+}
+
+TEST(PreviewForm, UnloadPostsACloseRequestToItsOwnWindow)
+{
+    FakePreviewWindow window;
+    PreviewForm form(window);
+    form.Form_Unload();
+    EXPECT_EQ(window.log, (Log { "post close" }));
+}
+
+}
+}

@@ -1,0 +1,351 @@
+// The ball on the real drawing path: GDI discs in a DIB picture box, the
+// mask that covers every pixel the painter sets, the composite through the
+// mask over a picture, clipping at the image's edges, the process's GDI
+// objects over thousands of paintings, and the clock-seeded random numbers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "app/win32/screen_window.h"
+#include "core/main_module.h"
+#include "platform/win32/clock_random.h"
+#include "platform/win32/dib_picture_box.h"
+#include "saver/ball.h"
+#include "saver/screen_form.h"
+
+namespace vantrel::win32 {
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF;
+
+// The ten base colours of the table.
+constexpr std::int16_t BaseColours[10][3] = { { 72, 32, 56 }, { 0, 0, 88 }, { 0, 48, 0 }, { 76, 0, 0 },
+    { 82, 26, 0 }, { 80, 0, 70 }, { 0, 48, 62 }, { 68, 42, 4 }, { 70, 48, 48 }, { 80, 30, 30 } };
+
+std::uint32_t Packed(Rgb c) { return (std::uint32_t { c.r } << 16) | (std::uint32_t { c.g } << 8) | c.b; }
+
+void MakeBox(DibPictureBox& box, int width, int height, Rgb back)
+{
+    box.SetBackColour(back);
+    box.Resize(width, height);
+}
+
+void MakeMask(DibPictureBox& mask)
+{
+    MakeBox(mask, BallSize, BallSize, { 255, 255, 255 });
+    PaintBallMask(mask.Context());
+}
+
+std::vector<std::uint32_t> PixelsOf(const Dib& image)
+{
+    const std::uint32_t* p = image.Pixels();
+    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(image.Width()) * image.Height());
+    for (auto& v : out)
+        v &= 0xFFFFFF;
+    return out;
+}
+
+// The pixels PaintBall sets: painted once over black and once over white,
+// a pixel it sets reads the same in both.
+std::vector<bool> PaintedPixels(const std::int16_t colour[3])
+{
+    DibPictureBox overBlack;
+    DibPictureBox overWhite;
+    MakeBox(overBlack, BallSize, BallSize, { 0, 0, 0 });
+    MakeBox(overWhite, BallSize, BallSize, { 255, 255, 255 });
+    PaintBall(overBlack.Context(), colour[0], colour[1], colour[2]);
+    PaintBall(overWhite.Context(), colour[0], colour[1], colour[2]);
+    const auto black = PixelsOf(overBlack.Image());
+    const auto white = PixelsOf(overWhite.Image());
+    std::vector<bool> painted(black.size());
+    for (std::size_t i = 0; i < black.size(); ++i)
+        painted[i] = black[i] == white[i];
+    return painted;
+}
+
+TEST(BallMask, EveryPixelThePainterSetsIsInsideTheMasksBlackDisc)
+{
+    DibPictureBox mask;
+    MakeMask(mask);
+    const auto maskPixels = PixelsOf(mask.Image());
+    int black = 0;
+    for (std::uint32_t p : maskPixels) {
+        ASSERT_TRUE(p == 0 || p == White) << "the mask has two colours";
+        black += p == 0;
+    }
+    std::printf("black pixels of the mask: %d\n", black);
+    // A raster disc of radius 36 touching the four sides of the square.
+    EXPECT_GT(black, 3900);
+    EXPECT_LT(black, 4200);
+    for (int x : { 0, 71 })
+        EXPECT_EQ(mask.Image().Pixel(x, 36), 0u) << "touches the side at column " << x;
+    for (int y : { 0, 71 })
+        EXPECT_EQ(mask.Image().Pixel(36, y), 0u) << "touches the side at row " << y;
+    EXPECT_EQ(mask.Image().Pixel(0, 0), White);
+    EXPECT_EQ(mask.Image().Pixel(71, 71), White);
+
+    for (const auto& colour : BaseColours) {
+        const std::vector<bool> painted = PaintedPixels(colour);
+        int outside = 0;
+        int uncovered = 0;
+        for (std::size_t i = 0; i < painted.size(); ++i) {
+            outside += painted[i] && maskPixels[i] != 0;
+            uncovered += !painted[i] && maskPixels[i] == 0;
+        }
+        EXPECT_EQ(outside, 0) << "painted pixels outside the mask's disc, colour " << colour[0] << "-" << colour[1]
+                              << "-" << colour[2];
+        EXPECT_EQ(uncovered, 0) << "the mask's disc is exactly the disc of step 0";
+    }
+}
+
+TEST(BallPainting, RimInTheBaseColourHighlightWhiteAndRepaintsLeaveNoTrace)
+{
+    DibPictureBox ball;
+    MakeBox(ball, BallSize, BallSize, { 0, 0, 0 });
+    PaintBall(ball.Context(), 0, 0, 88);
+    EXPECT_EQ(ball.Image().Pixel(71, 36), 0x000058u) << "the rim is the base colour";
+    EXPECT_EQ(ball.Image().Pixel(19, 19), White) << "the highlight is white, above and left of the centre";
+    EXPECT_EQ(ball.Image().Pixel(0, 0), 0u) << "the corners stay black";
+    const auto first = PixelsOf(ball.Image());
+    PaintBall(ball.Context(), 0, 0, 88);
+    EXPECT_EQ(PixelsOf(ball.Image()), first) << "the same colour again gives the same picture";
+
+    PaintBall(ball.Context(), 82, 26, 0);
+    DibPictureBox fresh;
+    MakeBox(fresh, BallSize, BallSize, { 0, 0, 0 });
+    PaintBall(fresh.Context(), 82, 26, 0);
+    EXPECT_EQ(PixelsOf(ball.Image()), PixelsOf(fresh.Image())) << "no trace of the earlier colour";
+}
+
+// Passes every call on to a box's context and keeps the brushes it made.
+class BrushWatch final : public DrawingContext {
+public:
+    explicit BrushWatch(DrawingContext& inner)
+        : m_inner(inner)
+    {
+    }
+    std::vector<Object> created;
+    std::int32_t InnerWidth() const override { return m_inner.InnerWidth(); }
+    std::int32_t InnerHeight() const override { return m_inner.InnerHeight(); }
+    Object NullPen() override { return m_inner.NullPen(); }
+    Object CreateSolidBrush(Rgb colour) override
+    {
+        const Object brush = m_inner.CreateSolidBrush(colour);
+        created.push_back(brush);
+        return brush;
+    }
+    Object Select(Object object) override { return m_inner.Select(object); }
+    void Release(Object object) override { m_inner.Release(object); }
+    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override { m_inner.Circle(x, y, radius); }
+
+private:
+    DrawingContext& m_inner;
+};
+
+TEST(BallPainting, EveryBrushIsDeletedAndThePenAndBrushPutBack)
+{
+    DibPictureBox ball;
+    MakeBox(ball, BallSize, BallSize, { 0, 0, 0 });
+    HDC dc = ball.Image().Dc();
+    const HGDIOBJ penBefore = GetCurrentObject(dc, OBJ_PEN);
+    const HGDIOBJ brushBefore = GetCurrentObject(dc, OBJ_BRUSH);
+    for (int i = 0; i < 200; ++i) {
+        BrushWatch watch(ball.Context());
+        const auto& c = BaseColours[i % 10];
+        PaintBall(watch, c[0], c[1], c[2]);
+        ASSERT_EQ(watch.created.size(), 64u);
+        int live = 0;
+        for (DrawingContext::Object brush : watch.created)
+            live += GetObjectType(reinterpret_cast<HGDIOBJ>(brush)) != 0;
+        ASSERT_EQ(live, 0) << "painting " << i << " left brushes alive";
+        ASSERT_EQ(GetCurrentObject(dc, OBJ_PEN), penBefore);
+        ASSERT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brushBefore);
+    }
+    EXPECT_EQ(ball.Context().HeldBrushes(), 0u);
+}
+
+TEST(BallPainting, GdiObjectsStayFlatOverThousandsOfBounces)
+{
+    MainModule module;
+    for (int i = 0; i < 10; ++i) {
+        module.BallRed[i] = BaseColours[i][0];
+        module.BallGreen[i] = BaseColours[i][1];
+        module.BallBlue[i] = BaseColours[i][2];
+    }
+    // On a screen 80 pixels square the ball turns every few frames.
+    ScreenWindow window(ScreenTwips { 80 * 15.0, 80 * 15.0, 15, 15 });
+    ScreenForm form(module, window, false);
+    ASSERT_TRUE(window.Create(form));
+    form.Form_Load();
+    ShowWindow(window.Handle(), SW_HIDE);
+    for (int i = 0; i < 20; ++i)
+        form.Timer1_Timer();
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    int bounces = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const BallFields was = form.Ball();
+        form.Timer1_Timer();
+        bounces += form.Ball().StepX != was.StepX || form.Ball().StepY != was.StepY;
+    }
+    const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    // Wine answers 0 for every process; Windows counts.
+    std::printf("%d bounces; GDI objects of the process (GetGuiResources): %lu before, %lu after\n", bounces, before,
+        after);
+    EXPECT_GE(bounces, 1000);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(static_cast<DibPictureBox&>(window.PicMas()).Context().HeldBrushes(), 0u);
+}
+
+// The composite of a frame: mask with SRCAND, ball with SRCINVERT, at a
+// top-left corner, over a box showing a picture.
+struct Composite {
+    DibPictureBox picture;
+    DibPictureBox display;
+    DibPictureBox ball;
+    DibPictureBox mask;
+
+    Composite(int width, int height, Rgb colour)
+    {
+        MakeBox(picture, width, height, colour);
+        MakeBox(display, width, height, { 0, 0, 0 });
+        display.SetBackdropFrom(picture);
+        MakeBox(ball, BallSize, BallSize, { 0, 0, 0 });
+        PaintBall(ball.Context(), 0, 48, 62);
+        MakeMask(mask);
+    }
+    void Draw(int left, int top)
+    {
+        display.Blit(left, top, BallSize, BallSize, mask, 0, 0, RasterOp::SrcAnd);
+        display.Blit(left, top, BallSize, BallSize, ball, 0, 0, RasterOp::SrcInvert);
+    }
+    // What the display must show with the ball at (left, top).
+    std::uint32_t Expected(int x, int y, int left, int top, std::uint32_t back) const
+    {
+        const int bx = x - left;
+        const int by = y - top;
+        if (bx < 0 || by < 0 || bx >= BallSize || by >= BallSize)
+            return back;
+        return mask.Image().Pixel(bx, by) == 0 ? ball.Image().Pixel(bx, by) : back;
+    }
+    int Mismatches(int left, int top, std::uint32_t back) const
+    {
+        int count = 0;
+        for (int y = 0; y < display.Image().Height(); ++y)
+            for (int x = 0; x < display.Image().Width(); ++x)
+                count += display.Image().Pixel(x, y) != Expected(x, y, left, top, back);
+        return count;
+    }
+};
+
+TEST(BallComposite, CornersShowThePictureAndTheDiscShowsTheBall)
+{
+    const Rgb orange { 200, 120, 40 };
+    Composite frame(300, 200, orange);
+    frame.Draw(100, 60);
+    EXPECT_EQ(frame.Mismatches(100, 60, Packed(orange)), 0);
+    EXPECT_EQ(frame.display.Image().Pixel(100, 60), Packed(orange)) << "a corner is transparent, not black";
+    EXPECT_EQ(frame.display.Image().Pixel(100 + 71, 60 + 36), 0x00303Eu) << "the rim";
+    // The next clear takes the ball away again.
+    frame.display.Cls();
+    EXPECT_EQ(frame.Mismatches(-1000, -1000, Packed(orange)), 0);
+}
+
+TEST(BallComposite, APartlyOffScreenBallIsClippedAndLeavesTheRestUntouched)
+{
+    const Rgb teal { 30, 140, 150 };
+    struct Place {
+        int left, top;
+    };
+    // Beyond each edge by up to 3 pixels, and far into a corner.
+    const Place places[] = { { -3, 50 }, { 300 - 69, 80 }, { 120, -3 }, { 40, 200 - 69 }, { -40, -50 },
+        { 300 - 20, 200 - 30 } };
+    for (const Place& at : places) {
+        Composite frame(300, 200, teal);
+        frame.Draw(at.left, at.top);
+        EXPECT_EQ(frame.Mismatches(at.left, at.top, Packed(teal)), 0) << at.left << "," << at.top;
+        frame.display.Cls();
+        EXPECT_EQ(frame.Mismatches(-1000, -1000, Packed(teal)), 0) << "cleared " << at.left << "," << at.top;
+    }
+}
+
+// The saver's own frames over a non-black picture: the window is hidden and
+// Display's backdrop is replaced by a solid colour after the load step.
+TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
+{
+    MainModule module;
+    for (int i = 0; i < 10; ++i) {
+        module.BallRed[i] = BaseColours[i][0];
+        module.BallGreen[i] = BaseColours[i][1];
+        module.BallBlue[i] = BaseColours[i][2];
+    }
+    ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
+    ScreenForm form(module, window, false);
+    ASSERT_TRUE(window.Create(form));
+    form.Form_Load();
+    ShowWindow(window.Handle(), SW_HIDE);
+    const Rgb violet { 150, 60, 200 };
+    DibPictureBox picture;
+    MakeBox(picture, 320, 240, violet);
+    window.Display().SetBackdropFrom(picture);
+
+    auto& display = static_cast<DibPictureBox&>(window.Display());
+    const auto& mask = static_cast<DibPictureBox&>(window.PicMaskBall()).Image();
+    int cornerPixels = 0;
+    int cornerPicture = 0;
+    int cornerWrong = 0;
+    int discWrong = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, module.BallOffsetX,
+            module.BallOffsetY);
+        const std::vector<std::uint32_t> ballBefore = PixelsOf(static_cast<DibPictureBox&>(window.PicMas()).Image());
+        form.Timer1_Timer();
+        for (int by = 0; by < BallSize; ++by)
+            for (int bx = 0; bx < BallSize; ++bx) {
+                const int x = at.Left + bx;
+                const int y = at.Top + by;
+                if (x < 0 || y < 0 || x >= 320 || y >= 240)
+                    continue;
+                const std::uint32_t p = display.Image().Pixel(x, y);
+                const bool grey = ((p >> 16) & 0xFF) == ((p >> 8) & 0xFF) && ((p >> 8) & 0xFF) == (p & 0xFF);
+                if (mask.Pixel(bx, by) != 0) {
+                    // Outside the disc: the picture, or a cube edge (grey, 55 and up).
+                    ++cornerPixels;
+                    cornerPicture += p == Packed(violet);
+                    cornerWrong += p != Packed(violet) && !(grey && (p & 0xFF) >= 55);
+                } else {
+                    // Inside: the ball as it was before this frame's recolour, or a near edge.
+                    const std::uint32_t ballPixel = ballBefore[static_cast<std::size_t>(by) * BallSize + bx];
+                    discWrong += p != ballPixel && !(grey && (p & 0xFF) >= 200);
+                }
+            }
+    }
+    EXPECT_EQ(cornerWrong, 0) << "no corner pixel is black or mixed with the ball";
+    EXPECT_EQ(discWrong, 0);
+    EXPECT_GT(cornerPicture, cornerPixels * 9 / 10) << "the picture shows through the corners";
+}
+
+TEST(ClockRandom, BackToBackReseedsDrawDifferentValues)
+{
+    ClockRandom random;
+    int repeated = 0;
+    std::set<int> colours;
+    std::set<int> directions;
+    for (int i = 0; i < 500; ++i) {
+        random.Randomize();
+        const float first = random.Rnd();
+        random.Randomize();
+        const float second = random.Rnd();
+        repeated += first == second;
+        ASSERT_GE(first, 0.0f);
+        ASSERT_LT(first, 1.0f);
+        colours.insert(DrawColourIndex(first));
+        directions.insert(DrawDirection(second));
+    }
+    EXPECT_LE(repeated, 5) << "two reseeds a moment apart must not read the same clock value";
+    EXPECT_EQ(colours.size(), 10u);
+    EXPECT_EQ(directions.size(), 4u);
+}
+
+}
+}
