@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <vector>
 
 #include "app/resource_ids.h"
@@ -106,6 +107,12 @@ public:
     {
         m_files.push_back(m_path + L"\\" + name);
         WriteTwoColourBmp(m_files.back(), width, height, Red, Blue);
+    }
+    // An empty file: enough for the listing, not for the preview.
+    void AddEmpty(const std::wstring& name)
+    {
+        m_files.push_back(m_path + L"\\" + name);
+        WriteBytes(m_files.back(), {});
     }
     // The sample photograph built into the program, as a file.
     bool AddBuiltInSample(const std::wstring& program, const std::wstring& name)
@@ -396,6 +403,46 @@ TEST_F(DialogActions, PickThroughTheBrowserThenPreviewAndToggleAKind)
     ClickOn(dialog.window, CancelButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+}
+
+TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
+{
+    constexpr int Files = 3000;
+    PictureFolder many(L"vantrel-many");
+    for (int i = 0; i < Files; ++i) {
+        wchar_t name[32];
+        std::swprintf(name, 32, L"p%04d.jpg", i);
+        many.AddEmpty(name);
+    }
+    PictureFolder stored(L"vantrel-before");
+    stored.Add(L"before.bmp");
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "cancel");
+        DialogSettings settings;
+        settings.Folder = stored.Narrow();
+        OpenDialog dialog { settings };
+        ASSERT_NE(dialog.window, nullptr);
+        const HWND list = ListBoxOf(dialog.window);
+        ClickOn(dialog.window, FolderButton);
+        const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+        ASSERT_NE(browser, nullptr);
+        std::wstring trail;
+        const bool selected = SelectFolderInTree(browser, many.Path(), trail);
+        if (!selected)
+            PressDialogButton(browser, IDCANCEL);
+        ASSERT_TRUE(selected) << Utf8(trail);
+        PressDialogButton(browser, IDOK);
+        ASSERT_TRUE(WaitUntilGone(browser, 5000));
+        Sleep(300);
+        // The list is filled only when the scan has ended: it still holds
+        // the stored folder's one name.
+        ASSERT_EQ(ListCount(list), 1) << "the scan is still running";
+        ClickOn(dialog.window, ok ? OkButton : CancelButton);
+        ASSERT_TRUE(dialog.process.WaitForExit(10000));
+        DialogSettings saved = settings;
+        saved.Folder = many.Narrow();
+        EXPECT_EQ(ReadBytes(dialog.ini), ok ? SettingsFileBytes(saved) : dialog.iniBytes);
+    }
 }
 
 }
