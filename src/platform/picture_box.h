@@ -54,9 +54,11 @@ public:
     // The same for one of the pictures built into the program.
     virtual bool LoadBuiltInPicture(int resourceId) = 0;
 
-    // Sprites: the drawing context of the persistent image, and blocks of
-    // another box's image combined into this one. Parts outside this image
-    // are clipped; what changes counts as drawn for the next clear.
+    // The drawing context of the persistent image, and blocks of another
+    // box's image copied unscaled or combined into this one: width x height
+    // pixels from (sourceLeft, sourceTop) of the source to (left, top).
+    // Nothing is read from outside the source, parts outside this image are
+    // clipped, and what changes counts as drawn for the next clear.
     virtual DrawingContext& Context() = 0;
     virtual void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
         const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
@@ -70,10 +72,6 @@ public:
     // (x, y, width, height), each axis on its own, in the stretch mode set.
     virtual void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
         std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
-        = 0;
-    // Copies width x height pixels of the source unscaled to (x, y).
-    virtual void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
-        std::int32_t height)
         = 0;
 };
 

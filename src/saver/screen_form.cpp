@@ -164,7 +164,7 @@ void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
             placement.Width, placement.Height);
         return;
     }
-    picB.BitBltFrom(picD, placement.X, placement.Y, placement.Width, placement.Height);
+    picB.Blit(placement.X, placement.Y, placement.Width, placement.Height, picD, 0, 0, RasterOp::SrcCopy);
 }
 
 

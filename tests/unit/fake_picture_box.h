@@ -90,11 +90,6 @@ public:
         Log("stretch " + NameOf(source) + " " + Size(sw, sh) + " to " + std::to_string(x) + "," + std::to_string(y)
             + " " + Size(w, h));
     }
-    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
-    {
-        Log("copy " + NameOf(source) + " " + Size(w, h) + " to " + std::to_string(x) + "," + std::to_string(y));
-    }
-
     static std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
 
     // Sprites: each use of the drawing context is logged as "paint" and

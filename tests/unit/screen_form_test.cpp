@@ -439,9 +439,9 @@ TEST(Background, EachPictureIsPlacedByTheSizeMode)
 
     Slideshow natural({ { u"big.bmp", { 1600, 1200 } }, { u"odd.bmp", { 401, 301 } } }, 1, 0);
     natural.form.Form_Load();
-    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Pic_B copy Pic_D 1600x1200 to -288,-216"),
+    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Pic_B blit copy Pic_D 0,0 1600x1200 at -288,-216"),
         natural.window.log.end());
-    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "Pic_D load odd.bmp", "Pic_B copy Pic_D 401x301 to 312,234",
+    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "Pic_D load odd.bmp", "Pic_B blit copy Pic_D 0,0 401x301 at 312,234",
                                   "Display backdrop from Pic_B" }));
 }
 

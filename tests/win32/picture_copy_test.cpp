@@ -55,7 +55,7 @@ TEST(PictureCopy, BlockCopiesLandUnscaledAndAreClipped)
     for (const Case& c : cases) {
         DibPictureBox target;
         target.Resize(100, 80);
-        target.BitBltFrom(source, c.x, c.y, 40, 30);
+        target.Blit(c.x, c.y, 40, 30, source, 0, 0, RasterOp::SrcCopy);
         const RECT painted = Painted(target.Image());
         EXPECT_TRUE(EqualRect(&painted, &c.painted)) << c.x << "," << c.y << ": " << painted.left << ","
                                                      << painted.top << " " << painted.right << "," << painted.bottom;
@@ -113,11 +113,11 @@ TEST(PictureCopy, CopiesFromAnEmptyBoxOrOfNoSizeChangeNothing)
     FillCoded(source, 4, 4);
     DibPictureBox target;
     target.Resize(20, 20);
-    target.BitBltFrom(empty, 0, 0, 10, 10);
+    target.Blit(0, 0, 10, 10, empty, 0, 0, RasterOp::SrcCopy);
     target.StretchBltFrom(empty, 0, 0, 0, 0, 20, 20);
     target.StretchBltFrom(source, 4, 4, 0, 0, 0, 20);
     target.StretchBltFrom(source, 9, 9, 0, 0, 20, 20); // more than the source holds
-    target.BitBltFrom(source, 2, 2, 0, 5);
+    target.Blit(2, 2, 0, 5, source, 0, 0, RasterOp::SrcCopy);
     const RECT painted = Painted(target.Image());
     EXPECT_TRUE(IsRectEmpty(&painted));
 }

@@ -201,19 +201,6 @@ void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t source
     AddDrawnAndInvalidate({ x, y, x + width, y + height });
 }
 
-void DibPictureBox::BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
-    std::int32_t height)
-{
-    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
-    // Nothing is read from outside the source.
-    width = std::min(width, from.Width());
-    height = std::min(height, from.Height());
-    if (!m_image || !from || width <= 0 || height <= 0)
-        return;
-    BitBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, SRCCOPY);
-    AddDrawnAndInvalidate({ x, y, x + width, y + height });
-}
-
 void DibPictureBox::AddDrawnAndInvalidate(const RECT& area)
 {
     AddDrawn(area);
@@ -247,7 +234,10 @@ void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width
     const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
 {
     const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
-    if (!m_image || !from || width <= 0 || height <= 0)
+    // Nothing is read from outside the source.
+    width = std::min(width, from.Width() - sourceLeft);
+    height = std::min(height, from.Height() - sourceTop);
+    if (!m_image || !from || width <= 0 || height <= 0 || sourceLeft < 0 || sourceTop < 0)
         return;
     static constexpr DWORD codes[] = { SRCCOPY, SRCAND, SRCINVERT };
     ::BitBlt(m_image.Dc(), left, top, width, height, from.Dc(), sourceLeft, sourceTop,

@@ -96,8 +96,6 @@ public:
     void SetStretchMode(StretchMode mode) override;
     void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t x,
         std::int32_t y, std::int32_t width, std::int32_t height) override;
-    void BitBltFrom(const PictureBox& source, std::int32_t x, std::int32_t y, std::int32_t width,
-        std::int32_t height) override;
 
     // Sprites.
     DibDrawingContext& Context() override { return m_context; }
