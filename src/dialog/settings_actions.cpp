@@ -178,15 +178,19 @@ void SettingsForm::List_1_Click()
     Guarded([&] { m_window.ShowPicture(C::Pic_K, false); });
     Text path;
     Guarded([&] { path = m_window.Caption(C::Folder_Path) + u"\\" + *selected; });
-    DialogPictureBox& full = m_window.Picture(C::Pic_F);
-    DialogPictureBox& preview = m_window.Picture(C::Pic_K);
+    DialogPictureBox* full = nullptr;
+    DialogPictureBox* preview = nullptr;
+    Guarded([&] { full = &m_window.Picture(C::Pic_F); });
+    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
+    if (!full || !preview)
+        return;
     bool loaded = false;
-    Guarded([&] { loaded = full.LoadPicture(path); });
+    Guarded([&] { loaded = full->LoadPicture(path); });
     float w = 0;
     float h = 0;
     Guarded([&] {
-        w = static_cast<float>(full.Width());
-        h = static_cast<float>(full.Height());
+        w = static_cast<float>(full->Width());
+        h = static_cast<float>(full->Height());
     });
     // What cannot be loaded shows as no picture, not as the one before.
     if (!loaded || !(w > 0) || !(h > 0)) {
@@ -195,27 +199,26 @@ void SettingsForm::List_1_Click()
     }
     Guarded([&] { m_window.SetCaption(C::lbl_PreSize, PreviewSizeText(w, h)); });
     const PreviewExtent extent = PreviewExtentOf(w, h);
-    Guarded([&] { preview.Resize(RoundToInt32(extent.Width), RoundToInt32(extent.Height)); });
+    Guarded([&] { preview->Resize(RoundToInt32(extent.Width), RoundToInt32(extent.Height)); });
     Guarded([&] {
-        preview.StretchPicture(
-            full, RoundToInt32(w), RoundToInt32(h), RoundToInt32(extent.Width), RoundToInt32(extent.Height));
+        preview->StretchPicture(
+            *full, RoundToInt32(w), RoundToInt32(h), RoundToInt32(extent.Width), RoundToInt32(extent.Height));
     });
     const ControlLayout& place = LayoutOf(C::Pic_K);
     Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
-    Guarded([&] { DrawEdgeBox(preview, EdgeRaised); });
+    Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
 void SettingsForm::ShowEmptyPreview()
 {
-    DialogPictureBox& preview = m_window.Picture(C::Pic_K);
     const ControlLayout& place = LayoutOf(C::Pic_K);
     Guarded([&] { m_window.SetCaption(C::lbl_PreSize, u""); });
-    Guarded([&] { preview.Resize(place.Width, place.Height); });
-    Guarded([&] { preview.SetBackColour(PreviewBackColour); });
+    Guarded([&] { m_window.Picture(C::Pic_K).Resize(place.Width, place.Height); });
+    Guarded([&] { m_window.Picture(C::Pic_K).SetBackColour(PreviewBackColour); });
     Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
-    Guarded([&] { DrawEdgeBox(preview, EdgeRaised); });
+    Guarded([&] { DrawEdgeBox(m_window.Picture(C::Pic_K), EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
