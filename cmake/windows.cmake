@@ -75,6 +75,13 @@ foreach(source ${BENCH_SOURCES})
     add_executable(${name} ${source} src/app/vantrel.rc)
     target_link_libraries(${name} PRIVATE vantrel_hosts)
 endforeach()
+# The dialog's scan benchmark drives the real program with the end-to-end
+# drivers.
+if(TARGET dialog_scan_bench_win32)
+    target_sources(dialog_scan_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp
+        tests/e2e/folder_browser_driver.cpp)
+    target_include_directories(dialog_scan_bench_win32 PRIVATE tests/e2e)
+endif()
 
 # The soak run of the real program over a changing folder, run by scripts/soak.
 add_executable(soak_win32 tests/bench/soak_win32.cpp tests/e2e/saver_driver.cpp)

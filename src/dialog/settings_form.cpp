@@ -73,10 +73,12 @@ Text DecimalText(std::int32_t value)
     return Text(digits.begin(), digits.end());
 }
 
-SettingsForm::SettingsForm(MainModule& module, SettingsWindow& window, FileSystem& files)
+SettingsForm::SettingsForm(
+    MainModule& module, SettingsWindow& window, FileSystem& files, const SettingsPlatform& settings)
     : m_module(module)
     , m_window(window)
     , m_files(files)
+    , m_settings(settings)
 {
 }
 
@@ -122,14 +124,7 @@ void SettingsForm::Form_Load()
         if (!FolderExists(m_files, m.ImageFolder))
             return;
         Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
-        Guarded([&] { w.ListClear(); });
-        if (m.ImageCount != 0) {
-            Guarded([&] {
-                for (std::int16_t i = 1; i <= m.ImageCount; ++i)
-                    w.ListAddItem(BareFileName(m.ImageList.at(static_cast<std::size_t>(i))));
-            });
-            Guarded([&] { w.SetCaption(C::lbl_Kei, DecimalText(w.ListCount())); });
-        }
+        ShowImageList();
     });
     // 8
     Guarded([&] { w.SetCaption(C::lbl_PreSize, u""); });
@@ -266,7 +261,9 @@ void SettingsForm::Button_MouseUp(DialogControl control)
         Cancel();
         break;
     case C::Folder:
-        BrowseFolder();
+        // A second pick inside a running scan would mix two folders' names.
+        if (!m_scanning)
+            Guarded([&] { BrowseFolder(); });
         break;
     case C::Cmd_Clear:
         Clear();
@@ -275,31 +272,6 @@ void SettingsForm::Button_MouseUp(DialogControl control)
         break;
     }
 }
-
-void SettingsForm::Pic_kind_Click(std::int16_t) { }
-
-void SettingsForm::lbl_Kind_Click(std::int16_t index) { Pic_kind_Click(index); }
-
-void SettingsForm::List_1_Click() { }
-
-void SettingsForm::lbl_URL_MouseDown() { }
-
-void SettingsForm::Confirm()
-{
-    // Nothing is written yet: the dialog closes and the program ends.
-    Guarded([&] { Unload(); });
-    m_window.EndProgram();
-}
-
-void SettingsForm::Cancel()
-{
-    Guarded([&] { Unload(); });
-    m_window.EndProgram();
-}
-
-void SettingsForm::BrowseFolder() { }
-
-void SettingsForm::Clear() { }
 
 void SettingsForm::TileTexture(DialogPictureBox& box)
 {

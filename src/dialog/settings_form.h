@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/main_module.h"
 #include "core/text.h"
 #include "platform/file_system.h"
 #include "platform/settings_window.h"
+#include "settings/settings_file.h"
 
 namespace vantrel {
 
@@ -39,6 +41,22 @@ Text BareFileName(TextView path);
 // Plain decimal text, without a blank before it.
 Text DecimalText(std::int32_t value);
 
+// A single-precision number with up to 7 significant digits, without a
+// blank before it and, for a whole number, without a decimal point.
+Text SingleText(float value);
+
+// The preview's size text: "Size ： " w " * " h.
+Text PreviewSizeText(float width, float height);
+
+// The preview's size for a picture of width x height: 100 on the longer
+// side (the width for a square), the other side in proportion, in single
+// precision.
+struct PreviewExtent {
+    float Width = 0;
+    float Height = 0;
+};
+PreviewExtent PreviewExtentOf(float width, float height);
+
 // A vertical scroll bar's value and range. A value outside the range is not
 // accepted.
 struct ScrollBarValue {
@@ -59,7 +77,8 @@ enum class ToggleState : std::uint8_t { Unset, On, Off };
 
 class SettingsForm {
 public:
-    SettingsForm(MainModule& module, SettingsWindow& window, FileSystem& files);
+    // settings: where the confirmation writes the settings file.
+    SettingsForm(MainModule& module, SettingsWindow& window, FileSystem& files, const SettingsPlatform& settings);
 
     void Form_Load();
     void Form_Unload();
@@ -94,6 +113,15 @@ public:
 
     // Procedures of the form.
     void TileTexture(DialogPictureBox& box);
+    // Appends the files matching pattern whose attribute value is exactly
+    // attribute to ScanList, showing the count and running the event pump
+    // after each. False when the pick's scan must end: the list is full, or
+    // the dialog was unloaded from inside the pump.
+    bool ScanFolder(const Text& pattern, std::int16_t attribute);
+    // Stores Folder_Path and the settings in the settings file. False, with
+    // a message shown and the file as it was, when the folder cannot be
+    // stored faithfully or the file cannot be written.
+    bool SaveSettings();
     void SizeChoice(std::int16_t index);
     void SetToggle(DialogControl box, bool on);
 
@@ -102,6 +130,9 @@ public:
     std::int16_t ChkSampleValue() const { return m_chkSample; }
     ToggleState Toggle(DialogControl box) const;
     bool Unloaded() const { return m_unloaded; }
+    const std::vector<Text>& ScanList() const { return m_scanList; }
+    std::int16_t ScanCount() const { return m_scanCount; }
+    bool Scanning() const { return m_scanning; }
 
     // The controls that get the hand pointer from the load step.
     static const std::array<DialogControl, 23>& HandCursorControls();
@@ -109,6 +140,11 @@ public:
 private:
     void SetIntvalValue(std::int32_t value);
     void SetChkSampleValue(std::int32_t value);
+    // List_1 and lbl_Kei from the global image list.
+    void ShowImageList();
+    // Pic_K at its design size and place, black with its bevel, and an
+    // empty size text.
+    void ShowEmptyPreview();
 
     MainModule& m_module;
     SettingsWindow& m_window;
@@ -118,6 +154,12 @@ private:
     std::int16_t m_chkSample = 1;
     std::array<ToggleState, 6> m_toggles {}; // Pic_kind(0..3), Pic_Size(0..1)
     bool m_unloaded = false;
+
+    // The actions.
+    const SettingsPlatform& m_settings;
+    std::vector<Text> m_scanList;
+    std::int16_t m_scanCount = 0;
+    bool m_scanning = false;
 };
 
 }

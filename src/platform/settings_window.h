@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/text.h"
@@ -128,6 +129,22 @@ public:
     // picture takes the picture's natural size. False, with the box as it
     // was, when the picture cannot be loaded.
     virtual bool LoadPicture(const Text& path) = 0;
+
+    // Gives the box the outer size width x height, border included; its
+    // image becomes the new inner area, painted in the back colour.
+    virtual void Resize(std::int32_t width, std::int32_t height) = 0;
+    // Copies the rectangle (0, 0, sourceWidth, sourceHeight) of the source's
+    // image onto the rectangle (0, 0, width, height) of this image, scaled
+    // by deleting rows and columns (COLORONCOLOR), never blending them.
+    virtual void StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+        std::int32_t width, std::int32_t height)
+        = 0;
+};
+
+// Failures whose description the platform gives in its own words.
+enum class PlatformError : std::uint8_t {
+    FileNotFound, // a file that was listed can no longer be found
+    Overflow,     // a count went past the largest value it can hold
 };
 
 class SettingsWindow {
@@ -156,6 +173,9 @@ public:
     // List_1, which keeps its entries sorted itself.
     virtual void ListClear() = 0;
     virtual void ListAddItem(const Text& item) = 0;
+    // Adds the entries one after another; the list is drawn again only
+    // once, after the last.
+    virtual void ListAddItems(const std::vector<Text>& items) = 0;
     virtual std::int32_t ListCount() = 0;
     // The width in pixels over which the list can be scrolled sideways.
     virtual void SetListHorizontalExtent(std::int32_t extent) = 0;
@@ -172,6 +192,28 @@ public:
     virtual std::optional<PointPx> CursorPos() = 0;
     // The system's animation of a caption moving between the rectangles.
     virtual void DrawAnimatedRects(const RectPx& from, const RectPx& to) = 0;
+
+    // A picture box's place in its container, and whether it shows.
+    virtual void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) = 0;
+    virtual void ShowPicture(DialogControl box, bool visible) = 0;
+
+    // The text of List_1's selected entry; none when no entry is selected.
+    virtual std::optional<Text> ListSelectedText() = 0;
+
+    // The system's modal folder browser, owned by the dialog, with the
+    // instruction text above its tree: the chosen folder's path, or none
+    // when the user cancels or chooses an item that is not a folder of the
+    // file system.
+    virtual std::optional<Text> BrowseForFolder(const Text& instruction) = 0;
+    // Opens the address with the system's handler for it ("open").
+    virtual void OpenAddress(const Text& address) = 0;
+    // A modal message with one OK button and the program's title.
+    virtual void ShowMessage(const Text& message) = 0;
+    // The platform's description of the error.
+    virtual Text ErrorDescription(PlatformError error) = 0;
+    // The platform's description of why its last file operation failed;
+    // empty when it gave none.
+    virtual Text LastFailureDescription() = 0;
 
     // Dispatches the window events that are waiting, once.
     virtual void PumpEvents() = 0;

@@ -13,10 +13,6 @@ constexpr std::uint32_t ValueBits = FileAttribute::ReadOnly | FileAttribute::Hid
 // Entries with any of these bits come back only when asked for.
 constexpr std::uint32_t OnRequestBits = FileAttribute::Hidden | FileAttribute::System | FileAttribute::Directory;
 
-constexpr std::array<const char16_t*, 4> KindPatterns = { u"\\*.bmp", u"\\*.gif", u"\\*.jpg", u"\\*.wmf" };
-
-// The attribute value of each pass of a scan.
-constexpr std::array<std::int16_t, 3> PassAttributes = { 0, 32, 1 };
 
 }
 
@@ -138,11 +134,11 @@ void BuildImageList(MainModule& module, FileSystem& files, const Text& folder)
 {
     module.ImageCount = 0;
     FolderSnapshot snapshot(files);
-    for (std::int16_t attribute : PassAttributes) {
+    for (std::int16_t attribute : ScanPassAttributes) {
         module.AttributeFilter = attribute;
-        for (std::size_t kind = 0; kind < KindPatterns.size(); ++kind)
+        for (std::size_t kind = 0; kind < ImageKindPatterns.size(); ++kind)
             if (module.ImageKinds[kind] == 1)
-                CollectFiles(module, snapshot, folder + KindPatterns[kind], module.AttributeFilter);
+                CollectFiles(module, snapshot, folder + ImageKindPatterns[kind], module.AttributeFilter);
     }
     if (module.ImageCount > 1)
         SortImageList(module);

@@ -4,6 +4,7 @@
 // it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +18,12 @@
 namespace vantrel {
 
 inline constexpr std::int16_t MaxImageCount = 32767;
+
+// What each picture kind appends to the folder: BMP, GIF, JPEG, WMF.
+inline constexpr std::array<const char16_t*, 4> ImageKindPatterns = { u"\\*.bmp", u"\\*.gif", u"\\*.jpg", u"\\*.wmf" };
+
+// The attribute value of each pass of a scan.
+inline constexpr std::array<std::int16_t, 3> ScanPassAttributes = { 0, 32, 1 };
 
 // The attribute value of a file: its platform attributes reduced to
 // read-only 1, hidden 2, system 4, directory 16 and archive 32. Further bits

@@ -4,13 +4,6 @@ namespace vantrel::e2e {
 
 namespace {
 
-// "画像のﾌｫﾙﾀﾞ", "画像種類_", "画像のｻｲｽﾞ", "画像のｲﾝﾀｰﾊﾞﾙ", "ｻﾝﾌﾟﾙ画像有無" in code page 932.
-constexpr char FolderKey[] = "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE";
-constexpr char KindKeyPrefix[] = "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F";
-constexpr char SizeKey[] = "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE";
-constexpr char IntervalKey[] = "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9";
-constexpr char SampleKey[] = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3";
-
 std::string Number(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
 void SendMouse(DWORD flags, int x, int y)
@@ -35,9 +28,10 @@ void SetText(HKEY root, const wchar_t* key, const wchar_t* name, DWORD type, con
 }
 
 // The program of the folder, with the settings file written beside it.
-std::wstring WithSettingsFile(const SaverFolder& folder, const std::string& bytes)
+std::wstring WithSettingsFile(const SaverFolder& folder, const DialogSettings& settings, const std::string& bytes)
 {
-    WriteBytes(folder.File(L"Vantrel.ini"), bytes);
+    if (!settings.NoFile)
+        WriteBytes(folder.File(L"Vantrel.ini"), bytes);
     return folder.Program();
 }
 
@@ -118,8 +112,8 @@ std::optional<POINT> CloseBox(HWND window)
 
 OpenDialog::OpenDialog(const DialogSettings& settings, const std::wstring& argumentText)
     : ini(folder.File(L"Vantrel.ini"))
-    , iniBytes(SettingsFileBytes(settings))
-    , process(WithSettingsFile(folder, iniBytes), argumentText)
+    , iniBytes(settings.RawFile ? *settings.RawFile : SettingsFileBytes(settings))
+    , process(WithSettingsFile(folder, settings, iniBytes), argumentText)
 {
     if (process.Started())
         window = WaitForWindow(DialogTitle, StartTimeoutMs);

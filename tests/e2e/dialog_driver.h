@@ -17,6 +17,13 @@ namespace vantrel::e2e {
 
 inline constexpr wchar_t DialogTitle[] = L"Vantrelの設定";
 
+// "画像のﾌｫﾙﾀﾞ", "画像種類_", "画像のｻｲｽﾞ", "画像のｲﾝﾀｰﾊﾞﾙ", "ｻﾝﾌﾟﾙ画像有無" in code page 932.
+inline constexpr char FolderKey[] = "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE";
+inline constexpr char KindKeyPrefix[] = "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F";
+inline constexpr char SizeKey[] = "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE";
+inline constexpr char IntervalKey[] = "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9";
+inline constexpr char SampleKey[] = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3";
+
 // The settings a test gives the program; written as the settings file's
 // eight keys in code page 932.
 struct DialogSettings {
@@ -25,6 +32,10 @@ struct DialogSettings {
     int SizeMode = 1;
     int IntervalSeconds = 30;
     int UseSample = 1;
+    // Written as they are instead of the eight keys.
+    std::optional<std::string> RawFile;
+    // No settings file at all.
+    bool NoFile = false;
 };
 std::string SettingsFileBytes(const DialogSettings& settings);
 

@@ -20,10 +20,14 @@ namespace vantrel::test {
 
 class FakeDialogBox final : public DialogPictureBox {
 public:
+    // The pictures LoadPicture finds, by path, with their natural sizes.
+    using Pictures = std::map<Text, std::pair<std::int32_t, std::int32_t>>;
+
     FakeDialogBox(std::string name, std::vector<std::string>& log, std::int32_t width, std::int32_t height,
-        bool border, Rgb back)
+        bool border, Rgb back, const Pictures* pictures = nullptr)
         : m_name(std::move(name))
         , m_log(log)
+        , m_pictures(pictures)
         , m_width(width)
         , m_height(height)
         , m_border(border ? 2 : 0)
@@ -53,10 +57,30 @@ public:
         Log("edge " + std::to_string(edge) + " " + std::to_string(area.Left) + "," + std::to_string(area.Top) + ","
             + std::to_string(area.Right) + "," + std::to_string(area.Bottom));
     }
-    bool LoadPicture(const Text&) override
+    bool LoadPicture(const Text& path) override
     {
-        Log("load failed");
-        return false;
+        const auto found = m_pictures ? m_pictures->find(path) : Pictures::const_iterator {};
+        if (!m_pictures || found == m_pictures->end()) {
+            Log("load failed");
+            return false;
+        }
+        // The box sizes itself to the picture.
+        m_width = found->second.first + 2 * m_border;
+        m_height = found->second.second + 2 * m_border;
+        Log("load " + std::to_string(found->second.first) + "x" + std::to_string(found->second.second));
+        return true;
+    }
+    void Resize(std::int32_t width, std::int32_t height) override
+    {
+        m_width = width;
+        m_height = height;
+        Log("resize " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+        std::int32_t width, std::int32_t height) override
+    {
+        Log("stretch " + static_cast<const FakeDialogBox&>(source).m_name + " " + std::to_string(sourceWidth) + "x"
+            + std::to_string(sourceHeight) + " to " + std::to_string(width) + "x" + std::to_string(height));
     }
 
 private:
@@ -64,6 +88,7 @@ private:
 
     std::string m_name;
     std::vector<std::string>& m_log;
+    const Pictures* m_pictures;
     std::int32_t m_width;
     std::int32_t m_height;
     std::int32_t m_border;
@@ -78,7 +103,7 @@ public:
             if (control.Kind == ControlKind::PictureBox)
                 m_boxes.emplace(control.Id,
                     FakeDialogBox(control.Name, log, control.Width, control.Height, control.Border,
-                        control.BackColour));
+                        control.BackColour, &pictures));
         for (const ControlLayout& control : SettingsLayout())
             if (control.Kind == ControlKind::Label)
                 captions[control.Id] = control.Caption;
@@ -91,6 +116,8 @@ public:
     std::optional<PointPx> cursor = PointPx { 100, 200 };
 
     std::vector<std::string> log;
+    // The picture files Pic_F can load.
+    FakeDialogBox::Pictures pictures;
     RectPx outer {};
     std::int32_t horizontalExtent = 0;
     std::map<DialogControl, Text> captions;
@@ -104,6 +131,19 @@ public:
     int pumps = 0;
     bool unloaded = false;
     int endCalls = 0;
+
+    // The actions' platform: the folder the browser returns (none for a
+    // cancel), the list's selection, and what was shown or opened.
+    std::optional<Text> browserResult;
+    std::vector<Text> browserInstructions;
+    std::optional<std::size_t> selectedEntry;
+    std::vector<Text> openedAddresses;
+    std::vector<Text> messages;
+    Text lastFailure = u"Access is denied.";
+    std::map<DialogControl, PointPx> places;
+    std::map<DialogControl, bool> visible;
+    // Runs inside the folder browser, as if the user acted meanwhile.
+    std::function<void()> duringBrowser;
 
     // Events the next pumps dispatch, one queue per pump: each pump runs
     // the front batch.
@@ -133,14 +173,62 @@ public:
     }
     void ListClear() override { list.clear(); }
     void ListAddItem(const Text& item) override { list.insert(std::upper_bound(list.begin(), list.end(), item), item); }
+    void ListAddItems(const std::vector<Text>& items) override
+    {
+        for (const Text& item : items)
+            ListAddItem(item);
+    }
     std::int32_t ListCount() override { return static_cast<std::int32_t>(list.size()); }
     void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
     void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }
     void ShowCheckValue(std::int16_t value) override { checkShown = value; }
     void SetHandCursor(DialogControl control) override { handCursors.push_back(control); }
-    void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
+    void SetMousePointer(MousePointer pointer) override
+    {
+        pointers.push_back(pointer);
+        log.push_back(pointer == MousePointer::Hourglass ? "hourglass" : "arrow");
+    }
     std::optional<PointPx> CursorPos() override { return cursor; }
     void DrawAnimatedRects(const RectPx& from, const RectPx& to) override { animations.emplace_back(from, to); }
+    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override
+    {
+        places[box] = { left, top };
+        log.push_back(std::string(LayoutOf(box).Name) + " move " + std::to_string(left) + "," + std::to_string(top));
+    }
+    void ShowPicture(DialogControl box, bool shown) override
+    {
+        visible[box] = shown;
+        log.push_back(std::string(LayoutOf(box).Name) + (shown ? " show" : " hide"));
+    }
+    std::optional<Text> ListSelectedText() override
+    {
+        if (!selectedEntry || *selectedEntry >= list.size())
+            return std::nullopt;
+        return list[*selectedEntry];
+    }
+    std::optional<Text> BrowseForFolder(const Text& instruction) override
+    {
+        browserInstructions.push_back(instruction);
+        log.push_back("browser");
+        if (duringBrowser)
+            duringBrowser();
+        return browserResult;
+    }
+    void OpenAddress(const Text& address) override
+    {
+        openedAddresses.push_back(address);
+        log.push_back("open");
+    }
+    void ShowMessage(const Text& message) override
+    {
+        messages.push_back(message);
+        log.push_back("message");
+    }
+    Text ErrorDescription(PlatformError error) override
+    {
+        return error == PlatformError::Overflow ? u"Overflow" : u"File not found";
+    }
+    Text LastFailureDescription() override { return lastFailure; }
     void PumpEvents() override
     {
         ++pumps;

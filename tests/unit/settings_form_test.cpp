@@ -8,6 +8,7 @@
 #include "dialog/settings_layout.h"
 
 #include "fake_settings_window.h"
+#include "iconv_text_codec.h"
 #include "memory_file_system.h"
 
 namespace vantrel {
@@ -24,6 +25,8 @@ struct Dialog {
         module.SizeMode = 0;
         module.IntervalSeconds = 30;
         module.UseSample = 1;
+        // The program's folder, where OK writes the settings file.
+        files.AddFolder(u"C:\\Program");
     }
     void Load() { form.Form_Load(); }
     std::vector<std::string> LogOf(const std::string& box) const
@@ -37,8 +40,10 @@ struct Dialog {
 
     MainModule module;
     MemoryFileSystem files;
+    IconvTextCodec codec;
+    SettingsPlatform settings { files, codec, u"C:\\Program" };
     FakeSettingsWindow window;
-    SettingsForm form { module, window, files };
+    SettingsForm form { module, window, files, settings };
 };
 
 TEST(SettingsForm, TileTextureCoversPicCColumnByColumn)

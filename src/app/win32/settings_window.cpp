@@ -1,14 +1,20 @@
 #include "app/win32/settings_window.h"
 
 #include <windowsx.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "app/resource_ids.h"
 #include "app/start_mode.h"
+#include "app/win32/program_settings.h"
+#include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_text_codec.h"
 
 namespace vantrel::win32 {
 
@@ -36,6 +42,50 @@ RECT Intersection(const RECT& a, const RECT& b)
     IntersectRect(&out, &a, &b);
     return out;
 }
+
+// The system's text for an error code, without its line end; empty when it
+// has none.
+Text SystemErrorText(DWORD code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    Text text;
+    if (length != 0 && buffer)
+        text.assign(reinterpret_cast<const char16_t*>(buffer), length);
+    if (buffer)
+        LocalFree(buffer);
+    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
+        text.pop_back();
+    return text;
+}
+
+// COM on the dialog's thread, for the shell's folder browser; undone when
+// the dialog ends, if this call began it.
+class ComApartment {
+public:
+    ComApartment()
+        : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+    {
+    }
+    ~ComApartment()
+    {
+        if (m_initialised)
+            CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool m_initialised;
+};
+
+// An item identifier list the shell allocated.
+struct FreeItemList {
+    void operator()(ITEMIDLIST* items) const { CoTaskMemFree(items); }
+};
+using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
 
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
@@ -211,6 +261,18 @@ void SettingsDialogWindow::ListAddItem(const Text& item)
     SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
 }
 
+void SettingsDialogWindow::ListAddItems(const std::vector<Text>& items)
+{
+    // A shown list would draw itself and its scroll bar again after every
+    // entry.
+    SendMessageW(m_list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(m_list, LB_INITSTORAGE, items.size(), 0);
+    for (const Text& item : items)
+        ListAddItem(item);
+    SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(m_list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 std::int32_t SettingsDialogWindow::ListCount()
 {
     const LRESULT count = SendMessageW(m_list, LB_GETCOUNT, 0, 0);
@@ -260,6 +322,97 @@ void SettingsDialogWindow::DrawAnimatedRects(const RectPx& from, const RectPx& t
     const RECT start { from.Left, from.Top, from.Right, from.Bottom };
     const RECT end { to.Left, to.Top, to.Right, to.Bottom };
     ::DrawAnimatedRects(m_window, IDANI_CAPTION, &start, &end);
+}
+
+void SettingsDialogWindow::MovePicture(DialogControl box, std::int32_t left, std::int32_t top)
+{
+    DibDialogBox* picture = m_boxes[At(box)].get();
+    if (!picture)
+        throw std::invalid_argument("not a picture box");
+    InvalidateControl(box);
+    m_moved[At(box)] = POINT { left, top };
+    if (LayoutOf(box).Visible) {
+        const POINT origin = InnerOrigin(LayoutOf(box).Container);
+        picture->SetHost(m_window, { origin.x + left + picture->Border(), origin.y + top + picture->Border() });
+    }
+    InvalidateControl(box);
+}
+
+void SettingsDialogWindow::ShowPicture(DialogControl box, bool visible)
+{
+    if (m_hidden[At(box)] == !visible)
+        return;
+    m_hidden[At(box)] = !visible;
+    InvalidateControl(box);
+}
+
+std::optional<Text> SettingsDialogWindow::ListSelectedText()
+{
+    const LRESULT selected = SendMessageW(m_list, LB_GETCURSEL, 0, 0);
+    if (selected == LB_ERR)
+        return std::nullopt;
+    const LRESULT length = SendMessageW(m_list, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
+    if (length == LB_ERR)
+        return std::nullopt;
+    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+    const LRESULT copied
+        = SendMessageW(m_list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(text.data()));
+    if (copied == LB_ERR)
+        return std::nullopt;
+    return Text(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(copied));
+}
+
+std::optional<Text> SettingsDialogWindow::BrowseForFolder(const Text& instruction)
+{
+    std::array<wchar_t, MAX_PATH> displayName {};
+    BROWSEINFOW info {};
+    info.hwndOwner = m_window;
+    info.pidlRoot = nullptr;
+    info.pszDisplayName = displayName.data();
+    info.lpszTitle = Wide(instruction);
+    info.ulFlags = 0;
+    info.lpfn = nullptr;
+    info.lParam = 0;
+    info.iImage = 0;
+    const ItemList chosen { SHBrowseForFolderW(&info) };
+    if (!chosen)
+        return std::nullopt;
+    // The longest path the shell gives back, with its NUL.
+    std::array<wchar_t, MAX_PATH> path {};
+    if (!SHGetPathFromIDListW(chosen.get(), path.data()))
+        return std::nullopt;
+    path.back() = L'\0';
+    const Text text(reinterpret_cast<const char16_t*>(path.data()));
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+void SettingsDialogWindow::OpenAddress(const Text& address)
+{
+    ShellExecuteW(m_window, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
+}
+
+void SettingsDialogWindow::ShowMessage(const Text& message)
+{
+    MessageBoxW(m_window, Wide(message), Wide(ProgramTitle), MB_OK);
+}
+
+Text SettingsDialogWindow::ErrorDescription(PlatformError error)
+{
+    switch (error) {
+    case PlatformError::FileNotFound:
+        return SystemErrorText(ERROR_FILE_NOT_FOUND);
+    case PlatformError::Overflow:
+        return SystemErrorText(ERROR_ARITHMETIC_OVERFLOW);
+    }
+    return {};
+}
+
+Text SettingsDialogWindow::LastFailureDescription()
+{
+    const DWORD code = GetLastError();
+    return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
 }
 
 void SettingsDialogWindow::PumpEvents()
@@ -355,19 +508,30 @@ POINT SettingsDialogWindow::InnerOrigin(DialogControl container) const
         return { 0, 0 };
     const ControlLayout& layout = LayoutOf(container);
     const POINT outer = InnerOrigin(layout.Container);
+    const POINT place = Place(container);
     const std::int32_t border = m_boxes[At(container)] ? m_boxes[At(container)]->Border() : 0;
-    return { outer.x + layout.Left + border, outer.y + layout.Top + border };
+    return { outer.x + place.x + border, outer.y + place.y + border };
 }
+
+POINT SettingsDialogWindow::Place(DialogControl control) const
+{
+    if (const std::optional<POINT>& moved = m_moved[At(control)])
+        return *moved;
+    const ControlLayout& layout = LayoutOf(control);
+    return { layout.Left, layout.Top };
+}
+
+bool SettingsDialogWindow::Shown(const ControlLayout& layout) const { return layout.Visible && !m_hidden[At(layout.Id)]; }
 
 RECT SettingsDialogWindow::ClientRect(DialogControl control) const
 {
     const ControlLayout& layout = LayoutOf(control);
     const POINT origin = InnerOrigin(layout.Container);
+    const POINT place = Place(control);
     const DibDialogBox* box = m_boxes[At(control)].get();
     const std::int32_t width = box ? box->Width() : layout.Width;
     const std::int32_t height = box ? box->Height() : layout.Height;
-    return { origin.x + layout.Left, origin.y + layout.Top, origin.x + layout.Left + width,
-        origin.y + layout.Top + height };
+    return { origin.x + place.x, origin.y + place.y, origin.x + place.x + width, origin.y + place.y + height };
 }
 
 RECT SettingsDialogWindow::ContainerClip(DialogControl control) const
@@ -385,7 +549,7 @@ DialogControl SettingsDialogWindow::HitTest(POINT point) const
 {
     const auto layout = SettingsLayout();
     for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
-        if (!it->Visible || IsChildWindowKind(it->Kind))
+        if (!Shown(*it) || IsChildWindowKind(it->Kind))
             continue;
         const RECT area = Intersection(ClientRect(it->Id), ContainerClip(it->Id));
         if (PtInRect(&area, point))
@@ -435,7 +599,7 @@ void SettingsDialogWindow::OnPaint()
     SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
     for (const ControlLayout& layout : SettingsLayout()) {
-        if (!layout.Visible)
+        if (!Shown(layout))
             continue;
         // A label without a border may show beyond its design size, inside its container.
         const bool overflows = layout.Kind == ControlKind::Label && !layout.Border;
@@ -643,9 +807,12 @@ void SettingsDialogWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
 
 void ShowSettingsFormModal(MainModule& module)
 {
+    const ComApartment com;
     Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform settings { files, codec, ProgramFolder() };
     SettingsDialogWindow window;
-    SettingsForm form(module, window, files);
+    SettingsForm form(module, window, files, settings);
     if (!window.Create(form))
         return;
     form.Form_Load();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/win32/dpi_context.h"
 #include "core/main_module.h"
@@ -47,6 +48,7 @@ public:
     void SetButtonFace(DialogControl image, ButtonFace face) override;
     void ListClear() override;
     void ListAddItem(const Text& item) override;
+    void ListAddItems(const std::vector<Text>& items) override;
     std::int32_t ListCount() override;
     void SetListHorizontalExtent(std::int32_t extent) override;
     void ShowIntvalValue(std::int16_t value) override;
@@ -55,6 +57,14 @@ public:
     void SetMousePointer(MousePointer pointer) override;
     std::optional<PointPx> CursorPos() override;
     void DrawAnimatedRects(const RectPx& from, const RectPx& to) override;
+    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override;
+    void ShowPicture(DialogControl box, bool visible) override;
+    std::optional<Text> ListSelectedText() override;
+    std::optional<Text> BrowseForFolder(const Text& instruction) override;
+    void OpenAddress(const Text& address) override;
+    void ShowMessage(const Text& message) override;
+    Text ErrorDescription(PlatformError error) override;
+    Text LastFailureDescription() override;
     void PumpEvents() override;
     void Unload() override;
     void EndProgram() override;
@@ -80,6 +90,12 @@ private:
     void InvalidateControl(DialogControl control);
     void Click(DialogControl control);
     const DibDialogBox& ImagePicture(DialogControl image) const;
+
+    // Whether the control shows: by design and unless the actions hid it.
+    bool Shown(const ControlLayout& layout) const;
+    // Where the control lies in its container: the design's place unless
+    // the actions moved it.
+    POINT Place(DialogControl control) const;
 
     void PaintBox(HDC dc, DialogControl control) const;
     void PaintImage(HDC dc, const ControlLayout& layout) const;
@@ -109,6 +125,10 @@ private:
     std::unique_ptr<DibDialogBox> m_normalFace;
     std::unique_ptr<DibDialogBox> m_pressedFace;
     std::unique_ptr<DibDialogBox> m_sample;
+
+    // Picture boxes the actions moved or hid.
+    std::array<std::optional<POINT>, ControlCount> m_moved {};
+    std::array<bool, ControlCount> m_hidden {};
 
     // The control that got a press and gets its release.
     DialogControl m_pressed = DialogControl::Count;

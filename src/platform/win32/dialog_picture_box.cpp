@@ -44,6 +44,28 @@ void DibDialogBox::DrawEdge(const RectPx& area, std::int32_t edge)
     Invalidate();
 }
 
+void DibDialogBox::Resize(std::int32_t width, std::int32_t height)
+{
+    // The old area is repainted too, in case the box shrinks.
+    Invalidate();
+    Dib image(width - 2 * Border(), height - 2 * Border());
+    image.Fill({ 0, 0, image.Width(), image.Height() }, m_back);
+    m_image = std::move(image);
+    Invalidate();
+}
+
+void DibDialogBox::StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth,
+    std::int32_t sourceHeight, std::int32_t width, std::int32_t height)
+{
+    const Dib& from = static_cast<const DibDialogBox&>(source).m_image;
+    if (!m_image || !from)
+        return;
+    // Rows and columns are dropped or repeated, never blended.
+    SetStretchBltMode(m_image.Dc(), COLORONCOLOR);
+    StretchBlt(m_image.Dc(), 0, 0, width, height, from.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    Invalidate();
+}
+
 bool DibDialogBox::LoadPicture(const Text& path) { return ShowPicture(OlePicture::FromFile(path)); }
 
 bool DibDialogBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OlePicture::FromResource(resourceId)); }

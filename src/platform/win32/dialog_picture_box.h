@@ -35,6 +35,9 @@ public:
     void PaintPicture(const DialogPictureBox& source, std::int32_t x, std::int32_t y) override;
     void DrawEdge(const RectPx& area, std::int32_t edge) override;
     bool LoadPicture(const Text& path) override;
+    void Resize(std::int32_t width, std::int32_t height) override;
+    void StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+        std::int32_t width, std::int32_t height) override;
     // The same for a picture built into the program.
     bool LoadBuiltInPicture(int resourceId);
 

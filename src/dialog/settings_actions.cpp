@@ -1,0 +1,284 @@
+// The actions behind the settings dialog's controls: the folder pick with
+// its scan, the kind toggle, the preview, Clear, the web page, and closing
+// with or without saving.
+#include <cstdio>
+#include <string>
+
+#include "core/guard.h"
+#include "core/numeric.h"
+#include "dialog/dialog_messages.h"
+#include "dialog/settings_form.h"
+#include "dialog/settings_layout.h"
+#include "settings/image_list.h"
+#include "settings/stored_folder.h"
+
+namespace vantrel {
+
+namespace {
+
+using C = DialogControl;
+
+constexpr Rgb PreviewBackColour { 0, 0, 0 };
+
+// Marks the form as scanning for as long as it lives.
+class ScanRun {
+public:
+    explicit ScanRun(bool& scanning)
+        : m_scanning(scanning)
+    {
+        m_scanning = true;
+    }
+    ~ScanRun() { m_scanning = false; }
+    ScanRun(const ScanRun&) = delete;
+    ScanRun& operator=(const ScanRun&) = delete;
+
+private:
+    bool& m_scanning;
+};
+
+}
+
+Text SingleText(float value)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(value));
+    const std::string text = digits;
+    return Text(text.begin(), text.end());
+}
+
+Text PreviewSizeText(float width, float height)
+{
+    return u"Size \uFF1A " + SingleText(width) + u" * " + SingleText(height);
+}
+
+PreviewExtent PreviewExtentOf(float width, float height)
+{
+    if (width > height)
+        return { 100.0f, Single(100.0 * height / width) };
+    return { Single(100.0 * width / height), 100.0f };
+}
+
+void SettingsForm::BrowseFolder()
+{
+    m_window.SetMousePointer(MousePointer::Hourglass);
+    const std::optional<Text> chosen = m_window.BrowseForFolder(FolderBrowserInstruction);
+    // A cancel, or an item that is not a folder of the file system, keeps
+    // the path, the list and the count as they were.
+    if (!chosen || chosen->empty()) {
+        m_window.SetMousePointer(MousePointer::Default);
+        return;
+    }
+    const Text path = *chosen;
+    m_window.SetCaption(C::Folder_Path, path);
+    m_scanCount = 0;
+    {
+        const ScanRun run(m_scanning);
+        bool goOn = true;
+        // The pass's attribute stays this scan's own: a handler run inside
+        // the pump may start a scan of its own that sets AttributeFilter.
+        for (std::int16_t attribute : ScanPassAttributes) {
+            if (!goOn)
+                break;
+            m_module.AttributeFilter = attribute;
+            for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind)
+                if (m_module.ImageKinds[kind] == 1)
+                    goOn = ScanFolder(path + ImageKindPatterns[kind], attribute);
+        }
+    }
+    // OK or cancel ran inside the scan: the dialog is gone.
+    if (m_unloaded)
+        return;
+    m_window.ListClear();
+    std::vector<Text> names;
+    names.reserve(static_cast<std::size_t>(m_scanCount));
+    for (std::int16_t i = 0; i < m_scanCount; ++i)
+        names.push_back(BareFileName(m_scanList[static_cast<std::size_t>(i)]));
+    m_window.ListAddItems(names);
+    m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount()));
+    m_window.SetMousePointer(MousePointer::Default);
+}
+
+bool SettingsForm::ScanFolder(const Text& pattern, std::int16_t attribute)
+{
+    const Text prefix = ParentPath(pattern) + u"\\";
+    PatternListing listing(m_files, pattern, attribute);
+    for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
+        Text path = prefix + name;
+        const std::optional<std::uint32_t> attributes = m_files.Attributes(path);
+        if (!attributes) {
+            // This pattern ends here; the entries found so far stay.
+            Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::FileNotFound)); });
+            return !m_unloaded;
+        }
+        if (AttributeValue(*attributes) != attribute)
+            continue;
+        if (m_scanCount >= MaxImageCount) {
+            // A full list ends the whole pick's scan, with one message.
+            Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::Overflow)); });
+            return false;
+        }
+        const std::size_t entry = static_cast<std::size_t>(m_scanCount);
+        if (m_scanList.size() <= entry)
+            m_scanList.resize(entry + 1);
+        m_scanList[entry] = std::move(path);
+        ++m_scanCount;
+        Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
+        // The count is painted, and clicks meanwhile run their handlers.
+        Guarded([&] { m_window.PumpEvents(); });
+        if (m_unloaded)
+            return false;
+    }
+    return true;
+}
+
+void SettingsForm::Pic_kind_Click(std::int16_t index)
+{
+    if (index < 0 || index > 3)
+        return;
+    MainModule& m = m_module;
+    std::int16_t& kind = m.ImageKinds[static_cast<std::size_t>(index)];
+    Guarded([&] {
+        const bool on = kind == 0;
+        kind = on ? 1 : 0;
+        SetToggle(PicKind(index), on);
+    });
+    Guarded([&] { m.ImageFolder = m_window.Caption(C::Folder_Path); });
+    if (!FolderExists(m_files, m.ImageFolder))
+        return;
+    Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
+    ShowImageList();
+}
+
+void SettingsForm::lbl_Kind_Click(std::int16_t index) { Pic_kind_Click(index); }
+
+void SettingsForm::ShowImageList()
+{
+    MainModule& m = m_module;
+    Guarded([&] { m_window.ListClear(); });
+    Guarded([&] { m_window.SetCaption(C::lbl_Kei, u""); });
+    if (m.ImageCount == 0)
+        return;
+    Guarded([&] {
+        std::vector<Text> names;
+        names.reserve(static_cast<std::size_t>(m.ImageCount));
+        for (std::int16_t i = 1; i <= m.ImageCount; ++i)
+            names.push_back(BareFileName(m.ImageList.at(static_cast<std::size_t>(i))));
+        m_window.ListAddItems(names);
+    });
+    Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount())); });
+}
+
+void SettingsForm::List_1_Click()
+{
+    std::optional<Text> selected;
+    Guarded([&] { selected = m_window.ListSelectedText(); });
+    if (!selected)
+        return;
+    Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
+    Guarded([&] { m_window.ShowPicture(C::Pic_K, false); });
+    Text path;
+    Guarded([&] { path = m_window.Caption(C::Folder_Path) + u"\\" + *selected; });
+    DialogPictureBox* full = nullptr;
+    DialogPictureBox* preview = nullptr;
+    Guarded([&] { full = &m_window.Picture(C::Pic_F); });
+    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
+    if (!full || !preview)
+        return;
+    bool loaded = false;
+    Guarded([&] { loaded = full->LoadPicture(path); });
+    float w = 0;
+    float h = 0;
+    Guarded([&] {
+        w = static_cast<float>(full->Width());
+        h = static_cast<float>(full->Height());
+    });
+    // What cannot be loaded shows as no picture, not as the one before.
+    if (!loaded || !(w > 0) || !(h > 0)) {
+        ShowEmptyPreview();
+        return;
+    }
+    Guarded([&] { m_window.SetCaption(C::lbl_PreSize, PreviewSizeText(w, h)); });
+    const PreviewExtent extent = PreviewExtentOf(w, h);
+    Guarded([&] { preview->Resize(RoundToInt32(extent.Width), RoundToInt32(extent.Height)); });
+    Guarded([&] {
+        preview->StretchPicture(
+            *full, RoundToInt32(w), RoundToInt32(h), RoundToInt32(extent.Width), RoundToInt32(extent.Height));
+    });
+    const ControlLayout& place = LayoutOf(C::Pic_K);
+    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
+    Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
+    Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
+    Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
+}
+
+void SettingsForm::ShowEmptyPreview()
+{
+    const ControlLayout& place = LayoutOf(C::Pic_K);
+    Guarded([&] { m_window.SetCaption(C::lbl_PreSize, u""); });
+    Guarded([&] { m_window.Picture(C::Pic_K).Resize(place.Width, place.Height); });
+    Guarded([&] { m_window.Picture(C::Pic_K).SetBackColour(PreviewBackColour); });
+    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
+    Guarded([&] { DrawEdgeBox(m_window.Picture(C::Pic_K), EdgeRaised); });
+    Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
+    Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
+}
+
+void SettingsForm::Clear()
+{
+    Guarded([&] { m_window.ListClear(); });
+    Guarded([&] { m_window.SetCaption(C::lbl_Kei, u""); });
+    Guarded([&] { m_window.SetCaption(C::Folder_Path, u""); });
+}
+
+void SettingsForm::lbl_URL_MouseDown()
+{
+    Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
+    Guarded([&] { m_window.OpenAddress(m_window.Caption(C::lbl_URL)); });
+    Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
+}
+
+bool SettingsForm::SaveSettings()
+{
+    const Text folder = m_window.Caption(C::Folder_Path);
+    // A path the file cannot hold would come back as another folder.
+    const FolderFit fit = CheckFolderFits(m_settings, folder);
+    if (fit.Outcome == FolderFit::Result::CharacterNotKept) {
+        m_window.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
+        return false;
+    }
+    if (fit.Outcome == FolderFit::Result::TooLong) {
+        m_window.ShowMessage(FolderTooLongMessage(folder));
+        return false;
+    }
+    m_module.ImageFolder = folder;
+    SettingsValues values;
+    values.ImageFolder = m_module.ImageFolder;
+    values.ImageKinds = m_module.ImageKinds;
+    values.SizeMode = m_module.SizeMode;
+    values.IntervalSeconds = static_cast<std::int16_t>(-m_intval.Value);
+    values.UseSample = m_chkSample;
+    if (WriteSettings(m_settings, values))
+        return true;
+    const Text reason = m_window.LastFailureDescription();
+    m_window.ShowMessage(SaveFailedMessage(SettingsFilePath(m_settings), reason));
+    return false;
+}
+
+void SettingsForm::Confirm()
+{
+    bool saved = false;
+    Guarded([&] { saved = SaveSettings(); });
+    // Not saved: the dialog stays open, to cancel or to try again.
+    if (!saved)
+        return;
+    Guarded([&] { Unload(); });
+    m_window.EndProgram();
+}
+
+void SettingsForm::Cancel()
+{
+    Guarded([&] { Unload(); });
+    m_window.EndProgram();
+}
+
+}

@@ -1,0 +1,449 @@
+// The settings dialog's actions on the real Vantrel.scr: the settings file
+// after OK, cancel and the close box; OK when the file cannot be written;
+// the folder browser with its instruction, its cancel and a pick through
+// its tree; a kind toggle and a preview after the pick.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <vector>
+
+#include "app/resource_ids.h"
+#include "dialog_driver.h"
+#include "folder_browser_driver.h"
+
+namespace vantrel::e2e {
+namespace {
+
+constexpr wchar_t Instruction[] = L"ﾌｫﾙﾀﾞをｸﾘｯｸして選択状態にしてから ＯＫ を押してください";
+constexpr std::uint32_t Red = 0xE02020;
+constexpr std::uint32_t Blue = 0x2040E0;
+
+std::string Utf8(const std::wstring& text)
+{
+    std::string out(text.size() * 3 + 1, '\0');
+    const int length = WideCharToMultiByte(
+        CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+    out.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return out;
+}
+
+std::uint32_t Packed(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+std::string Key(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
+std::string KindKey(int kind, const std::string& value)
+{
+    return std::string(KindKeyPrefix) + static_cast<char>('0' + kind) + "=" + value + "\r\n";
+}
+
+// A press and a release of the left button on a client point of the dialog.
+void ClickOn(HWND window, POINT client)
+{
+    const POINT p = OnScreen(window, client.x, client.y);
+    Press(p.x, p.y);
+    Sleep(60);
+    Release(p.x, p.y);
+}
+
+const POINT OkButton = OnPicC(324 + 47, 340 + 10);
+const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
+const POINT FolderButton = OnPic1(12 + 60, 260 + 10);
+POINT KindBox(int kind) { return OnPic1(210, 182 + 20 * kind); }
+
+std::vector<std::uint32_t> Pixels(HWND window, POINT from, POINT to)
+{
+    const ScreenPixels shot = CaptureScreen();
+    const POINT origin = OnScreen(window, from.x, from.y);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < to.y - from.y; ++y)
+        for (int x = 0; x < to.x - from.x; ++x)
+            pixels.push_back(shot.At(origin.x + x, origin.y + y));
+    return pixels;
+}
+
+std::uint32_t PixelAt(HWND window, POINT client)
+{
+    const ScreenPixels shot = CaptureScreen();
+    const POINT p = OnScreen(window, client.x, client.y);
+    return shot.At(p.x, p.y);
+}
+
+
+template<typename Condition>
+bool WaitFor(Condition condition, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+// A folder of pictures at the top of drive C:, short enough to reach in
+// the browser's tree; removed with its files.
+class PictureFolder {
+public:
+    explicit PictureFolder(const std::wstring& name)
+        : m_path(L"C:\\" + name + L"-" + std::to_wstring(GetCurrentProcessId()))
+    {
+        CreateDirectoryW(m_path.c_str(), nullptr);
+    }
+    ~PictureFolder()
+    {
+        for (const std::wstring& file : m_files)
+            DeleteFileW(file.c_str());
+        RemoveDirectoryW(m_path.c_str());
+    }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+
+    // A 24-bit picture, left half red and right half blue; its name decides
+    // its kind for the listing, the loader goes by its content.
+    void Add(const std::wstring& name, int width = 400, int height = 300)
+    {
+        m_files.push_back(m_path + L"\\" + name);
+        WriteTwoColourBmp(m_files.back(), width, height, Red, Blue);
+    }
+    // An empty file: enough for the listing, not for the preview.
+    void AddEmpty(const std::wstring& name)
+    {
+        m_files.push_back(m_path + L"\\" + name);
+        WriteBytes(m_files.back(), {});
+    }
+    // The sample photograph built into the program, as a file.
+    bool AddBuiltInSample(const std::wstring& program, const std::wstring& name)
+    {
+        const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (!module)
+            return false;
+        bool written = false;
+        if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(VANTREL_SAMPLE_PICTURE), RT_RCDATA)) {
+            const HGLOBAL loaded = LoadResource(module, found);
+            const void* bytes = loaded ? LockResource(loaded) : nullptr;
+            if (bytes) {
+                m_files.push_back(m_path + L"\\" + name);
+                WriteBytes(m_files.back(), std::string(static_cast<const char*>(bytes), SizeofResource(module, found)));
+                written = true;
+            }
+        }
+        FreeLibrary(module);
+        return written;
+    }
+    const std::wstring& Path() const { return m_path; }
+    std::string Narrow() const { return std::string(m_path.begin(), m_path.end()); }
+
+private:
+    std::wstring m_path;
+    std::vector<std::wstring> m_files;
+};
+
+bool Writable(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
+// Makes a file immutable on the Linux side for as long as it lives, so that
+// not even root can write it; Set() once it really refuses writing.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const std::wstring& path)
+        : m_path(path)
+    {
+        const std::optional<std::string> unix = UnixPath(path);
+        if (!unix)
+            return;
+        m_unixPath = std::wstring(unix->begin(), unix->end());
+        if (StartUnix(Chattr, L"+i \"" + m_unixPath + L"\""))
+            m_set = WaitFor([&] { return !Writable(m_path); }, 10000);
+    }
+    ~ImmutableFile()
+    {
+        if (m_unixPath.empty())
+            return;
+        if (StartUnix(Chattr, L"-i \"" + m_unixPath + L"\""))
+            WaitFor([&] { return Writable(m_path); }, 10000);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+
+    bool Set() const { return m_set; }
+
+private:
+    static constexpr wchar_t Chattr[] = L"Z:\\usr\\bin\\chattr";
+    std::wstring m_path;
+    std::wstring m_unixPath;
+    bool m_set = false;
+};
+
+class DialogActions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { PrepareWineForDialogs(); }
+    void SetUp() override
+    {
+        MoveMouse(5, 5);
+        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
+    }
+};
+
+TEST_F(DialogActions, OkWithoutASettingsFileWritesTheEightKeys)
+{
+    DialogSettings settings;
+    settings.NoFile = true;
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    ClickOn(dialog.window, OkButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000)) << "OK ends the program";
+    const std::string expected = "[Section]\r\n" + Key(FolderKey, "") + KindKey(0, " 1") + KindKey(1, " 1")
+        + KindKey(2, " 1") + KindKey(3, " 1") + Key(SizeKey, " 1") + Key(IntervalKey, " 30") + Key(SampleKey, " 1");
+    EXPECT_EQ(ReadBytes(dialog.ini), expected);
+}
+
+TEST_F(DialogActions, OkAfterMovingTheIntervalTo45)
+{
+    PictureFolder pictures(L"vantrel-interval");
+    pictures.Add(L"a.bmp");
+    DialogSettings settings;
+    settings.Folder = pictures.Narrow();
+    settings.Kinds = { 1, 0, 1, 0 };
+    settings.SizeMode = 0;
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const POINT bar = OnPic1(352, 28);
+    const POINT up = OnScreen(dialog.window, bar.x + 8, bar.y + 3);
+    for (int i = 0; i < 3; ++i) {
+        Click(up.x, up.y);
+        Sleep(150);
+    }
+    ClickOn(dialog.window, OkButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    settings.IntervalSeconds = 45;
+    EXPECT_EQ(ReadBytes(dialog.ini), SettingsFileBytes(settings));
+}
+
+TEST_F(DialogActions, CancelAndTheCloseBoxAfterChangesLeaveTheFile)
+{
+    for (const bool closeBox : { false, true }) {
+        SCOPED_TRACE(closeBox ? "close box" : "cancel");
+        OpenDialog dialog { {} };
+        ASSERT_NE(dialog.window, nullptr);
+        ClickOn(dialog.window, KindBox(0));
+        Sleep(200);
+        const POINT bar = OnPic1(352, 28);
+        const POINT down = OnScreen(dialog.window, bar.x + 8, bar.y + 15);
+        Click(down.x, down.y);
+        Sleep(150);
+        ClickOn(dialog.window, OnPic1(248 + 30, 260 + 10)); // Clear
+        Sleep(300);
+        if (closeBox) {
+            const std::optional<POINT> close = CloseBox(dialog.window);
+            ASSERT_TRUE(close);
+            Click(close->x, close->y);
+        } else {
+            ClickOn(dialog.window, CancelButton);
+        }
+        ASSERT_TRUE(dialog.process.WaitForExit(10000));
+        EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+    }
+}
+
+TEST_F(DialogActions, OkKeepsOtherSectionsCommentsAndUnknownKeys)
+{
+    DialogSettings settings;
+    settings.RawFile = "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n"
+        + Key(IntervalKey, "75") + Key(SampleKey, "5") + KindKey(1, "2") + Key(SizeKey, "7") + "[Tail]\r\nz=9\r\n";
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    ClickOn(dialog.window, OkButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    // 75 is beyond the scroll bar, which stays at 5; the sample box holds 1
+    // for the stored 5; a kind of 2 and a size of 7 are written as they are.
+    const std::string expected = "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n"
+        + Key(IntervalKey, " 5") + Key(SampleKey, " 1") + KindKey(1, " 2") + Key(SizeKey, " 7") + Key(FolderKey, "")
+        + KindKey(0, " 1") + KindKey(2, " 1") + KindKey(3, " 1") + "[Tail]\r\nz=9\r\n";
+    EXPECT_EQ(ReadBytes(dialog.ini), expected);
+}
+
+TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
+{
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    const ImmutableFile immutable(dialog.ini);
+    ASSERT_TRUE(immutable.Set()) << "chattr +i made the settings file refuse writing";
+    ClickOn(dialog.window, OkButton);
+    const HWND message = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+    ASSERT_NE(message, nullptr) << "a message box";
+    wchar_t title[64] {};
+    GetWindowTextW(message, title, 64);
+    EXPECT_EQ(std::wstring(title), L"Vantrel");
+    std::wstring text;
+    for (const std::wstring& part : StaticTexts(message))
+        text += part;
+    std::printf("message: %s\n", Utf8(text).c_str());
+    const auto lower = [](std::wstring s) {
+        std::transform(s.begin(), s.end(), s.begin(), towlower);
+        return s;
+    };
+    EXPECT_NE(lower(text).find(lower(dialog.ini)), std::wstring::npos) << "names the file";
+    EXPECT_NE(text.find(L"設定を保存できませんでした"), std::wstring::npos);
+    PressDialogButton(message, IDOK);
+    EXPECT_TRUE(WaitUntilGone(message, 5000));
+    Sleep(300);
+    EXPECT_TRUE(dialog.process.Running()) << "the dialog stays open";
+    EXPECT_TRUE(IsWindowVisible(dialog.window));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+    ClickOn(dialog.window, CancelButton);
+    EXPECT_TRUE(dialog.process.WaitForExit(10000));
+}
+
+TEST_F(DialogActions, FolderBrowserShowsTheInstructionAndItsCancelChangesNothing)
+{
+    PictureFolder pictures(L"vantrel-kept");
+    pictures.Add(L"kept.bmp");
+    pictures.Add(L"kept2.bmp");
+    DialogSettings settings;
+    settings.Folder = pictures.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const HWND list = ListBoxOf(dialog.window);
+    ASSERT_EQ(ListTexts(list), (std::vector<std::wstring> { L"kept.bmp", L"kept2.bmp" }));
+    const auto pathAndCount = [&] { return Pixels(dialog.window, OnPic1(12, 260), OnPic1(493, 305)); };
+    MoveMouse(5, 5);
+    Sleep(200);
+    const std::vector<std::uint32_t> before = pathAndCount();
+
+    ClickOn(dialog.window, FolderButton);
+    const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+    ASSERT_NE(browser, nullptr) << "the folder browser";
+    EXPECT_EQ(GetWindow(browser, GW_OWNER), dialog.window) << "owned by the dialog";
+    const std::vector<std::wstring> texts = StaticTexts(browser);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Instruction), texts.end()) << "the instruction above the tree";
+    PressDialogButton(browser, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(browser, 5000));
+    MoveMouse(5, 5);
+    Sleep(500);
+    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"kept.bmp", L"kept2.bmp" }));
+    EXPECT_EQ(pathAndCount(), before) << "path and count as they were";
+
+    ClickOn(dialog.window, OkButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(dialog.ini), SettingsFileBytes(settings)) << "the folder is still the stored one";
+}
+
+TEST_F(DialogActions, PickThroughTheBrowserThenPreviewAndToggleAKind)
+{
+    PictureFolder stored(L"vantrel-stored");
+    stored.Add(L"stored.bmp");
+    PictureFolder picked(L"vantrel-picked");
+    picked.Add(L"wide.bmp", 400, 300);
+    picked.Add(L"tall.bmp", 300, 400);
+    DialogSettings settings;
+    settings.Folder = stored.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    ASSERT_TRUE(picked.AddBuiltInSample(dialog.folder.Program(), L"sea.jpg"));
+    const HWND list = ListBoxOf(dialog.window);
+    ASSERT_EQ(ListTexts(list), (std::vector<std::wstring> { L"stored.bmp" }));
+
+    ClickOn(dialog.window, FolderButton);
+    const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+    ASSERT_NE(browser, nullptr);
+    std::wstring trail;
+    const bool selected = SelectFolderInTree(browser, picked.Path(), trail);
+    std::printf("tree: %s\n", Utf8(trail).c_str());
+    if (!selected)
+        PressDialogButton(browser, IDCANCEL);
+    ASSERT_TRUE(selected) << "the picked folder selected in the tree";
+    PressDialogButton(browser, IDOK);
+    ASSERT_TRUE(WaitUntilGone(browser, 5000));
+    ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 3; }, 10000));
+    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"sea.jpg", L"tall.bmp", L"wide.bmp" }));
+
+    // The preview of a 400 x 300 picture: 100 x 75 from (192, 28) of Pic_1,
+    // red on the left and blue on the right inside the bevel.
+    ASSERT_TRUE(ClickListEntry(list, L"wide.bmp"));
+    MoveMouse(5, 5);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 12, 28 + 12)) == Red; }, 5000))
+        << std::hex << PixelAt(dialog.window, OnPic1(192 + 12, 28 + 12));
+    EXPECT_EQ(PixelAt(dialog.window, OnPic1(192 + 80, 28 + 60)), Blue);
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 50, 28 + 90)), Blue) << "the box ends at 75 pixels";
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 50, 28 + 90)), Red);
+    // The raised bevel round the inner area, which starts 2 pixels in.
+    EXPECT_EQ(PixelAt(dialog.window, OnPic1(194 + 50, 30)), Packed(GetSysColor(COLOR_3DLIGHT)));
+    EXPECT_EQ(PixelAt(dialog.window, OnPic1(194 + 50, 31)), Packed(GetSysColor(COLOR_3DHILIGHT)));
+    EXPECT_EQ(PixelAt(dialog.window, OnPic1(194 + 50, 30 + 70)), Packed(GetSysColor(COLOR_3DDKSHADOW)));
+
+    // The tall one: 75 x 100, hanging from the same corner.
+    ASSERT_TRUE(ClickListEntry(list, L"tall.bmp"));
+    MoveMouse(5, 5);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 90)) == Blue; }, 5000));
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 90, 28 + 50)), Blue) << "the box ends at 75 pixels across";
+
+    // The photograph: no longer the two colours.
+    ASSERT_TRUE(ClickListEntry(list, L"sea.jpg"));
+    MoveMouse(5, 5);
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 40)) != Blue; }, 5000));
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 20, 28 + 40)), Red);
+    if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(pause)));
+
+    // JPEG off: the folder shown in the path label (the picked one, not
+    // the stored one) is listed anew.
+    ClickOn(dialog.window, KindBox(2));
+    ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 2; }, 5000));
+    EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"tall.bmp", L"wide.bmp" }));
+
+    ClickOn(dialog.window, CancelButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+}
+
+TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
+{
+    constexpr int Files = 3000;
+    PictureFolder many(L"vantrel-many");
+    for (int i = 0; i < Files; ++i) {
+        wchar_t name[32];
+        std::swprintf(name, 32, L"p%04d.jpg", i);
+        many.AddEmpty(name);
+    }
+    PictureFolder stored(L"vantrel-before");
+    stored.Add(L"before.bmp");
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "cancel");
+        DialogSettings settings;
+        settings.Folder = stored.Narrow();
+        OpenDialog dialog { settings };
+        ASSERT_NE(dialog.window, nullptr);
+        const HWND list = ListBoxOf(dialog.window);
+        ClickOn(dialog.window, FolderButton);
+        const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+        ASSERT_NE(browser, nullptr);
+        std::wstring trail;
+        const bool selected = SelectFolderInTree(browser, many.Path(), trail);
+        if (!selected)
+            PressDialogButton(browser, IDCANCEL);
+        ASSERT_TRUE(selected) << Utf8(trail);
+        PressDialogButton(browser, IDOK);
+        ASSERT_TRUE(WaitUntilGone(browser, 5000));
+        Sleep(300);
+        // The list is filled only when the scan has ended: it still holds
+        // the stored folder's one name.
+        ASSERT_EQ(ListCount(list), 1) << "the scan is still running";
+        ClickOn(dialog.window, ok ? OkButton : CancelButton);
+        ASSERT_TRUE(dialog.process.WaitForExit(10000));
+        DialogSettings saved = settings;
+        saved.Folder = many.Narrow();
+        EXPECT_EQ(ReadBytes(dialog.ini), ok ? SettingsFileBytes(saved) : dialog.iniBytes);
+    }
+}
+
+}
+}

@@ -1,0 +1,637 @@
+// The settings dialog's actions on a scripted window: the folder pick and
+// its scan with the event pump, the kind toggle, the preview, Clear, the web
+// page, confirmation and cancel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog/dialog_messages.h"
+#include "dialog/settings_form.h"
+#include "dialog/settings_layout.h"
+#include "core/numeric.h"
+#include "settings/image_list.h"
+
+#include "fake_settings_window.h"
+#include "iconv_text_codec.h"
+#include "memory_file_system.h"
+
+namespace vantrel {
+namespace {
+
+using C = DialogControl;
+using test::FakeSettingsWindow;
+
+constexpr char16_t SettingsFile[] = u"C:\\Program\\Vantrel.ini";
+
+struct Dialog {
+    Dialog()
+    {
+        module.ImageKinds = { 1, 1, 1, 1 };
+        module.SizeMode = 0;
+        module.IntervalSeconds = 30;
+        module.UseSample = 1;
+        files.AddFolder(u"C:\\Program");
+    }
+    void Load() { form.Form_Load(); }
+    // A release on the folder button with the browser answering folder.
+    void Pick(const std::optional<Text>& folder)
+    {
+        window.browserResult = folder;
+        form.Button_MouseDown(C::Folder);
+        form.Button_MouseUp(C::Folder);
+    }
+    void Release(DialogControl button)
+    {
+        form.Button_MouseDown(button);
+        form.Button_MouseUp(button);
+    }
+    void Select(const Text& entry)
+    {
+        const auto found = std::find(window.list.begin(), window.list.end(), entry);
+        ASSERT_NE(found, window.list.end()) << "not listed";
+        window.selectedEntry = static_cast<std::size_t>(found - window.list.begin());
+        form.List_1_Click();
+    }
+    std::vector<std::string> LogOf(const std::string& box) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : window.log)
+            if (line.rfind(box + " ", 0) == 0)
+                out.push_back(line.substr(box.size() + 1));
+        return out;
+    }
+    // The settings file as text, from its code page 932 bytes.
+    std::optional<Text> SettingsText() const
+    {
+        const std::optional<std::string> bytes = files.Content(SettingsFile);
+        if (!bytes)
+            return std::nullopt;
+        return codec.FromCodePage932(*bytes);
+    }
+    // Runs step at the pump after the count reached n (n counted from 1),
+    // and nothing at the pumps before it.
+    void AtPump(int n, std::function<void()> step)
+    {
+        while (static_cast<int>(window.pendingEvents.size()) < n - 1)
+            window.pendingEvents.push_back([] { });
+        window.pendingEvents.push_back(std::move(step));
+    }
+
+    MainModule module;
+    MemoryFileSystem files;
+    IconvTextCodec codec;
+    SettingsPlatform settings { files, codec, u"C:\\Program" };
+    FakeSettingsWindow window;
+    SettingsForm form { module, window, files, settings };
+};
+
+// The file a first save writes, for the values given.
+Text NewSettingsFile(const Text& folder, const Text& interval = u" 30", const Text& sample = u" 1")
+{
+    return u"[Section]\r\n画像のﾌｫﾙﾀﾞ=" + folder
+        + u"\r\n画像種類_0= 1\r\n画像種類_1= 1\r\n画像種類_2= 1\r\n画像種類_3= 1\r\n画像のｻｲｽﾞ= 0\r\n"
+          u"画像のｲﾝﾀｰﾊﾞﾙ="
+        + interval + u"\r\nｻﾝﾌﾟﾙ画像有無=" + sample + u"\r\n";
+}
+
+// Three BMP and two JPEG files whose attribute value is 0 or 32, and files
+// no pass admits.
+void AddHolidayFolder(MemoryFileSystem& files)
+{
+    files.AddFile(u"D:\\Holiday\\sea.jpg", FileAttribute::Archive);
+    files.AddFile(u"D:\\Holiday\\Moon.bmp", 0);
+    files.AddFile(u"D:\\Holiday\\bay.bmp", FileAttribute::Archive);
+    files.AddFile(u"D:\\Holiday\\Zebra.jpg", 0);
+    files.AddFile(u"D:\\Holiday\\cliff.bmp", FileAttribute::Archive);
+    files.AddFile(u"D:\\Holiday\\dog.bmp", FileAttribute::ReadOnly | FileAttribute::Archive);
+    files.AddFile(u"D:\\Holiday\\secret.jpg", FileAttribute::Hidden);
+    files.AddFile(u"D:\\Holiday\\notes.txt", 0);
+}
+
+TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
+{
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Old";
+    d.files.AddFile(u"C:\\Old\\old.jpg");
+    d.Load();
+    AddHolidayFolder(d.files);
+
+    std::vector<Text> counts;
+    std::vector<std::size_t> listSizes;
+    d.window.pendingEvents.push_back([] { }); // the button release's own pump
+    for (int i = 0; i < 5; ++i)
+        d.window.pendingEvents.push_back([&] {
+            counts.push_back(d.window.Caption(C::lbl_Kei));
+            listSizes.push_back(d.window.list.size());
+        });
+    d.window.pointers.clear();
+    d.Pick(u"D:\\Holiday");
+
+    EXPECT_EQ(d.window.browserInstructions,
+        (std::vector<Text> { u"ﾌｫﾙﾀﾞをｸﾘｯｸして選択状態にしてから ＯＫ を押してください" }));
+    EXPECT_EQ(counts, (std::vector<Text> { u"1", u"2", u"3", u"4", u"5" }));
+    EXPECT_EQ(listSizes, (std::vector<std::size_t>(5, 1))) << "the old list stays until the scan has ended";
+    EXPECT_EQ(d.window.pumps, 6);
+    // Pass 0 finds the files without attributes, pass 32 the archive ones;
+    // each pass goes through the kinds in order.
+    EXPECT_EQ(d.form.ScanList(),
+        (std::vector<Text> { u"D:\\Holiday\\Moon.bmp", u"D:\\Holiday\\Zebra.jpg", u"D:\\Holiday\\bay.bmp",
+            u"D:\\Holiday\\cliff.bmp", u"D:\\Holiday\\sea.jpg" }));
+    EXPECT_EQ(d.form.ScanCount(), 5);
+    EXPECT_EQ(d.window.list,
+        (std::vector<Text> { u"Moon.bmp", u"Zebra.jpg", u"bay.bmp", u"cliff.bmp", u"sea.jpg" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"5");
+    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"D:\\Holiday");
+    EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+    EXPECT_EQ(d.module.AttributeFilter, 1);
+    // The pick changes neither the current folder nor the global list.
+    EXPECT_EQ(d.module.ImageFolder, u"C:\\Old");
+    EXPECT_EQ(d.module.ImageCount, 1);
+    EXPECT_EQ(d.module.ImageList.at(1), u"C:\\Old\\old.jpg");
+}
+
+TEST(SettingsActions, PickOfAFolderWithoutPicturesShowsZero)
+{
+    Dialog d;
+    d.Load();
+    d.files.AddFile(u"D:\\Text\\readme.txt");
+    d.Pick(u"D:\\Text");
+    EXPECT_TRUE(d.window.list.empty());
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"0");
+}
+
+TEST(SettingsActions, PickOfADriveRootGivesTwoBackslashesInARow)
+{
+    Dialog d;
+    d.Load();
+    d.files.AddFile(u"E:\\sea.jpg");
+    d.files.listedPatterns.clear();
+    d.Pick(u"E:\\");
+    EXPECT_EQ(d.files.listedPatterns.front(), u"E:\\\\*.bmp");
+    EXPECT_EQ(d.form.ScanList().at(0), u"E:\\\\sea.jpg");
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"sea.jpg" }));
+
+    d.window.pictures[u"E:\\\\sea.jpg"] = { 400, 300 };
+    d.Select(u"sea.jpg");
+    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： 400 * 300");
+}
+
+TEST(SettingsActions, KindToggleListsTheShownFolderAnew)
+{
+    Dialog d;
+    d.Load();
+    AddHolidayFolder(d.files);
+    d.Pick(u"D:\\Holiday");
+
+    d.form.Pic_kind_Click(2); // JPEG off
+    EXPECT_EQ(d.module.ImageKinds[2], 0);
+    EXPECT_EQ(d.form.Toggle(PicKind(2)), ToggleState::Off);
+    EXPECT_EQ(d.module.ImageFolder, u"D:\\Holiday");
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"Moon.bmp", u"bay.bmp", u"cliff.bmp" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"3");
+
+    d.form.lbl_Kind_Click(0); // BMP off, through its label
+    EXPECT_EQ(d.module.ImageKinds[0], 0);
+    EXPECT_TRUE(d.window.list.empty());
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"");
+
+    d.form.Pic_kind_Click(2); // JPEG on
+    EXPECT_EQ(d.module.ImageKinds[2], 1);
+    EXPECT_EQ(d.form.Toggle(PicKind(2)), ToggleState::On);
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"Zebra.jpg", u"sea.jpg" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+}
+
+TEST(SettingsActions, KindToggleOfAMissingFolderKeepsTheListAndAKindOfTwoSwitchesOff)
+{
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Pics";
+    d.module.ImageKinds = { 1, 1, 2, 1 };
+    d.files.AddFile(u"C:\\Pics\\a.bmp");
+    d.Load();
+    d.form.Pic_kind_Click(2);
+    EXPECT_EQ(d.module.ImageKinds[2], 0) << "any value but 0 switches off";
+
+    d.window.SetCaption(C::Folder_Path, u"C:\\Gone");
+    d.form.Pic_kind_Click(1);
+    EXPECT_EQ(d.module.ImageKinds[1], 0);
+    EXPECT_EQ(d.module.ImageFolder, u"C:\\Gone");
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"1");
+}
+
+TEST(SettingsActions, PreviewSizesTextsAndPlace)
+{
+    struct Case {
+        std::int32_t w, h;
+        const char16_t* text;
+        std::int32_t pw, ph;
+    };
+    const Case cases[] = {
+        { 400, 300, u"Size ： 400 * 300", 100, 75 },
+        { 300, 400, u"Size ： 300 * 400", 75, 100 },
+        { 640, 640, u"Size ： 640 * 640", 100, 100 },
+        { 1000, 325, u"Size ： 1000 * 325", 100, 32 }, // 32.5 to the even neighbour
+        { 1024, 768, u"Size ： 1024 * 768", 100, 75 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Dialog d;
+        d.module.ImageFolder = u"C:\\Pics";
+        d.files.AddFile(u"C:\\Pics\\pic.jpg");
+        d.window.pictures[u"C:\\Pics\\pic.jpg"] = { c.w, c.h };
+        d.Load();
+        d.window.log.clear();
+        d.window.pointers.clear();
+        d.Select(u"pic.jpg");
+        EXPECT_EQ(d.window.Caption(C::lbl_PreSize), c.text);
+        const std::string pw = std::to_string(c.pw);
+        const std::string ph = std::to_string(c.ph);
+        const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_EQ(d.LogOf("Pic_K"),
+            (std::vector<std::string> { "hide", "resize " + pw + "x" + ph, "stretch Pic_F " + size + " to " + pw + "x" + ph,
+                "move 192,28", "edge 5 0,0," + std::to_string(c.pw - 4) + "," + std::to_string(c.ph - 4), "show" }));
+        EXPECT_EQ(d.LogOf("Pic_F"), (std::vector<std::string> { "load " + size }));
+        EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+    }
+}
+
+TEST(SettingsActions, PreviewExtentAndSizeTextInSinglePrecision)
+{
+    EXPECT_EQ(PreviewExtentOf(3, 1).Height, Single(100.0 / 3));
+    EXPECT_EQ(PreviewExtentOf(1, 3).Width, Single(100.0 / 3));
+    EXPECT_EQ(PreviewExtentOf(7, 7).Width, 100.0f);
+    EXPECT_EQ(PreviewExtentOf(7, 7).Height, 100.0f);
+    EXPECT_EQ(SingleText(640), u"640");
+    EXPECT_EQ(SingleText(32.5f), u"32.5");
+    EXPECT_EQ(SingleText(Single(100.0 / 3)), u"33.33333");
+    EXPECT_EQ(SingleText(1234567), u"1234567");
+    EXPECT_EQ(SingleText(12345678), u"1.234568E+07");
+    EXPECT_EQ(PreviewSizeText(29, 25), u"Size \uFF1A 29 * 25");
+}
+
+TEST(SettingsActions, PreviewWithoutSelectionDoesNothing)
+{
+    Dialog d;
+    d.Load();
+    d.window.log.clear();
+    d.form.List_1_Click();
+    EXPECT_TRUE(d.window.log.empty());
+}
+
+TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
+{
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Pics";
+    d.files.AddFile(u"C:\\Pics\\good.jpg");
+    d.files.AddFile(u"C:\\Pics\\broken.jpg");
+    d.window.pictures[u"C:\\Pics\\good.jpg"] = { 400, 300 };
+    d.Load();
+    d.Select(u"good.jpg");
+    d.window.log.clear();
+    d.window.pointers.clear();
+    d.Select(u"broken.jpg");
+    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"");
+    EXPECT_EQ(d.LogOf("Pic_K"),
+        (std::vector<std::string> { "hide", "resize 100x100", "back 0,0,0", "move 192,28", "edge 5 0,0,96,96", "show" }));
+    EXPECT_EQ(d.window.Box(C::Pic_K).BackColour(), (Rgb { 0, 0, 0 }));
+    EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+}
+
+TEST(SettingsActions, ClearEmptiesListCountAndPathButLeavesThePreview)
+{
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Pics";
+    d.files.AddFile(u"C:\\Pics\\pic.jpg");
+    d.window.pictures[u"C:\\Pics\\pic.jpg"] = { 640, 480 };
+    d.Load();
+    d.Select(u"pic.jpg");
+    d.window.log.clear();
+    d.Release(C::lbl_clear);
+    EXPECT_TRUE(d.window.list.empty());
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"");
+    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"");
+    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： 640 * 480");
+    EXPECT_TRUE(d.LogOf("Pic_K").empty());
+    EXPECT_EQ(d.module.ImageFolder, u"C:\\Pics") << "the globals stay";
+    EXPECT_EQ(d.module.ImageCount, 1);
+
+    // Confirming now stores the empty folder.
+    d.Release(C::Image_ok);
+    EXPECT_EQ(d.SettingsText(), NewSettingsFile(u""));
+    EXPECT_EQ(d.module.ImageFolder, u"");
+    EXPECT_TRUE(d.window.unloaded);
+    EXPECT_EQ(d.window.endCalls, 1);
+}
+
+TEST(SettingsActions, ConfirmWritesTheEightKeysWithTheMovedInterval)
+{
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Pics";
+    d.files.AddFile(u"C:\\Pics\\pic.jpg");
+    d.Load();
+    for (int i = 0; i < 3; ++i)
+        d.form.Intval_Scroll(ScrollStep::LineUp);
+    d.form.lbl_Sample_Click();
+    d.Release(C::Image_ok);
+    EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics", u" 45", u" 0"));
+    EXPECT_EQ(d.window.animations.size(), 2u) << "the closing zoom";
+    EXPECT_EQ(d.window.endCalls, 1);
+}
+
+TEST(SettingsActions, ConfirmKeepsOtherTextAndWritesWhatTheControlsHold)
+{
+    Dialog d;
+    const Text before = u"; mine\r\n[Other]\r\nx=1\r\n[Section]\r\nextra=keep\r\nｻﾝﾌﾟﾙ画像有無=5\r\n"
+                        u"画像のｲﾝﾀｰﾊﾞﾙ=75\r\n画像種類_1=2\r\n";
+    d.files.AddFile(SettingsFile, FileAttribute::Archive, d.codec.ToCodePage932(before));
+    d.module.ImageKinds = { 1, 2, 1, 1 };
+    d.module.SizeMode = 7;
+    d.module.IntervalSeconds = 75;
+    d.module.UseSample = 5;
+    d.Load();
+    d.Release(C::Image_ok);
+    // The refused 75 leaves the scroll bar at 5; the check box holds 1.
+    EXPECT_EQ(d.SettingsText(),
+        u"; mine\r\n[Other]\r\nx=1\r\n[Section]\r\nextra=keep\r\nｻﾝﾌﾟﾙ画像有無= 1\r\n画像のｲﾝﾀｰﾊﾞﾙ= 5\r\n"
+        u"画像種類_1= 2\r\n画像のﾌｫﾙﾀﾞ=\r\n画像種類_0= 1\r\n画像種類_2= 1\r\n画像種類_3= 1\r\n画像のｻｲｽﾞ= 7\r\n");
+}
+
+TEST(SettingsActions, CancelAndTheCloseBoxWriteNothing)
+{
+    for (const bool closeBox : { false, true }) {
+        Dialog d;
+        d.Load();
+        d.form.Pic_kind_Click(0);
+        d.form.Intval_Scroll(ScrollStep::LineUp);
+        d.Release(C::Cmd_Clear);
+        if (closeBox)
+            d.form.Unload();
+        else
+            d.Release(C::lbl_can);
+        EXPECT_EQ(d.files.replaceCount, 0);
+        EXPECT_FALSE(d.files.Content(SettingsFile));
+        EXPECT_TRUE(d.window.unloaded);
+    }
+}
+
+TEST(SettingsActions, WebAddressOpensOnceAndTheDialogStays)
+{
+    Dialog d;
+    d.Load();
+    d.window.pointers.clear();
+    d.form.lbl_URL_MouseDown();
+    EXPECT_EQ(d.window.openedAddresses, (std::vector<Text> { WebAddress }));
+    EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+    EXPECT_FALSE(d.window.unloaded);
+}
+
+// A folder whose scan has several passes and kinds, for the tests that act
+// inside the scan.
+void AddMixedFolder(MemoryFileSystem& files)
+{
+    files.AddFile(u"D:\\Mixed\\a0.bmp", 0);
+    files.AddFile(u"D:\\Mixed\\b32.bmp", FileAttribute::Archive);
+    files.AddFile(u"D:\\Mixed\\c0.bmp", 0);
+    files.AddFile(u"D:\\Mixed\\d1.bmp", FileAttribute::ReadOnly);
+    files.AddFile(u"D:\\Mixed\\e0.jpg", 0);
+    files.AddFile(u"D:\\Mixed\\f32.jpg", FileAttribute::Archive);
+    files.AddFile(u"D:\\Mixed\\g1.jpg", FileAttribute::ReadOnly);
+    files.AddFile(u"D:\\Mixed\\h0.gif", 0);
+}
+
+TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
+{
+    Dialog reference;
+    AddMixedFolder(reference.files);
+    reference.Load();
+    reference.Pick(u"D:\\Mixed");
+    ASSERT_EQ(reference.form.ScanCount(), 8);
+
+    Dialog d;
+    AddMixedFolder(d.files);
+    d.files.AddFile(u"D:\\Mixed\\z.wmf", 0);
+    d.window.pictures[u"D:\\Mixed\\h0.gif"] = { 400, 300 };
+    d.module.ImageKinds = { 1, 1, 1, 0 };
+    d.Load();
+    std::int16_t filterAfterToggle = -1;
+    // Pump 1 is the release's own; the scan's pumps follow, one per file.
+    d.AtPump(3, [&] {
+        // In pass 0, between the BMP files: the WMF kind goes on, which
+        // lists the folder shown (the picked one) with a scan of its own.
+        d.form.Pic_kind_Click(3);
+        filterAfterToggle = d.module.AttributeFilter;
+    });
+    d.AtPump(4, [&] { d.Select(u"h0.gif"); });
+    d.AtPump(5, [&] { d.Release(C::Cmd_Clear); }); // its own pump is the next one
+    d.Pick(u"D:\\Mixed");
+
+    EXPECT_EQ(filterAfterToggle, 1) << "the toggle's own scan ended in the last pass";
+    EXPECT_EQ(d.module.ImageCount, 9) << "the toggle listed the shown folder";
+    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： 400 * 300");
+    // The WMF kind switched on inside pass 0 takes part from there on, and
+    // every other file comes in the same pass, kind and order as without
+    // the handlers.
+    EXPECT_EQ(std::vector<Text>(d.form.ScanList().begin(), d.form.ScanList().begin() + d.form.ScanCount()),
+        (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
+            u"D:\\Mixed\\z.wmf", u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp",
+            u"D:\\Mixed\\g1.jpg" }));
+    EXPECT_EQ(reference.form.ScanList(),
+        (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
+            u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp", u"D:\\Mixed\\g1.jpg" }));
+    // Clear ran inside the scan; the list is filled once at its end.
+    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"");
+    EXPECT_EQ(d.window.list.size(), 9u);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"9");
+}
+
+TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
+{
+    Dialog d;
+    AddMixedFolder(d.files);
+    d.Load();
+    d.AtPump(3, [&] { d.Release(C::lbl_ok); });
+    d.Pick(u"D:\\Mixed");
+    EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"D:\\Mixed"));
+    EXPECT_EQ(d.window.endCalls, 1);
+    EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
+    EXPECT_EQ(d.form.ScanCount(), 2) << "the scan stopped with the dialog";
+    EXPECT_EQ(d.window.pumps, 4) << "the release's, two files', OK's own";
+    EXPECT_TRUE(d.window.list.empty()) << "the list is not filled after the dialog is gone";
+
+    Dialog c;
+    AddMixedFolder(c.files);
+    c.Load();
+    c.AtPump(2, [&] { c.Release(C::Image_can); });
+    c.Pick(u"D:\\Mixed");
+    EXPECT_EQ(c.files.replaceCount, 0);
+    EXPECT_EQ(c.window.endCalls, 1);
+    EXPECT_EQ(c.form.ScanCount(), 1);
+}
+
+TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
+{
+    Dialog d;
+    d.Load();
+    char name[32];
+    for (int i = 0; i < MaxImageCount; ++i) {
+        std::snprintf(name, sizeof name, "p%05d.bmp", i);
+        d.files.AddFile(u"F:\\Many\\" + Text(name, name + std::strlen(name)));
+    }
+    d.files.AddFile(u"F:\\Many\\q1.gif");
+    d.files.AddFile(u"F:\\Many\\q2.gif");
+    d.files.AddFile(u"F:\\Many\\q3.jpg");
+    d.Pick(u"F:\\Many");
+    EXPECT_EQ(d.window.messages, (std::vector<Text> { u"Overflow" }));
+    EXPECT_EQ(d.form.ScanCount(), MaxImageCount);
+    EXPECT_EQ(d.window.ListCount(), MaxImageCount);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+    EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
+}
+
+TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
+{
+    Dialog d;
+    d.Load();
+    d.files.AddFile(u"D:\\Gone\\a.bmp", 0);
+    d.files.AddFile(u"D:\\Gone\\b.bmp", 0);
+    d.files.AddFile(u"D:\\Gone\\c.bmp", 0);
+    d.files.AddFile(u"D:\\Gone\\x.jpg", 0);
+    d.files.Vanish(u"D:\\Gone\\b.bmp");
+    d.Pick(u"D:\\Gone");
+    // Each of the three passes lists the BMP files again and fails at b.
+    EXPECT_EQ(d.window.messages, (std::vector<Text>(3, u"File not found")));
+    EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+}
+
+TEST(SettingsActions, CancelledBrowserLeavesPathListAndCount)
+{
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Pics";
+    d.files.AddFile(u"C:\\Pics\\pic.jpg");
+    d.files.AddFile(u"\\root.jpg");
+    d.Load();
+    d.files.listedPatterns.clear();
+    d.window.pointers.clear();
+    d.Pick(std::nullopt);
+    EXPECT_EQ(d.window.browserInstructions.size(), 1u);
+    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"C:\\Pics");
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"pic.jpg" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"1");
+    EXPECT_TRUE(d.files.listedPatterns.empty()) << "the current drive's root is not scanned";
+    EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+}
+
+TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
+{
+    Dialog d;
+    AddMixedFolder(d.files);
+    d.files.AddFile(u"E:\\Other\\other.bmp", 0);
+    d.Load();
+    d.AtPump(2, [&] {
+        d.window.browserResult = u"E:\\Other";
+        d.Release(C::lbl_folder);
+    });
+    d.Pick(u"D:\\Mixed");
+    EXPECT_EQ(d.window.browserInstructions.size(), 1u);
+    EXPECT_EQ(d.window.faces.at(C::Folder), ButtonFace::Normal);
+    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"D:\\Mixed");
+    EXPECT_EQ(d.form.ScanCount(), 8);
+    EXPECT_EQ(std::count(d.window.list.begin(), d.window.list.end(), u"other.bmp"), 0);
+    EXPECT_FALSE(d.form.Scanning());
+
+    // After the scan the button picks again.
+    d.Pick(u"E:\\Other");
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"other.bmp" }));
+}
+
+TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
+{
+    Dialog d;
+    const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\n");
+    d.files.AddFile(SettingsFile, FileAttribute::Archive, old);
+    d.Load();
+    d.files.failReplace = true;
+    d.Release(C::Image_ok);
+    ASSERT_EQ(d.window.messages.size(), 1u);
+    EXPECT_EQ(d.window.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
+    EXPECT_NE(d.window.messages[0].find(SettingsFile), Text::npos);
+    EXPECT_NE(d.window.messages[0].find(u"Access is denied."), Text::npos);
+    EXPECT_EQ(d.files.Content(SettingsFile), old);
+    EXPECT_FALSE(d.window.unloaded);
+    EXPECT_EQ(d.window.endCalls, 0);
+
+    // Trying again once the file can be written saves and closes.
+    d.files.failReplace = false;
+    d.Release(C::Image_ok);
+    EXPECT_EQ(d.window.messages.size(), 1u);
+    EXPECT_TRUE(d.window.unloaded);
+    EXPECT_EQ(d.window.endCalls, 1);
+
+    // A file that cannot be read is not written over either.
+    Dialog r;
+    r.files.AddFile(SettingsFile, FileAttribute::Archive, old);
+    r.Load();
+    r.files.failRead = true;
+    r.window.lastFailure = u"";
+    r.Release(C::Image_ok);
+    ASSERT_EQ(r.window.messages.size(), 1u);
+    EXPECT_EQ(r.window.messages[0], SaveFailedMessage(SettingsFile, u""));
+    EXPECT_FALSE(r.window.unloaded);
+}
+
+TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
+{
+    struct Case {
+        const char16_t* name;
+        Text folder;
+        bool utf8File;
+        bool refused;
+    };
+    const Text kanji126(126, u'画');
+    const Case cases[] = {
+        { u"character outside code page 932", u"D:\\Ærø", false, true },
+        { u"a character outside the basic plane", u"D:\\\U0001F600", false, true },
+        { u"the same in a UTF-8 file", u"D:\\Ærø", true, false },
+        { u"255 bytes", u"D:\\" + kanji126, false, false },
+        { u"256 bytes", u"D:\\x" + kanji126, false, true },
+        { u"256 bytes in a UTF-8 file", u"D:\\x" + kanji126, true, true },
+        { u"half-width katakana, one byte each", u"D:\\" + Text(252, u'ｶ'), false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name)));
+        Dialog d;
+        const std::string old = c.utf8File ? "\xEF\xBB\xBF[Section]\r\n" : "[Section]\r\n";
+        d.files.AddFile(SettingsFile, FileAttribute::Archive, old);
+        d.Load();
+        d.window.SetCaption(C::Folder_Path, c.folder);
+        d.Release(C::Image_ok);
+        EXPECT_EQ(d.window.unloaded, !c.refused);
+        EXPECT_EQ(d.window.messages.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(d.files.Content(SettingsFile), old);
+        }
+    }
+
+    Dialog d;
+    d.Load();
+    d.window.SetCaption(C::Folder_Path, u"D:\\Ærø");
+    d.Release(C::Image_ok);
+    ASSERT_EQ(d.window.messages.size(), 1u);
+    EXPECT_EQ(d.window.messages[0], FolderCharacterNotKeptMessage(u"D:\\Ærø", u"Æ"));
+    EXPECT_EQ(d.files.replaceCount, 0) << "a new file is code page 932 too";
+    d.window.SetCaption(C::Folder_Path, u"D:\\x" + kanji126);
+    d.Release(C::Image_ok);
+    EXPECT_EQ(d.window.messages.back(), FolderTooLongMessage(u"D:\\x" + kanji126));
+    EXPECT_FALSE(d.window.unloaded);
+}
+
+}
+}
