@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "saver_driver.h"
 #include "../support/orientation_cases.h"
@@ -82,26 +83,46 @@ TEST_P(Orientation, TheSlideshowShowsThePictureUpright)
     MoveMouse(40, 40);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
-    Sleep(1000);
-    const ScreenPixels shot = CaptureScreen();
+    // Three looks at the screen: the cube and the ball travel across it, and
+    // a place counts as showing a colour when most of the 7 x 7 pixels round
+    // it have that colour in one of the looks.
+    std::vector<ScreenPixels> shots;
+    for (int look = 0; look < 3; ++look) {
+        Sleep(look == 0 ? 1000 : 350);
+        shots.push_back(CaptureScreen());
+    }
     ASSERT_TRUE(saver.Running());
     Click(300, 200);
     EXPECT_TRUE(saver.WaitForExit(2000));
+    const auto shows = [&](int x, int y, std::uint32_t colour) {
+        for (const ScreenPixels& shot : shots) {
+            int matching = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    matching += test::NearColour(shot.At(x + dx, y + dy), colour);
+            if (matching >= 40)
+                return true;
+        }
+        return false;
+    };
 
     // Fitted on 1024 x 768: 64 x 48 fills the screen; 48 x 64 is 576 x 768 at
     // (224, 0), with black left and right of it.
+    const int width = shots[0].Width;
+    const int height = shots[0].Height;
     const bool portrait = c.Portrait();
     const int left = portrait ? 224 : 0;
-    const int right = portrait ? 800 : shot.Width;
+    const int right = portrait ? 800 : width;
     const int inset = 12;
-    EXPECT_PRED2(test::NearColour, shot.At(left + inset, inset), c.TopLeft) << "top left";
-    EXPECT_PRED2(test::NearColour, shot.At(right - 1 - inset, inset), c.TopRight) << "top right";
-    EXPECT_PRED2(test::NearColour, shot.At(left + inset, shot.Height - 1 - inset), c.BottomLeft) << "bottom left";
-    EXPECT_PRED2(test::NearColour, shot.At(right - 1 - inset, shot.Height - 1 - inset), c.BottomRight) << "bottom right";
+    EXPECT_TRUE(shows(left + inset, inset, c.TopLeft)) << "top left";
+    EXPECT_TRUE(shows(right - 1 - inset, inset, c.TopRight)) << "top right";
+    EXPECT_TRUE(shows(left + inset, height - 1 - inset, c.BottomLeft)) << "bottom left";
+    EXPECT_TRUE(shows(right - 1 - inset, height - 1 - inset, c.BottomRight)) << "bottom right";
     if (portrait) {
-        EXPECT_EQ(shot.At(100, 100), Black) << "left of the portrait";
-        EXPECT_EQ(shot.At(shot.Width - 100, shot.Height - 100), Black) << "right of the portrait";
-        EXPECT_PRED2(test::NearColour, shot.At(left + 3, 100), c.TopLeft) << "the portrait's left edge";
+        EXPECT_TRUE(shows(100, 100, Black)) << "left of the portrait";
+        EXPECT_TRUE(shows(width - 100, height - 100, Black)) << "right of the portrait";
+        EXPECT_TRUE(shows(left + 8, 100, c.TopLeft)) << "the portrait's left edge";
+        EXPECT_TRUE(shows(left - 5, 100, Black)) << "just left of the portrait";
     }
 }
 
