@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "app/win32/saver_end.h"
+#include "app/win32/window_host.h"
 
 namespace vantrel::win32 {
 
@@ -13,16 +14,11 @@ constexpr wchar_t WindowClassName[] = L"VantrelMonitorCover";
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
     WNDCLASSEXW windowClass {};
-    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
-        return true;
-    windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // A stock object: never released.
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    windowClass.lpszClassName = WindowClassName;
-    return RegisterClassExW(&windowClass) != 0;
+    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
 }
 
 class ProcessEnd final : public CoverHost {
@@ -48,7 +44,7 @@ CoverWindow::~CoverWindow()
 bool CoverWindow::Create(const CoverArea& area)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &CoverWindow::WindowProc))
+    if (!RegisterWindowClass(instance, &RouteToHost<CoverWindow>))
         return false;
     if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WindowClassName, L"", WS_POPUP, area.Left, area.Top,
             area.Width, area.Height, nullptr, nullptr, instance, this))
@@ -57,19 +53,6 @@ bool CoverWindow::Create(const CoverArea& area)
     SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     UpdateWindow(m_window);
     return true;
-}
-
-LRESULT CALLBACK CoverWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CoverWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CoverWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

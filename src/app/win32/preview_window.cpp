@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/preview_form.h"
+#include "app/win32/window_host.h"
 #include "platform/win32/gdi.h"
 
 namespace vantrel::win32 {
@@ -16,14 +17,9 @@ const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
     WNDCLASSEXW windowClass {};
-    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
-        return true;
-    windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WindowClassName;
-    return RegisterClassExW(&windowClass) != 0;
+    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
 }
 
 double TwipsPerPixelAt(int dotsPerInch) { return 1440.0 / (dotsPerInch > 0 ? dotsPerInch : 96); }
@@ -63,7 +59,7 @@ TwipsPerPixel PreviewFormWindow::ScreenTwipsPerPixel()
 bool PreviewFormWindow::Load()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &PreviewFormWindow::WindowProc))
+    if (!RegisterWindowClass(instance, &RouteToHost<PreviewFormWindow>))
         return false;
     // Borderless and hidden; a tool window stays out of the task bar.
     return CreateWindowExW(WS_EX_TOOLWINDOW, WindowClassName, Wide(PreviewFormTitle), WS_POPUP, 0, 0, 0, 0,
@@ -149,24 +145,6 @@ void PreviewFormWindow::PaintInto(HDC dc, const RECT& area) const
     for (const RECT& part : parts)
         if (!IsRectEmpty(&part))
             FillRect(dc, &part, back.Get());
-}
-
-LRESULT CALLBACK PreviewFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<PreviewFormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<PreviewFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->m_window = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT PreviewFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,6 +6,7 @@
 
 #include "app/resource_ids.h"
 #include "app/win32/saver_end.h"
+#include "app/win32/window_host.h"
 #include "saver/screen_form.h"
 
 namespace vantrel::win32 {
@@ -27,19 +28,14 @@ const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
     WNDCLASSEXW windowClass {};
-    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
-        return true;
-    windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
     // A context of the window's own: each frame's repaint reuses it instead
     // of setting up a fresh one (under Wine that set-up rereads the X
     // resource files twice per paint).
     windowClass.style = CS_OWNDC;
-    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.lpszClassName = WindowClassName;
-    return RegisterClassExW(&windowClass) != 0;
+    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
 }
 
 }
@@ -62,7 +58,7 @@ ScreenWindow::~ScreenWindow()
 bool ScreenWindow::Create(ScreenForm& form)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &ScreenWindow::WindowProc))
+    if (!RegisterWindowClass(instance, &RouteToHost<ScreenWindow>))
         return false;
     m_form = &form;
     // A tool window keeps the saver out of the task bar.
@@ -158,26 +154,18 @@ void ScreenWindow::MakeTopmost()
 
 void ScreenWindow::EndProgram() { EndSaverProcess(); }
 
-LRESULT CALLBACK ScreenWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<ScreenWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<ScreenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    ++self->m_dispatchDepth;
-    const LRESULT result = self->HandleMessage(message, wParam, lParam);
+    ++m_dispatchDepth;
+    const LRESULT result = OnMessage(message, wParam, lParam);
     // What the outermost handler drew reaches the screen in one transfer; a
     // handler nested in a frame's event pump leaves that to the frame.
-    if (--self->m_dispatchDepth == 0)
-        self->Present();
+    if (--m_dispatchDepth == 0)
+        Present();
     return result;
 }
 
-LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ScreenWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:

@@ -11,6 +11,7 @@
 #include "app/resource_ids.h"
 #include "app/start_mode.h"
 #include "app/win32/program_settings.h"
+#include "app/win32/window_host.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/win32_file_system.h"
@@ -90,18 +91,13 @@ using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
     WNDCLASSEXW windowClass {};
-    if (GetClassInfoExW(instance, WindowClassName, &windowClass))
-        return true;
-    windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VANTREL_ICON), IMAGE_ICON,
         GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VANTREL_ICON), IMAGE_ICON,
         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    windowClass.lpszClassName = WindowClassName;
-    return RegisterClassExW(&windowClass) != 0;
+    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
 }
 
 }
@@ -121,7 +117,7 @@ SettingsDialogWindow::~SettingsDialogWindow()
 bool SettingsDialogWindow::Create(SettingsForm& form)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &SettingsDialogWindow::WindowProc))
+    if (!RegisterWindowClass(instance, &RouteToHost<SettingsDialogWindow>))
         return false;
     m_form = &form;
     // An owned window stays out of the task bar; its owner is never shown.
@@ -435,24 +431,6 @@ void SettingsDialogWindow::Unload()
 }
 
 void SettingsDialogWindow::EndProgram() { ExitProcess(0); }
-
-LRESULT CALLBACK SettingsDialogWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<SettingsDialogWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<SettingsDialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->m_window = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
-}
 
 LRESULT SettingsDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
