@@ -27,6 +27,8 @@ PACKAGES=(
     "xserver-xorg-core:/usr/bin/Xorg"
     "xserver-xorg-video-dummy:/usr/lib/xorg/modules/drivers/dummy_drv.so"
     "x11-xserver-utils:/usr/bin/xrandr"
+    # The soak finds the saver's process.
+    "procps:/usr/bin/pgrep"
     # Fuzzing with libFuzzer.
     "clang:/usr/bin/clang++"
     "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"

@@ -26,22 +26,12 @@
 #include "bench_clock.h"
 #include "saver_driver.h"
 
+#include "../support/test_files.h"
+
 namespace {
 
 using namespace vantrel;
 using bench::Seconds;
-
-bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
-        && written == bytes.size();
-    CloseHandle(file);
-    return ok;
-}
 
 std::string Le16(unsigned v) { return { static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF) }; }
 std::string Le32(unsigned v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
@@ -223,8 +213,8 @@ int main(int argc, char** argv)
         { L"i_yellow.bmp", yellow, Bitmap(30000, 30000, 0, false) },
     };
     for (const PictureFile& file : files)
-        WriteFileBytes(pictures + L"\\" + file.Name, file.Good);
-    WriteFileBytes(folder.File(L"Vantrel.ini"), SoakSettings(pictures));
+        test::WriteBytes(pictures + L"\\" + file.Name, file.Good);
+    test::WriteBytes(folder.File(L"Vantrel.ini"), SoakSettings(pictures));
 
     e2e::MoveMouse(5, 5);
     Sleep(200);
@@ -274,9 +264,9 @@ int main(int argc, char** argv)
                 if (file.Broken.empty())
                     DeleteFileW(path.c_str());
                 else
-                    WriteFileBytes(path, file.Broken);
+                    test::WriteBytes(path, file.Broken);
             } else {
-                WriteFileBytes(path, file.Good);
+                test::WriteBytes(path, file.Good);
                 ++turn;
             }
             std::printf("%8.1f s  %ls %s\n", Seconds() - begin, file.Name,

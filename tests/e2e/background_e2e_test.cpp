@@ -17,6 +17,7 @@
 #include "saver_driver.h"
 
 #include "../support/picture_bytes.h"
+#include "../support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -99,30 +100,14 @@ bool OutsideCube(const CubePlace& cube, int x, int y)
     return !cube.Found || std::abs(x - cube.CenterX) > CubeReach || std::abs(y - cube.CenterY) > CubeReach;
 }
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+using test::Narrow;
 
 void WriteBytes(const std::wstring& path, const std::string& bytes)
 {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-    CloseHandle(file);
+    ASSERT_TRUE(test::WriteBytes(path, bytes));
 }
 
-std::string ReadBytes(const std::string& path)
-{
-    std::string bytes;
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[65536];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
-    CloseHandle(file);
-    return bytes;
-}
+std::string ReadBytes(const std::string& path) { return test::ReadBytes(test::Widen(path)).value_or(""); }
 
 const std::string SampleJpeg = std::string(VANTREL_SOURCE_DIR) + "/assets/sample.jpg";
 

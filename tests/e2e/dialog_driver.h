@@ -13,6 +13,8 @@
 
 #include "saver_driver.h"
 
+#include "../support/test_files.h"
+
 namespace vantrel::e2e {
 
 inline constexpr wchar_t DialogTitle[] = L"Vantrelの設定";
@@ -39,8 +41,8 @@ struct DialogSettings {
 };
 std::string SettingsFileBytes(const DialogSettings& settings);
 
-void WriteBytes(const std::wstring& path, const std::string& bytes);
-std::optional<std::string> ReadBytes(const std::wstring& path);
+using test::ReadBytes;
+using test::WriteBytes;
 
 // Lets Wine draw the frames of the program's windows itself (the virtual
 // screen has no window manager), and gives the caption font a Japanese face

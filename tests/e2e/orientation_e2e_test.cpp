@@ -11,37 +11,12 @@
 
 #include "saver_driver.h"
 #include "../support/orientation_cases.h"
+#include "../support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {
 
 constexpr std::uint32_t Black = 0x000000;
-
-std::string ReadFileBytes(const std::wstring& path)
-{
-    std::string bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
-    CloseHandle(file);
-    return bytes;
-}
-
-bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
-        && written == bytes.size();
-    CloseHandle(file);
-    return ok;
-}
 
 std::wstring Quadrants()
 {
@@ -71,14 +46,14 @@ class Orientation : public ::testing::TestWithParam<test::OrientationCase> { };
 TEST_P(Orientation, TheSlideshowShowsThePictureUpright)
 {
     const test::OrientationCase& c = GetParam();
-    const std::string stored = ReadFileBytes(Quadrants());
+    const std::string stored = test::ReadBytes(Quadrants()).value_or("");
     ASSERT_GT(stored.size(), 100u) << "the test picture is missing";
 
     SaverFolder folder;
     const std::wstring pictures = folder.File(L"pictures");
     ASSERT_TRUE(CreateDirectoryW(pictures.c_str(), nullptr));
-    ASSERT_TRUE(WriteFileBytes(pictures + L"\\photo.jpg", test::WithOrientation(stored, c.Orientation)));
-    ASSERT_TRUE(WriteFileBytes(folder.File(L"Vantrel.ini"), SlideshowSettings(pictures)));
+    ASSERT_TRUE(test::WriteBytes(pictures + L"\\photo.jpg", test::WithOrientation(stored, c.Orientation)));
+    ASSERT_TRUE(test::WriteBytes(folder.File(L"Vantrel.ini"), SlideshowSettings(pictures)));
 
     MoveMouse(40, 40);
     SaverProcess saver(folder.Program(), L"/s");

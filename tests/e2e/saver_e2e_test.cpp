@@ -8,6 +8,7 @@
 #include "saver_driver.h"
 
 #include "../support/picture_bytes.h"
+#include "../support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -122,11 +123,7 @@ std::string FolderSettings(const std::wstring& pictures)
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes)
 {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-    CloseHandle(file);
+    ASSERT_TRUE(test::WriteBytes(path, bytes));
 }
 
 void WriteSettings(const SaverFolder& folder, const std::string& ini)

@@ -8,6 +8,7 @@
 #include "dialog/settings_layout.h"
 
 #include "fake_settings_window.h"
+#include "settings_dialog_fixture.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 
@@ -15,36 +16,8 @@ namespace vantrel {
 namespace {
 
 using C = DialogControl;
+using test::Dialog;
 using test::FakeSettingsWindow;
-
-// A dialog over an in-memory file system, with the settings a test gives.
-struct Dialog {
-    Dialog()
-    {
-        module.ImageKinds = { 1, 1, 1, 1 };
-        module.SizeMode = 0;
-        module.IntervalSeconds = 30;
-        module.UseSample = 1;
-        // The program's folder, where OK writes the settings file.
-        files.AddFolder(u"C:\\Program");
-    }
-    void Load() { form.Form_Load(); }
-    std::vector<std::string> LogOf(const std::string& box) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& line : window.log)
-            if (line.rfind(box + " ", 0) == 0)
-                out.push_back(line.substr(box.size() + 1));
-        return out;
-    }
-
-    MainModule module;
-    MemoryFileSystem files;
-    IconvTextCodec codec;
-    SettingsPlatform settings { files, codec, u"C:\\Program" };
-    FakeSettingsWindow window;
-    SettingsForm form { module, window, files, settings };
-};
 
 TEST(SettingsForm, TileTextureCoversPicCColumnByColumn)
 {

@@ -5,34 +5,18 @@
 
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/win32/dib_picture_box.h"
 #include "../support/orientation_cases.h"
+#include "../support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
+std::string TempPath(const std::string& name) { return test::Narrow(test::TempFolder()) + name; }
 
-std::string TempPath(const std::string& name)
-{
-    wchar_t buffer[MAX_PATH] {};
-    GetTempPathW(MAX_PATH, buffer);
-    const std::wstring folder(buffer);
-    return std::string(folder.begin(), folder.end()) + name;
-}
-
-void Write(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+void Write(const std::string& path, const std::string& bytes) { test::WriteBytes(test::Widen(path), bytes); }
 
 Text Wide(const std::string& text) { return Text(text.begin(), text.end()); }
 
@@ -59,7 +43,7 @@ protected:
 TEST_F(PictureAheadTest, ShowsWhatALoadWithoutItShows)
 {
     for (const std::string& bytes :
-        { ReadFile(SampleJpeg), test::WithOrientation(ReadFile(QuadrantsJpeg), 6) }) {
+        { test::FileBytes(SampleJpeg), test::WithOrientation(test::FileBytes(QuadrantsJpeg), 6) }) {
         Write(path, bytes);
         DibPictureBox plain;
         ASSERT_TRUE(plain.LoadPicture(Wide(path)));
@@ -72,7 +56,7 @@ TEST_F(PictureAheadTest, ShowsWhatALoadWithoutItShows)
 
 TEST_F(PictureAheadTest, AFileRemovedOrBrokenInBetweenFailsTheLoad)
 {
-    const std::string good = ReadFile(QuadrantsJpeg);
+    const std::string good = test::FileBytes(QuadrantsJpeg);
     for (const std::string& broken : { std::string(), good.substr(0, good.size() / 2), std::string("no picture") }) {
         DibPictureBox box;
         ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
@@ -90,7 +74,7 @@ TEST_F(PictureAheadTest, AFileRemovedOrBrokenInBetweenFailsTheLoad)
 
 TEST_F(PictureAheadTest, AFileReplacedInBetweenShowsTheNewPicture)
 {
-    const std::string quadrants = ReadFile(QuadrantsJpeg);
+    const std::string quadrants = test::FileBytes(QuadrantsJpeg);
     DibPictureBox reference;
     Write(path, test::WithOrientation(quadrants, 8));
     ASSERT_TRUE(reference.LoadPicture(Wide(path)));
@@ -98,7 +82,7 @@ TEST_F(PictureAheadTest, AFileReplacedInBetweenShowsTheNewPicture)
     // Replaced once the worker is done, and replaced while it is still at
     // work; by a file of another size, and by one of the same size (the
     // picture turned the other way).
-    for (const std::string& before : { ReadFile(SampleJpeg), test::WithOrientation(quadrants, 6) }) {
+    for (const std::string& before : { test::FileBytes(SampleJpeg), test::WithOrientation(quadrants, 6) }) {
         ASSERT_TRUE(before.size() != quadrants.size() || before != test::WithOrientation(quadrants, 8));
         for (DWORD wait : { 300u, 0u }) {
             Write(path, before);
@@ -114,7 +98,7 @@ TEST_F(PictureAheadTest, AFileReplacedInBetweenShowsTheNewPicture)
 
 TEST_F(PictureAheadTest, ALoadOfAnotherFileOrARepeatedStartShowsTheFileLoaded)
 {
-    Write(path, ReadFile(QuadrantsJpeg));
+    Write(path, test::FileBytes(QuadrantsJpeg));
     DibPictureBox box;
     box.LoadPictureAhead(Wide(SampleJpeg));
     ASSERT_TRUE(box.LoadPicture(Wide(path)));

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,65 +16,26 @@
 #include "platform/win32/ole_picture.h"
 
 #include "../support/picture_bytes.h"
+#include "../support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {
 
 Text Wide(const std::string& text) { return Text(text.begin(), text.end()); }
 
-std::string TempFolder()
-{
-    wchar_t buffer[MAX_PATH] {};
-    GetTempPathW(MAX_PATH, buffer);
-    std::wstring wide(buffer);
-    return std::string(wide.begin(), wide.end());
-}
+std::string TempFolder() { return test::Narrow(test::TempFolder()); }
 
 std::string WriteFile(const std::string& name, const std::string& bytes)
 {
     const std::string path = TempFolder() + name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    test::WriteBytes(test::Widen(path), bytes);
     return path;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void Put(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A 24-bit bottom-up BMP whose pixel (x, y) is colours[y * width + x] (0xRRGGBB).
+// A 24-bit BMP whose pixel (x, y) is colours[y * width + x].
 std::string Bmp(int width, int height, const std::vector<std::uint32_t>& colours)
 {
-    const int rowBytes = (width * 3 + 3) & ~3;
-    std::string out = "BM";
-    Put(out, 54 + rowBytes * height, 4);
-    Put(out, 0, 4);
-    Put(out, 54, 4);
-    Put(out, 40, 4);
-    Put(out, width, 4);
-    Put(out, height, 4);
-    Put(out, 1, 2);
-    Put(out, 24, 2);
-    for (int i = 0; i < 6; ++i)
-        Put(out, 0, 4);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t c = colours[y * width + x];
-            Put(out, c & 0xFF, 1);
-            Put(out, (c >> 8) & 0xFF, 1);
-            Put(out, (c >> 16) & 0xFF, 1);
-        }
-        for (int pad = width * 3; pad < rowBytes; ++pad)
-            out.push_back(0);
-    }
-    return out;
+    return test::BmpBytes(width, height, [&](int x, int y) { return colours[y * width + x]; });
 }
 
 const std::string SampleJpeg = std::string(VANTREL_SOURCE_DIR) + "/assets/sample.jpg";
@@ -104,7 +64,7 @@ TEST(PictureLoading, JpegTakesItsNaturalSize)
 
 TEST(PictureLoading, FilesThatAreNoPictureLeaveTheBoxAsItWas)
 {
-    const std::string jpeg = ReadFile(SampleJpeg);
+    const std::string jpeg = test::FileBytes(SampleJpeg);
     ASSERT_GT(jpeg.size(), 2000u);
     const std::pair<const char*, std::string> cases[] = {
         { "vantrel-empty.jpg", "" },
@@ -148,7 +108,7 @@ std::string Replaced(std::string bytes, std::size_t at, const std::string& with)
 std::string Le32(std::uint32_t value)
 {
     std::string out;
-    Put(out, value, 4);
+    test::PutLe(out, value, 4);
     return out;
 }
 
@@ -163,7 +123,7 @@ std::size_t StartOfFrame(const std::string& jpeg)
 
 TEST(PictureLoading, CutOffEmptyAndHugePicturesFailWithoutDecoding)
 {
-    const std::string jpeg = ReadFile(SampleJpeg);
+    const std::string jpeg = test::FileBytes(SampleJpeg);
     const std::size_t frame = StartOfFrame(jpeg);
     ASSERT_NE(frame, std::string::npos);
     const std::string bmp = Bmp(3, 2, { 1, 2, 3, 4, 5, 6 });
@@ -242,7 +202,7 @@ TEST(PictureLoading, AFailedLoadKeepsThePictureBefore)
 {
     const std::string path = WriteFile("vantrel-keep.gif",
         test::GifBytes(6, 4, { 0x00FF00 }, [](int, int) { return 0; }));
-    const std::string cut = ReadFile(SampleJpeg);
+    const std::string cut = test::FileBytes(SampleJpeg);
     const std::string cutPath = WriteFile("vantrel-cut.jpg", cut.substr(0, cut.size() * 3 / 4));
     DibPictureBox box;
     ASSERT_TRUE(box.LoadPicture(Wide(path)));

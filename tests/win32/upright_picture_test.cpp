@@ -4,28 +4,19 @@
 
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/win32/dib_picture_box.h"
 #include "../support/orientation_cases.h"
+#include "../support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 std::string TempFile(const std::string& name, const std::string& bytes)
 {
-    wchar_t buffer[MAX_PATH] {};
-    GetTempPathW(MAX_PATH, buffer);
-    const std::wstring folder(buffer);
-    const std::string path = std::string(folder.begin(), folder.end()) + name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string path = test::Narrow(test::TempFolder()) + name;
+    test::WriteBytes(test::Widen(path), bytes);
     return path;
 }
 
@@ -38,7 +29,7 @@ class UprightPicture : public ::testing::TestWithParam<test::OrientationCase> { 
 TEST_P(UprightPicture, LoadsWithTheUprightSizeAndCorners)
 {
     const test::OrientationCase& c = GetParam();
-    const std::string stored = ReadFile(Quadrants);
+    const std::string stored = test::FileBytes(Quadrants);
     ASSERT_GT(stored.size(), 100u);
     const std::string path
         = TempFile("vantrel-orientation-" + std::to_string(c.Orientation) + ".jpg", test::WithOrientation(stored, c.Orientation));
@@ -61,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(EachTag, UprightPicture, ::testing::ValuesIn(test::Orie
 
 TEST(UprightPicture, OutOfRangeTagsAndNoTagLoadAsStored)
 {
-    const std::string stored = ReadFile(Quadrants);
+    const std::string stored = test::FileBytes(Quadrants);
     for (int tag : { 0, 9, 0x0106 }) {
         const std::string path = TempFile("vantrel-orientation-odd.jpg", test::WithOrientation(stored, tag));
         DibPictureBox box;

@@ -14,6 +14,7 @@
 #include "app/win32/window_host.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
+#include "platform/win32/com_apartment.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 
@@ -61,26 +62,6 @@ Text SystemErrorText(DWORD code)
         text.pop_back();
     return text;
 }
-
-// COM on the dialog's thread, for the shell's folder browser; undone when
-// the dialog ends, if this call began it.
-class ComApartment {
-public:
-    ComApartment()
-        : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
-    {
-    }
-    ~ComApartment()
-    {
-        if (m_initialised)
-            CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool m_initialised;
-};
 
 // An item identifier list the shell allocated.
 struct FreeItemList {
@@ -785,7 +766,8 @@ void SettingsDialogWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
 
 void ShowSettingsFormModal(MainModule& module)
 {
-    const ComApartment com;
+    // COM on the dialog's thread, for the shell's folder browser.
+    const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform settings { files, codec, ProgramFolder() };

@@ -1,37 +1,13 @@
 #include "platform/win32/picture_ahead.h"
 
-#include <objbase.h>
-
 #include <string>
 
+#include "platform/win32/com_apartment.h"
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/upright_picture.h"
 #include "platform/win32/win32_file_system.h"
 
 namespace vantrel::win32 {
-
-namespace {
-
-// COM for the worker's own use of the picture loader.
-class ComApartment {
-public:
-    ComApartment()
-        : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
-    {
-    }
-    ~ComApartment()
-    {
-        if (m_initialised)
-            CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool m_initialised;
-};
-
-}
 
 bool PictureAhead::FileStamp::SameAs(const FileStamp& other) const
 {
@@ -71,7 +47,8 @@ void PictureAhead::Start(const Text& path, Rgb backColour)
             // A file written to while it was read is left to the load.
             if (!StampOf(m_prepared.Path).SameAs(before))
                 return;
-            const ComApartment apartment;
+            // COM for the worker's own use of the picture loader.
+            const ComApartment apartment { COINIT_MULTITHREADED };
             m_prepared.Image = RenderUpright(OlePicture::FromBytes(bytes), m_prepared.BackColour);
             m_prepared.Stamp = before;
         });
