@@ -2,7 +2,7 @@
 
 namespace vantrel {
 
-PreviewForm::PreviewForm(PreviewWindow& window)
+PreviewForm::PreviewForm(PreviewHost& window)
     : m_window(window)
 {
 }

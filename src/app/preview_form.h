@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/colour.h"
-#include "platform/preview_window.h"
+#include "platform/preview_host.h"
 
 namespace vantrel {
 
@@ -13,13 +13,13 @@ inline constexpr Rgb PreviewBackColour { 192, 192, 192 };
 
 class PreviewForm {
 public:
-    explicit PreviewForm(PreviewWindow& window);
+    explicit PreviewForm(PreviewHost& window);
 
     // The window is going away: a close request to it follows it.
     void Form_Unload();
 
 private:
-    PreviewWindow& m_window;
+    PreviewHost& m_window;
 };
 
 }

@@ -68,7 +68,7 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& t
     return placement;
 }
 
-void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewWindow& window)
+void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& window)
 {
     const std::int32_t host = ReadHostHandle(argumentText);
     bool hostExists = false;

@@ -8,7 +8,7 @@
 #include "app/preview_form.h"
 #include "core/main_module.h"
 #include "core/text.h"
-#include "platform/preview_window.h"
+#include "platform/preview_host.h"
 
 namespace vantrel {
 
@@ -29,6 +29,6 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& t
 // no window ends the program at once, and so does a window that cannot be
 // made or that the host will not take as its child: nothing would ever end
 // such a preview. Otherwise the program lives until the window is gone.
-void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewWindow& window);
+void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& window);
 
 }

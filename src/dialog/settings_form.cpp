@@ -44,13 +44,13 @@ void DrawEdgeBox(DialogPictureBox& box, std::int32_t edge)
     box.DrawEdge({ 0, 0, box.ScaleWidth(), box.ScaleHeight() }, edge);
 }
 
-void ZoomFromCursor(const MainModule& module, SettingsWindow& window)
+void ZoomFromCursor(const MainModule& module, SettingsHost& window)
 {
     const RectPx from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
     window.DrawAnimatedRects(from, window.WindowRect());
 }
 
-void ZoomToCursor(const MainModule& module, SettingsWindow& window)
+void ZoomToCursor(const MainModule& module, SettingsHost& window)
 {
     const RectPx to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
     window.DrawAnimatedRects(window.WindowRect(), to);
@@ -74,7 +74,7 @@ Text DecimalText(std::int32_t value)
 }
 
 SettingsForm::SettingsForm(
-    MainModule& module, SettingsWindow& window, FileSystem& files, const SettingsPlatform& settings)
+    MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings)
     : m_module(module)
     , m_window(window)
     , m_files(files)
@@ -94,7 +94,7 @@ const std::array<DialogControl, 23>& SettingsForm::HandCursorControls()
 void SettingsForm::Form_Load()
 {
     MainModule& m = m_module;
-    SettingsWindow& w = m_window;
+    SettingsHost& w = m_window;
     DialogPictureBox& picC = w.Picture(C::Pic_C);
 
     // 1-2: a client area of exactly Pic_C's size, centred on the screen.

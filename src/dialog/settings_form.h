@@ -11,7 +11,7 @@
 #include "core/main_module.h"
 #include "core/text.h"
 #include "platform/file_system.h"
-#include "platform/settings_window.h"
+#include "platform/settings_host.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -28,8 +28,8 @@ void DrawEdgeBox(DialogPictureBox& box, std::int32_t edge);
 
 // The caption animation from the point (CursorX, CursorY) to the window's
 // outer rectangle, and back.
-void ZoomFromCursor(const MainModule& module, SettingsWindow& window);
-void ZoomToCursor(const MainModule& module, SettingsWindow& window);
+void ZoomFromCursor(const MainModule& module, SettingsHost& window);
+void ZoomToCursor(const MainModule& module, SettingsHost& window);
 
 // The sideways scroll range of a list: its width divided by the twips per
 // pixel, plus 300, rounded half to even.
@@ -78,7 +78,7 @@ enum class ToggleState : std::uint8_t { Unset, On, Off };
 class SettingsForm {
 public:
     // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsWindow& window, FileSystem& files, const SettingsPlatform& settings);
+    SettingsForm(MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings);
 
     void Form_Load();
     void Form_Unload();
@@ -147,7 +147,7 @@ private:
     void ShowEmptyPreview();
 
     MainModule& m_module;
-    SettingsWindow& m_window;
+    SettingsHost& m_window;
     FileSystem& m_files;
 
     ScrollBarValue m_intval { -60, -5, 5, 5, -5 };

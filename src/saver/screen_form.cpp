@@ -15,7 +15,7 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen)
     return measures;
 }
 
-ScreenForm::ScreenForm(MainModule& module, SaverWindow& window, bool testRun)
+ScreenForm::ScreenForm(MainModule& module, ScreenHost& window, bool testRun)
     : m_module(module)
     , m_window(window)
     , m_testRun(testRun)

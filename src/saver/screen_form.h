@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/main_module.h"
-#include "platform/saver_window.h"
+#include "platform/screen_host.h"
 #include "saver/background.h"
 #include "saver/ball.h"
 #include "saver/cube_scene.h"
@@ -41,7 +41,7 @@ struct SlideshowState {
 
 class ScreenForm final : private FrameCanvas {
 public:
-    ScreenForm(MainModule& module, SaverWindow& window, bool testRun);
+    ScreenForm(MainModule& module, ScreenHost& window, bool testRun);
 
     void Form_Load();
     void Timer1_Timer();
@@ -80,7 +80,7 @@ private:
     void PaintBallFromTable();
 
     MainModule& m_module;
-    SaverWindow& m_window;
+    ScreenHost& m_window;
     bool m_testRun;
     bool m_inFrame = false;
     ScreenMeasures m_measures;

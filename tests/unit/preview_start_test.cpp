@@ -90,9 +90,9 @@ TEST(PreviewPlacementFor, ASideBeyondSixteenBitTwipsStaysZero)
 }
 
 // Logs every call as text; a step named in failing throws.
-class FakePreviewWindow final : public PreviewWindow {
+class FakePreviewHost final : public PreviewHost {
 public:
-    FakePreviewWindow()
+    FakePreviewHost()
         : m_imgPrev("Img_Prev", log)
     {
         m_imgPrev.BuiltIn[VANTREL_PREVIEW_THUMBNAIL] = { 152, 112 };
@@ -177,7 +177,7 @@ TEST(PreviewStartUp, EmbedsTheFormInTheHostPane)
 {
     for (const char16_t* argument : { u"/p 1234", u"/p:1234", u"/P 1234", u"/p  1234", u"/p 12 34" }) {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         PreviewStartUp(argument, module, window);
         EXPECT_EQ(window.log, FullStartUp) << ::testing::PrintToString(Text(argument));
         EXPECT_EQ(module.PreviewPlacement.Left, 0);
@@ -204,7 +204,7 @@ TEST(PreviewStartUp, TheWindowTakesThePaneSizeWhateverThePicture)
     };
     for (const Case& c : cases) {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         window.hostRect = c.host;
         window.twips = c.twips;
         PreviewStartUp(u"/p 1234", module, window);
@@ -218,7 +218,7 @@ TEST(PreviewStartUp, AMissingOrUnknownHostEndsTheProgramAtOnce)
 {
     for (const char16_t* argument : { u"/p", u"/p ", u"/p 0", u"/p abc", u"/p 99999999999", u"/p1234" }) {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         PreviewStartUp(argument, module, window);
         const Log& log = window.log;
         ASSERT_FALSE(log.empty());
@@ -226,7 +226,7 @@ TEST(PreviewStartUp, AMissingOrUnknownHostEndsTheProgramAtOnce)
         EXPECT_EQ(std::count(log.begin(), log.end(), "load"), 0) << "no window is made";
     }
     MainModule module;
-    FakePreviewWindow window;
+    FakePreviewHost window;
     PreviewStartUp(u"/p -5", module, window);
     EXPECT_EQ(window.log, (Log { "exists -5", "end" }));
 }
@@ -235,14 +235,14 @@ TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
 {
     {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         window.loadSucceeds = false;
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "end" }));
     }
     {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         window.parentAccepted = false;
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
@@ -255,7 +255,7 @@ TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
     // Each of these steps failing leaves every other step in its place.
     for (const char* step : { "back", "child style", "image", "place" }) {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         window.failing = { step };
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log, FullStartUp) << step;
@@ -263,7 +263,7 @@ TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
     // Without the host's rectangle the window is placed with no size.
     {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         window.failing = { "rect" };
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log[8], "place 0,0 0x0");
@@ -271,7 +271,7 @@ TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
     // A failing twips query leaves the standard 15 twips per pixel.
     {
         MainModule module;
-        FakePreviewWindow window;
+        FakePreviewHost window;
         window.failing = { "twips" };
         window.twips = { 1, 1 };
         PreviewStartUp(u"/p 1234", module, window);
@@ -283,7 +283,7 @@ TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
 TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)
 {
     MainModule module;
-    FakePreviewWindow window;
+    FakePreviewHost window;
     static_cast<test::FakePictureBox&>(window.ImgPrev()).BuiltIn.clear();
     PreviewStartUp(u"/p 1234", module, window);
     Log expected = FullStartUp;
@@ -294,7 +294,7 @@ TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)
 TEST(PreviewStartUp, ReadsNoSettings)
 {
     MainModule module;
-    FakePreviewWindow window;
+    FakePreviewHost window;
     PreviewStartUp(u"/p 1234", module, window);
     EXPECT_EQ(module.ImageFolder, Text());
     EXPECT_EQ(module.ImageCount, 0);
@@ -304,7 +304,7 @@ TEST(PreviewStartUp, ReadsNoSettings)
 
 TEST(PreviewForm, UnloadPostsACloseRequestToItsOwnWindow)
 {
-    FakePreviewWindow window;
+    FakePreviewHost window;
     PreviewForm form(window);
     form.Form_Unload();
     EXPECT_EQ(window.log, (Log { "post close" }));

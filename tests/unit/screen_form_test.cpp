@@ -92,7 +92,7 @@ private:
     std::vector<std::string>& m_log;
 };
 
-class FakeSaverWindow final : public SaverWindow {
+class FakeScreenHost final : public ScreenHost {
 public:
     std::vector<std::string> log;
     FakePictureBox display { "Display", log };
@@ -112,7 +112,7 @@ public:
     bool timer2Running = false;
     bool timer2DuringPump = false;
 
-    FakeSaverWindow()
+    FakeScreenHost()
     {
         picD.BuiltIn[SampleId] = { 400, 300 };
         picD.LoadBuiltInPicture(SampleId);
@@ -170,7 +170,7 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
     MainModule module;
     FillBallColours(module);
     module.BallOffsetX = 40;
-    FakeSaverWindow window;
+    FakeScreenHost window;
     window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
     ScreenForm form(module, window, false);
     form.Form_Load();
@@ -204,7 +204,7 @@ TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
 {
     MainModule module;
     FillBallColours(module);
-    FakeSaverWindow window;
+    FakeScreenHost window;
     ScreenForm form(module, window, false);
     form.Form_Load();
     window.log.clear();
@@ -255,7 +255,7 @@ TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
 {
     MainModule module;
     FillBallColours(module);
-    FakeSaverWindow window;
+    FakeScreenHost window;
     window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
     // Colour 1, direction 0 (+3, +3), then colours 5 and 9 at the two bounces.
     window.random.values = { 0.15f, 0.1f, 0.55f, 0.95f };
@@ -296,7 +296,7 @@ TEST(ScreenForm, ACornerBounceRecoloursOnce)
 {
     MainModule module;
     FillBallColours(module);
-    FakeSaverWindow window;
+    FakeScreenHost window;
     window.screen = { 768 * 15.0, 768 * 15.0, 15, 15 }; // both axes turn at 351 in one frame
     window.random.values = { 0.0f, 0.0f, 0.45f };
     ScreenForm form(module, window, false);
@@ -317,7 +317,7 @@ TEST(ScreenForm, ACornerBounceRecoloursOnce)
 TEST(ScreenForm, MouseEndsTheSaver)
 {
     MainModule module;
-    FakeSaverWindow window;
+    FakeScreenHost window;
     ScreenForm saver(module, window, false);
     saver.Display_MouseMove(10, 10);
     saver.Display_MouseMove(10, 500);
@@ -325,7 +325,7 @@ TEST(ScreenForm, MouseEndsTheSaver)
     saver.Display_MouseMove(11, 11);
     EXPECT_EQ(window.log, (std::vector<std::string> { "end" }));
 
-    FakeSaverWindow testWindow;
+    FakeScreenHost testWindow;
     ScreenForm testRun(module, testWindow, true);
     testRun.Display_MouseMove(10, 10);
     testRun.Display_MouseMove(300, 300);
@@ -356,7 +356,7 @@ std::vector<std::string> WithoutBall(const std::vector<std::string>& log)
 
 struct Slideshow {
     MainModule module;
-    FakeSaverWindow window;
+    FakeScreenHost window;
     ScreenForm form { module, window, false };
 
     Slideshow(std::vector<std::pair<Text, test::FakePictureSize>> entries, std::int16_t interval,

@@ -16,7 +16,7 @@
 #include "core/numeric.h"
 #include "settings/image_list.h"
 
-#include "fake_settings_window.h"
+#include "fake_settings_host.h"
 #include "settings_dialog_fixture.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
@@ -26,7 +26,7 @@ namespace {
 
 using C = DialogControl;
 using test::Dialog;
-using test::FakeSettingsWindow;
+using test::FakeSettingsHost;
 using test::SettingsFile;
 
 // The file a first save writes, for the values given.

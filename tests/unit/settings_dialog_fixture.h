@@ -14,7 +14,7 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "fake_settings_window.h"
+#include "fake_settings_host.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 
@@ -83,7 +83,7 @@ struct Dialog {
     MemoryFileSystem files;
     IconvTextCodec codec;
     SettingsPlatform settings { files, codec, u"C:\\Program" };
-    FakeSettingsWindow window;
+    FakeSettingsHost window;
     SettingsForm form { module, window, files, settings };
 };
 

@@ -7,7 +7,7 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "fake_settings_window.h"
+#include "fake_settings_host.h"
 #include "settings_dialog_fixture.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
@@ -17,7 +17,7 @@ namespace {
 
 using C = DialogControl;
 using test::Dialog;
-using test::FakeSettingsWindow;
+using test::FakeSettingsHost;
 
 TEST(SettingsForm, TileTextureCoversPicCColumnByColumn)
 {

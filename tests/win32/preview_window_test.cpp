@@ -160,7 +160,7 @@ TEST(Thumbnail, IsBuiltInAt152By112AndShowsTheSaver)
     EXPECT_GT(blue(47, 60), red(47, 60) + 40);
 }
 
-TEST(PreviewWindow, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
+TEST(PreviewHost, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
 {
     const Dib thumbnail = Thumbnail();
     ASSERT_TRUE(static_cast<bool>(thumbnail));
@@ -173,7 +173,7 @@ TEST(PreviewWindow, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
         HostPane host(size.width, size.height);
         ASSERT_NE(host.Pane(), nullptr);
         MainModule module;
-        PreviewFormWindow window;
+        PreviewWindow window;
         PreviewForm form(window);
         window.Attach(form);
         PreviewStartUp(host.ArgumentText(), module, window);
@@ -207,11 +207,11 @@ TEST(PreviewWindow, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
     }
 }
 
-TEST(PreviewWindow, GoesWithThePaneAndEndsTheMessageLoop)
+TEST(PreviewHost, GoesWithThePaneAndEndsTheMessageLoop)
 {
     HostPane host(152, 112);
     MainModule module;
-    PreviewFormWindow window;
+    PreviewWindow window;
     PreviewForm form(window);
     window.Attach(form);
     PreviewStartUp(host.ArgumentText(u"/p:"), module, window);

@@ -14,7 +14,7 @@ bool EndsInLineBreakOrBlank(const Text& text)
 
 TEST(SettingsWindowTexts, ErrorDescriptionsAreTheSystemsOwnWithoutLineEnds)
 {
-    SettingsDialogWindow window;
+    SettingsWindow window;
     const Text notFound = window.ErrorDescription(PlatformError::FileNotFound);
     const Text overflow = window.ErrorDescription(PlatformError::Overflow);
     EXPECT_FALSE(notFound.empty());

@@ -11,7 +11,7 @@
 
 #include "platform/cover_host.h"
 #include "platform/monitors.h"
-#include "saver/monitor_cover.h"
+#include "saver/cover_form.h"
 
 namespace vantrel::win32 {
 

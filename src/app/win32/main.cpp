@@ -36,7 +36,7 @@ public:
 
     void StartPreview(const Text& argumentText) override
     {
-        m_previewWindow = std::make_unique<win32::PreviewFormWindow>();
+        m_previewWindow = std::make_unique<win32::PreviewWindow>();
         m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
         m_previewWindow->Attach(*m_previewForm);
         PreviewStartUp(argumentText, m_module, *m_previewWindow);
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<ScreenForm> m_screenForm;
     std::vector<std::unique_ptr<win32::CoverWindow>> m_covers;
 
-    std::unique_ptr<win32::PreviewFormWindow> m_previewWindow;
+    std::unique_ptr<win32::PreviewWindow> m_previewWindow;
     std::unique_ptr<PreviewForm> m_previewForm;
 };
 

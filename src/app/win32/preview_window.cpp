@@ -28,7 +28,7 @@ double TwipsPerPixelAt(int dotsPerInch) { return 1440.0 / (dotsPerInch > 0 ? dot
 
 HWND WindowFromHostNumber(std::int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
 
-PreviewFormWindow::~PreviewFormWindow()
+PreviewWindow::~PreviewWindow()
 {
     if (m_window) {
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
@@ -36,9 +36,9 @@ PreviewFormWindow::~PreviewFormWindow()
     }
 }
 
-bool PreviewFormWindow::HostExists(std::int32_t host) { return IsWindow(WindowFromHostNumber(host)) != FALSE; }
+bool PreviewWindow::HostExists(std::int32_t host) { return IsWindow(WindowFromHostNumber(host)) != FALSE; }
 
-bool PreviewFormWindow::GetHostRect(std::int32_t host, PixelRect& rect)
+bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
 {
     RECT outer {};
     if (!GetWindowRect(WindowFromHostNumber(host), &outer))
@@ -47,7 +47,7 @@ bool PreviewFormWindow::GetHostRect(std::int32_t host, PixelRect& rect)
     return true;
 }
 
-TwipsPerPixel PreviewFormWindow::ScreenTwipsPerPixel()
+TwipsPerPixel PreviewWindow::ScreenTwipsPerPixel()
 {
     WindowDc screen { nullptr };
     if (!screen.Get())
@@ -56,10 +56,10 @@ TwipsPerPixel PreviewFormWindow::ScreenTwipsPerPixel()
         TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSY)) };
 }
 
-bool PreviewFormWindow::Load()
+bool PreviewWindow::Load()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &RouteToHost<PreviewFormWindow>))
+    if (!RegisterWindowClass(instance, &RouteToHost<PreviewWindow>))
         return false;
     // Borderless and hidden; a tool window stays out of the task bar.
     return CreateWindowExW(WS_EX_TOOLWINDOW, WindowClassName, Wide(PreviewFormTitle), WS_POPUP, 0, 0, 0, 0,
@@ -67,21 +67,21 @@ bool PreviewFormWindow::Load()
         != nullptr;
 }
 
-void PreviewFormWindow::SetBackColour(Rgb colour)
+void PreviewWindow::SetBackColour(Rgb colour)
 {
     m_backColour = colour;
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void PreviewFormWindow::PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+void PreviewWindow::PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
     m_imgPrevArea = { left, top, left + std::max(width, 0), top + std::max(height, 0) };
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void PreviewFormWindow::AddChildStyle()
+void PreviewWindow::AddChildStyle()
 {
     // A window can be a child or a popup, not both: the popup bit that made
     // the window borderless on its own gives way to the child bit.
@@ -89,29 +89,29 @@ void PreviewFormWindow::AddChildStyle()
     SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
 }
 
-bool PreviewFormWindow::SetParent(std::int32_t host)
+bool PreviewWindow::SetParent(std::int32_t host)
 {
     const HWND parent = WindowFromHostNumber(host);
     ::SetParent(m_window, parent);
     return m_window && GetAncestor(m_window, GA_PARENT) == parent;
 }
 
-void PreviewFormWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+void PreviewWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
     SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void PreviewFormWindow::Show()
+void PreviewWindow::Show()
 {
     // The host's page keeps the focus.
     ShowWindow(m_window, SW_SHOWNA);
 }
 
-void PreviewFormWindow::PostCloseRequest() { PostMessageW(m_window, WM_CLOSE, 0, 0); }
+void PreviewWindow::PostCloseRequest() { PostMessageW(m_window, WM_CLOSE, 0, 0); }
 
-void PreviewFormWindow::EndProgram() { ExitProcess(0); }
+void PreviewWindow::EndProgram() { ExitProcess(0); }
 
-void PreviewFormWindow::PaintInto(HDC dc, const RECT& area) const
+void PreviewWindow::PaintInto(HDC dc, const RECT& area) const
 {
     // The picture at natural size from the control's corner, clipped to the
     // control; the back colour everywhere else.
@@ -147,7 +147,7 @@ void PreviewFormWindow::PaintInto(HDC dc, const RECT& area) const
             FillRect(dc, &part, back.Get());
 }
 
-LRESULT PreviewFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -165,20 +165,20 @@ LRESULT PreviewFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-void PreviewFormWindow::OnPaint()
+void PreviewWindow::OnPaint()
 {
     PaintDc paint { m_window };
     PaintInto(paint.Get(), paint.Area());
 }
 
-void PreviewFormWindow::OnPrintClient(HDC dc)
+void PreviewWindow::OnPrintClient(HDC dc)
 {
     RECT client {};
     GetClientRect(m_window, &client);
     PaintInto(dc, client);
 }
 
-void PreviewFormWindow::OnDestroy()
+void PreviewWindow::OnDestroy()
 {
     // The host destroyed its pane, or the window was closed: the form is
     // unloaded, and preview mode has no other window to live for.

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/preview_window.h"
+#include "platform/preview_host.h"
 #include "platform/win32/dib_picture_box.h"
 
 namespace vantrel {
@@ -21,12 +21,12 @@ namespace vantrel::win32 {
 // sign-extended, as the platform widens a handle a 32-bit program passed.
 HWND WindowFromHostNumber(std::int32_t number);
 
-class PreviewFormWindow final : public PreviewWindow {
+class PreviewWindow final : public PreviewHost {
 public:
-    PreviewFormWindow() = default;
-    ~PreviewFormWindow() override;
-    PreviewFormWindow(const PreviewFormWindow&) = delete;
-    PreviewFormWindow& operator=(const PreviewFormWindow&) = delete;
+    PreviewWindow() = default;
+    ~PreviewWindow() override;
+    PreviewWindow(const PreviewWindow&) = delete;
+    PreviewWindow& operator=(const PreviewWindow&) = delete;
 
     // The form that hears of the window's unload.
     void Attach(PreviewForm& form) { m_form = &form; }

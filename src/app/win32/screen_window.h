@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/saver_window.h"
+#include "platform/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 
@@ -17,7 +17,7 @@ class ScreenForm;
 
 namespace vantrel::win32 {
 
-class ScreenWindow final : public SaverWindow {
+class ScreenWindow final : public ScreenHost {
 public:
     // The window's timers: Timer1 draws the frames, Timer2 counts the
     // slideshow's seconds.

@@ -83,9 +83,9 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 
 }
 
-SettingsDialogWindow::SettingsDialogWindow() = default;
+SettingsWindow::SettingsWindow() = default;
 
-SettingsDialogWindow::~SettingsDialogWindow()
+SettingsWindow::~SettingsWindow()
 {
     if (m_window) {
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
@@ -95,10 +95,10 @@ SettingsDialogWindow::~SettingsDialogWindow()
         DestroyWindow(m_owner);
 }
 
-bool SettingsDialogWindow::Create(SettingsForm& form)
+bool SettingsWindow::Create(SettingsForm& form)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &RouteToHost<SettingsDialogWindow>))
+    if (!RegisterWindowClass(instance, &RouteToHost<SettingsWindow>))
         return false;
     m_form = &form;
     // An owned window stays out of the task bar; its owner is never shown.
@@ -112,7 +112,7 @@ bool SettingsDialogWindow::Create(SettingsForm& form)
     return CreateControls();
 }
 
-bool SettingsDialogWindow::CreateControls()
+bool SettingsWindow::CreateControls()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     m_fontFace = ChooseDialogFace(DialogFontFace);
@@ -161,7 +161,7 @@ bool SettingsDialogWindow::CreateControls()
     return m_list && m_scroll && m_check;
 }
 
-void SettingsDialogWindow::RunModal()
+void SettingsWindow::RunModal()
 {
     if (!m_window)
         return;
@@ -175,7 +175,7 @@ void SettingsDialogWindow::RunModal()
     }
 }
 
-ScreenTwips SettingsDialogWindow::Screen()
+ScreenTwips SettingsWindow::Screen()
 {
     WindowDc screen { nullptr };
     const int dpiX = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
@@ -186,7 +186,7 @@ ScreenTwips SettingsDialogWindow::Screen()
         twipsPerPixelX, twipsPerPixelY };
 }
 
-void SettingsDialogWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
+void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
 {
     RECT outer { 0, 0, width, height };
     if (!AdjustWindowRectEx(&outer, WindowStyle, FALSE, WindowExStyle))
@@ -195,19 +195,19 @@ void SettingsDialogWindow::SetClientSizePx(std::int32_t width, std::int32_t heig
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RectPx SettingsDialogWindow::WindowRect()
+RectPx SettingsWindow::WindowRect()
 {
     RECT outer {};
     GetWindowRect(m_window, &outer);
     return { outer.left, outer.top, outer.right, outer.bottom };
 }
 
-void SettingsDialogWindow::MoveToPx(std::int32_t left, std::int32_t top)
+void SettingsWindow::MoveToPx(std::int32_t left, std::int32_t top)
 {
     SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-DialogPictureBox& SettingsDialogWindow::Picture(DialogControl box)
+DialogPictureBox& SettingsWindow::Picture(DialogControl box)
 {
     DibDialogBox* found = m_boxes[At(box)].get();
     if (!found)
@@ -215,7 +215,7 @@ DialogPictureBox& SettingsDialogWindow::Picture(DialogControl box)
     return *found;
 }
 
-void SettingsDialogWindow::SetCaption(DialogControl label, const Text& text)
+void SettingsWindow::SetCaption(DialogControl label, const Text& text)
 {
     if (m_captions[At(label)] == text)
         return;
@@ -223,22 +223,22 @@ void SettingsDialogWindow::SetCaption(DialogControl label, const Text& text)
     InvalidateControl(label);
 }
 
-Text SettingsDialogWindow::Caption(DialogControl label) { return m_captions[At(label)]; }
+Text SettingsWindow::Caption(DialogControl label) { return m_captions[At(label)]; }
 
-void SettingsDialogWindow::SetButtonFace(DialogControl image, ButtonFace face)
+void SettingsWindow::SetButtonFace(DialogControl image, ButtonFace face)
 {
     m_faces[At(image)] = face;
     InvalidateControl(image);
 }
 
-void SettingsDialogWindow::ListClear() { SendMessageW(m_list, LB_RESETCONTENT, 0, 0); }
+void SettingsWindow::ListClear() { SendMessageW(m_list, LB_RESETCONTENT, 0, 0); }
 
-void SettingsDialogWindow::ListAddItem(const Text& item)
+void SettingsWindow::ListAddItem(const Text& item)
 {
     SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
 }
 
-void SettingsDialogWindow::ListAddItems(const std::vector<Text>& items)
+void SettingsWindow::ListAddItems(const std::vector<Text>& items)
 {
     // A shown list would draw itself and its scroll bar again after every
     // entry.
@@ -250,18 +250,18 @@ void SettingsDialogWindow::ListAddItems(const std::vector<Text>& items)
     RedrawWindow(m_list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-std::int32_t SettingsDialogWindow::ListCount()
+std::int32_t SettingsWindow::ListCount()
 {
     const LRESULT count = SendMessageW(m_list, LB_GETCOUNT, 0, 0);
     return count == LB_ERR ? 0 : static_cast<std::int32_t>(count);
 }
 
-void SettingsDialogWindow::SetListHorizontalExtent(std::int32_t extent)
+void SettingsWindow::SetListHorizontalExtent(std::int32_t extent)
 {
     SendMessageW(m_list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
 }
 
-void SettingsDialogWindow::ShowIntvalValue(std::int16_t value)
+void SettingsWindow::ShowIntvalValue(std::int16_t value)
 {
     SCROLLINFO info {};
     info.cbSize = sizeof(info);
@@ -272,21 +272,21 @@ void SettingsDialogWindow::ShowIntvalValue(std::int16_t value)
     SetScrollInfo(m_scroll, SB_CTL, &info, TRUE);
 }
 
-void SettingsDialogWindow::ShowCheckValue(std::int16_t value)
+void SettingsWindow::ShowCheckValue(std::int16_t value)
 {
     const WPARAM state = value == 1 ? BST_CHECKED : value == 2 ? BST_INDETERMINATE : BST_UNCHECKED;
     SendMessageW(m_check, BM_SETCHECK, state, 0);
 }
 
-void SettingsDialogWindow::SetHandCursor(DialogControl control) { m_hand[At(control)] = true; }
+void SettingsWindow::SetHandCursor(DialogControl control) { m_hand[At(control)] = true; }
 
-void SettingsDialogWindow::SetMousePointer(MousePointer pointer)
+void SettingsWindow::SetMousePointer(MousePointer pointer)
 {
     m_pointer = pointer;
     SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
 }
 
-std::optional<PointPx> SettingsDialogWindow::CursorPos()
+std::optional<PointPx> SettingsWindow::CursorPos()
 {
     POINT position {};
     if (!GetCursorPos(&position))
@@ -294,14 +294,14 @@ std::optional<PointPx> SettingsDialogWindow::CursorPos()
     return PointPx { position.x, position.y };
 }
 
-void SettingsDialogWindow::DrawAnimatedRects(const RectPx& from, const RectPx& to)
+void SettingsWindow::DrawAnimatedRects(const RectPx& from, const RectPx& to)
 {
     const RECT start { from.Left, from.Top, from.Right, from.Bottom };
     const RECT end { to.Left, to.Top, to.Right, to.Bottom };
     ::DrawAnimatedRects(m_window, IDANI_CAPTION, &start, &end);
 }
 
-void SettingsDialogWindow::MovePicture(DialogControl box, std::int32_t left, std::int32_t top)
+void SettingsWindow::MovePicture(DialogControl box, std::int32_t left, std::int32_t top)
 {
     DibDialogBox* picture = m_boxes[At(box)].get();
     if (!picture)
@@ -315,7 +315,7 @@ void SettingsDialogWindow::MovePicture(DialogControl box, std::int32_t left, std
     InvalidateControl(box);
 }
 
-void SettingsDialogWindow::ShowPicture(DialogControl box, bool visible)
+void SettingsWindow::ShowPicture(DialogControl box, bool visible)
 {
     if (m_hidden[At(box)] == !visible)
         return;
@@ -323,7 +323,7 @@ void SettingsDialogWindow::ShowPicture(DialogControl box, bool visible)
     InvalidateControl(box);
 }
 
-std::optional<Text> SettingsDialogWindow::ListSelectedText()
+std::optional<Text> SettingsWindow::ListSelectedText()
 {
     const LRESULT selected = SendMessageW(m_list, LB_GETCURSEL, 0, 0);
     if (selected == LB_ERR)
@@ -339,7 +339,7 @@ std::optional<Text> SettingsDialogWindow::ListSelectedText()
     return Text(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(copied));
 }
 
-std::optional<Text> SettingsDialogWindow::BrowseForFolder(const Text& instruction)
+std::optional<Text> SettingsWindow::BrowseForFolder(const Text& instruction)
 {
     std::array<wchar_t, MAX_PATH> displayName {};
     BROWSEINFOW info {};
@@ -365,17 +365,17 @@ std::optional<Text> SettingsDialogWindow::BrowseForFolder(const Text& instructio
     return text;
 }
 
-void SettingsDialogWindow::OpenAddress(const Text& address)
+void SettingsWindow::OpenAddress(const Text& address)
 {
     ShellExecuteW(m_window, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
 }
 
-void SettingsDialogWindow::ShowMessage(const Text& message)
+void SettingsWindow::ShowMessage(const Text& message)
 {
     MessageBoxW(m_window, Wide(message), Wide(ProgramTitle), MB_OK);
 }
 
-Text SettingsDialogWindow::ErrorDescription(PlatformError error)
+Text SettingsWindow::ErrorDescription(PlatformError error)
 {
     switch (error) {
     case PlatformError::FileNotFound:
@@ -386,13 +386,13 @@ Text SettingsDialogWindow::ErrorDescription(PlatformError error)
     return {};
 }
 
-Text SettingsDialogWindow::LastFailureDescription()
+Text SettingsWindow::LastFailureDescription()
 {
     const DWORD code = GetLastError();
     return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
 }
 
-void SettingsDialogWindow::PumpEvents()
+void SettingsWindow::PumpEvents()
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -405,15 +405,15 @@ void SettingsDialogWindow::PumpEvents()
     }
 }
 
-void SettingsDialogWindow::Unload()
+void SettingsWindow::Unload()
 {
     if (m_window)
         DestroyWindow(m_window);
 }
 
-void SettingsDialogWindow::EndProgram() { ExitProcess(0); }
+void SettingsWindow::EndProgram() { ExitProcess(0); }
 
-LRESULT SettingsDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -461,7 +461,7 @@ LRESULT SettingsDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-POINT SettingsDialogWindow::InnerOrigin(DialogControl container) const
+POINT SettingsWindow::InnerOrigin(DialogControl container) const
 {
     if (container == DialogControl::Count)
         return { 0, 0 };
@@ -472,7 +472,7 @@ POINT SettingsDialogWindow::InnerOrigin(DialogControl container) const
     return { outer.x + place.x + border, outer.y + place.y + border };
 }
 
-POINT SettingsDialogWindow::Place(DialogControl control) const
+POINT SettingsWindow::Place(DialogControl control) const
 {
     if (const std::optional<POINT>& moved = m_moved[At(control)])
         return *moved;
@@ -480,9 +480,9 @@ POINT SettingsDialogWindow::Place(DialogControl control) const
     return { layout.Left, layout.Top };
 }
 
-bool SettingsDialogWindow::Shown(const ControlLayout& layout) const { return layout.Visible && !m_hidden[At(layout.Id)]; }
+bool SettingsWindow::Shown(const ControlLayout& layout) const { return layout.Visible && !m_hidden[At(layout.Id)]; }
 
-RECT SettingsDialogWindow::ClientRect(DialogControl control) const
+RECT SettingsWindow::ClientRect(DialogControl control) const
 {
     const ControlLayout& layout = LayoutOf(control);
     const POINT origin = InnerOrigin(layout.Container);
@@ -493,7 +493,7 @@ RECT SettingsDialogWindow::ClientRect(DialogControl control) const
     return { origin.x + place.x, origin.y + place.y, origin.x + place.x + width, origin.y + place.y + height };
 }
 
-RECT SettingsDialogWindow::ContainerClip(DialogControl control) const
+RECT SettingsWindow::ContainerClip(DialogControl control) const
 {
     const DialogControl container = LayoutOf(control).Container;
     if (container == DialogControl::Count)
@@ -504,7 +504,7 @@ RECT SettingsDialogWindow::ContainerClip(DialogControl control) const
         { origin.x, origin.y, origin.x + box.ScaleWidth(), origin.y + box.ScaleHeight() }, ContainerClip(container));
 }
 
-DialogControl SettingsDialogWindow::HitTest(POINT point) const
+DialogControl SettingsWindow::HitTest(POINT point) const
 {
     const auto layout = SettingsLayout();
     for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
@@ -517,7 +517,7 @@ DialogControl SettingsDialogWindow::HitTest(POINT point) const
     return DialogControl::Count;
 }
 
-void SettingsDialogWindow::InvalidateControl(DialogControl control)
+void SettingsWindow::InvalidateControl(DialogControl control)
 {
     if (!m_window)
         return;
@@ -530,7 +530,7 @@ void SettingsDialogWindow::InvalidateControl(DialogControl control)
     InvalidateRect(m_window, &area, FALSE);
 }
 
-const DibDialogBox& SettingsDialogWindow::ImagePicture(DialogControl image) const
+const DibDialogBox& SettingsWindow::ImagePicture(DialogControl image) const
 {
     switch (LayoutOf(image).Picture) {
     case ImagePicture::Sample:
@@ -542,7 +542,7 @@ const DibDialogBox& SettingsDialogWindow::ImagePicture(DialogControl image) cons
     }
 }
 
-void SettingsDialogWindow::OnPaint()
+void SettingsWindow::OnPaint()
 {
     PaintDc paint { m_window };
     const RECT area = paint.Area();
@@ -587,7 +587,7 @@ void SettingsDialogWindow::OnPaint()
     BitBlt(paint.Get(), area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
 }
 
-void SettingsDialogWindow::PaintBox(HDC dc, DialogControl control) const
+void SettingsWindow::PaintBox(HDC dc, DialogControl control) const
 {
     const DibDialogBox& box = *m_boxes[At(control)];
     RECT place = ClientRect(control);
@@ -599,7 +599,7 @@ void SettingsDialogWindow::PaintBox(HDC dc, DialogControl control) const
         BitBlt(dc, place.left, place.top, box.ScaleWidth(), box.ScaleHeight(), box.Image().Dc(), 0, 0, SRCCOPY);
 }
 
-void SettingsDialogWindow::PaintImage(HDC dc, const ControlLayout& layout) const
+void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
 {
     RECT place = ClientRect(layout.Id);
     if (layout.Border) {
@@ -618,7 +618,7 @@ void SettingsDialogWindow::PaintImage(HDC dc, const ControlLayout& layout) const
     }
 }
 
-void SettingsDialogWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
+void SettingsWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
 {
     RECT place = ClientRect(layout.Id);
     if (layout.Border) {
@@ -643,7 +643,7 @@ void SettingsDialogWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
     DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &place, format);
 }
 
-void SettingsDialogWindow::OnMouseDown(LPARAM position)
+void SettingsWindow::OnMouseDown(LPARAM position)
 {
     if (!m_form || m_pressed != DialogControl::Count)
         return;
@@ -662,7 +662,7 @@ void SettingsDialogWindow::OnMouseDown(LPARAM position)
         m_form->Button_MouseDown(control);
 }
 
-void SettingsDialogWindow::OnMouseUp(UINT message, LPARAM position)
+void SettingsWindow::OnMouseUp(UINT message, LPARAM position)
 {
     if (!m_form || m_pressed == DialogControl::Count)
         return;
@@ -678,7 +678,7 @@ void SettingsDialogWindow::OnMouseUp(UINT message, LPARAM position)
         Click(control);
 }
 
-void SettingsDialogWindow::Click(DialogControl control)
+void SettingsWindow::Click(DialogControl control)
 {
     for (std::int16_t i = 0; i < 4; ++i) {
         if (control == PicKind(i))
@@ -696,7 +696,7 @@ void SettingsDialogWindow::Click(DialogControl control)
         m_form->lbl_Sample_Click();
 }
 
-bool SettingsDialogWindow::OnSetCursor(HWND over)
+bool SettingsWindow::OnSetCursor(HWND over)
 {
     if (m_pointer == MousePointer::Hourglass) {
         SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -731,7 +731,7 @@ bool SettingsDialogWindow::OnSetCursor(HWND over)
     return false;
 }
 
-void SettingsDialogWindow::OnCommand(WPARAM wParam, LPARAM lParam)
+void SettingsWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (!m_form)
         return;
@@ -742,7 +742,7 @@ void SettingsDialogWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         m_form->List_1_Click();
 }
 
-void SettingsDialogWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
+void SettingsWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
 {
     if (!m_form || reinterpret_cast<HWND>(lParam) != m_scroll)
         return;
@@ -771,7 +771,7 @@ void ShowSettingsFormModal(MainModule& module)
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform settings { files, codec, ProgramFolder() };
-    SettingsDialogWindow window;
+    SettingsWindow window;
     SettingsForm form(module, window, files, settings);
     if (!window.Create(form))
         return;

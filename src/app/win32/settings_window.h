@@ -13,7 +13,7 @@
 #include "platform/win32/dpi_context.h"
 #include "core/main_module.h"
 #include "dialog/settings_layout.h"
-#include "platform/settings_window.h"
+#include "platform/settings_host.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dialog_picture_box.h"
 
@@ -23,12 +23,12 @@ class SettingsForm;
 
 namespace vantrel::win32 {
 
-class SettingsDialogWindow final : public SettingsWindow {
+class SettingsWindow final : public SettingsHost {
 public:
-    SettingsDialogWindow();
-    ~SettingsDialogWindow() override;
-    SettingsDialogWindow(const SettingsDialogWindow&) = delete;
-    SettingsDialogWindow& operator=(const SettingsDialogWindow&) = delete;
+    SettingsWindow();
+    ~SettingsWindow() override;
+    SettingsWindow(const SettingsWindow&) = delete;
+    SettingsWindow& operator=(const SettingsWindow&) = delete;
 
     // Creates the hidden window with its controls; the form gets its events.
     bool Create(SettingsForm& form);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/settings_window.h"
+#include "platform/settings_host.h"
 #include "platform/win32/dib_picture_box.h"
 
 namespace vantrel::win32 {

@@ -9,7 +9,7 @@
 
 #include "core/colour.h"
 #include "core/text.h"
-#include "platform/saver_window.h"
+#include "platform/screen_host.h"
 
 namespace vantrel {
 
@@ -147,9 +147,9 @@ enum class PlatformError : std::uint8_t {
     Overflow,     // a count went past the largest value it can hold
 };
 
-class SettingsWindow {
+class SettingsHost {
 public:
-    virtual ~SettingsWindow() = default;
+    virtual ~SettingsHost() = default;
 
     virtual ScreenTwips Screen() = 0;
     // Gives the window the outer size whose client area is width x height

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dialog/settings_layout.h"
-#include "platform/settings_window.h"
+#include "platform/settings_host.h"
 
 namespace vantrel::test {
 
@@ -95,9 +95,9 @@ private:
     Rgb m_back;
 };
 
-class FakeSettingsWindow final : public SettingsWindow {
+class FakeSettingsHost final : public SettingsHost {
 public:
-    FakeSettingsWindow()
+    FakeSettingsHost()
     {
         for (const ControlLayout& control : SettingsLayout())
             if (control.Kind == ControlKind::PictureBox)

@@ -1,4 +1,4 @@
-#include "saver/monitor_cover.h"
+#include "saver/cover_form.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -16,9 +16,9 @@ struct ScreenTwips {
     double TwipsPerPixelY = 15;
 };
 
-class SaverWindow {
+class ScreenHost {
 public:
-    virtual ~SaverWindow() = default;
+    virtual ~ScreenHost() = default;
 
     virtual ScreenTwips Screen() = 0;
     virtual void SetOuterSizePx(std::int32_t width, std::int32_t height) = 0;

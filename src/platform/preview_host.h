@@ -23,9 +23,9 @@ struct TwipsPerPixel {
     double Y = 15;
 };
 
-class PreviewWindow {
+class PreviewHost {
 public:
-    virtual ~PreviewWindow() = default;
+    virtual ~PreviewHost() = default;
 
     // Whether the number names an existing window.
     virtual bool HostExists(std::int32_t host) = 0;

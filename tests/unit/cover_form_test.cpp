@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/monitor_cover.h"
+#include "saver/cover_form.h"
 
 namespace vantrel {
 namespace {
