@@ -14,7 +14,7 @@
 
 #include "core/colour.h"
 #include "core/text.h"
-#include "platform/win32/dib_picture_box.h"
+#include "platform/win32/dib.h"
 
 namespace vantrel::win32 {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/colour.h"
-#include "platform/win32/dib_picture_box.h"
+#include "platform/win32/dib.h"
 #include "platform/win32/ole_picture.h"
 
 namespace vantrel::win32 {
