@@ -121,7 +121,7 @@ bool SettingsWindow::CreateControls()
         m_captions[At(layout.Id)] = layout.Caption;
         if (layout.Kind != ControlKind::PictureBox)
             continue;
-        auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window : nullptr);
+        auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window.Get() : nullptr);
         const POINT origin = InnerOrigin(layout.Container);
         const std::int32_t border = BorderOf(layout.Id);
         box->SetBackColour(layout.BackColour);

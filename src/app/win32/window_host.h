@@ -92,6 +92,7 @@ public:
     ~HostWindow() { Destroy(); }
 
     operator HWND() const { return m_handle; }
+    HWND Get() const { return m_handle; }
 
     void Destroy()
     {
