@@ -366,11 +366,13 @@ TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
     // A read-only file: lack of rights, and the file as it was.
     folder.Add(u"read-only.ini", "[Section]\r\n", FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
     EXPECT_EQ(folder.Bytes(u"read-only.ini"), "[Section]\r\n");
 
     // A folder where the file should be, and a folder that is not there.
     ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(u"dir.ini")), nullptr));
     EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"dir.ini"), "new\r\n"), FileWrite::Failed);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
     EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"gone\\Vantrel.ini"), "new\r\n"), FileWrite::Failed);
     EXPECT_EQ(folder.Entries(), (Names { u"dir.ini", u"read-only.ini" }));
 

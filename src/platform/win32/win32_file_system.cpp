@@ -192,10 +192,14 @@ FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view c
 {
     const DWORD existing = GetFileAttributesW(Wide(path));
     const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-    if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY))
+    // Both are told as the system tells a write to them; a folder in the
+    // file's place is no lack of rights, though.
+    if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return FileWrite::Failed;
+    }
     if (exists && (existing & FILE_ATTRIBUTE_READONLY))
-        return FileWrite::Denied;
+        return Failure(ERROR_ACCESS_DENIED);
 
     Text temporary;
     FileHandle file = CreateTemporaryBeside(path, temporary);
