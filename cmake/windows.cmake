@@ -95,6 +95,16 @@ if(TARGET dialog_scan_bench_win32)
     target_include_directories(dialog_scan_bench_win32 PRIVATE tests/e2e)
 endif()
 
+# The floor that the running saver's CPU share is measured against: a bare
+# program with the saver's timer and a small copy to its window per tick.
+add_executable(animation_floor_win32 WIN32 tests/bench/animation_floor_win32.cpp)
+target_link_libraries(animation_floor_win32 PRIVATE vantrel_win32)
+target_link_options(animation_floor_win32 PRIVATE -municode)
+# The saver measured beside it, with its frame as it is and as it was.
+add_executable(saver_run_win32 WIN32 tests/bench/saver_run_win32.cpp src/app/vantrel.rc)
+target_link_libraries(saver_run_win32 PRIVATE vantrel_hosts)
+target_link_options(saver_run_win32 PRIVATE -municode)
+
 # The soak run of the real program over a changing folder, run by scripts/soak.
 add_executable(soak_win32 tests/bench/soak_win32.cpp tests/e2e/saver_driver.cpp)
 target_include_directories(soak_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/e2e)

@@ -3,6 +3,9 @@
 // timer's own tick stays due for the next frame.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "app/win32/screen_window.h"
 #include "core/main_module.h"
 #include "saver/screen_form.h"
@@ -93,6 +96,107 @@ TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
         frameTicks += message.wParam == ScreenWindow::Timer1Id;
     EXPECT_EQ(frameTicks, 1);
 }
+
+// The frame's pump with nothing waiting, and with something waiting that a
+// look at only what is new would miss: the first look at the queue lets
+// through exactly what the pump without it dispatches.
+struct Waiting {
+    const char* name;
+    // Makes something wait in the window's queue.
+    void (*make)(HWND window);
+    int slideshowTicks; // that the pump runs
+    int frameTicksLeft; // waiting once the pump is done
+};
+
+// What waits has been seen by a look at the queue already.
+void Seen() { GetQueueStatus(QS_ALLINPUT); }
+
+const Waiting WaitingCases[] = {
+    { "nothing", [](HWND) { Seen(); }, 0, 0 },
+    { "a slideshow tick posted", [](HWND window) {
+         PostMessageW(window, WM_TIMER, ScreenWindow::Timer2Id, 0);
+         Seen();
+     }, 1, 0 },
+    { "the slideshow timer due", [](HWND window) {
+         SetTimer(window, ScreenWindow::Timer2Id, 200, nullptr);
+         Sleep(300);
+         Seen();
+     }, 1, 0 },
+    { "the frame tick alone", [](HWND window) {
+         PostMessageW(window, WM_TIMER, ScreenWindow::Timer1Id, 0);
+         Seen();
+     }, 0, 1 },
+};
+
+class FramePump : public ::testing::TestWithParam<bool> { };
+
+TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
+{
+    for (const Waiting& waiting : WaitingCases) {
+        SCOPED_TRACE(waiting.name);
+        MainModule module;
+        module.IntervalSeconds = 100; // counts the tick, changes nothing
+        ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
+        window.SetQueueLookFirst(GetParam());
+        ScreenForm form(module, window, true);
+        ASSERT_TRUE(window.Create(form));
+        KillTimer(window.Handle(), ScreenWindow::Timer1Id);
+        MSG stale;
+        while (PeekMessageW(&stale, nullptr, 0, 0, PM_REMOVE)) {
+        }
+
+        waiting.make(window.Handle());
+        window.RunWaitingEventsButFrameTick();
+        KillTimer(window.Handle(), ScreenWindow::Timer2Id);
+        EXPECT_EQ(form.Slideshow().SecondsElapsed, waiting.slideshowTicks);
+        EXPECT_EQ(form.Scene().Angles, (std::array<std::int16_t, 3> { 0, 0, 0 })) << "no frame ran inside the pump";
+        // Left waiting: the frame tick if it waited, nothing else.
+        int frameTicks = 0;
+        int others = 0;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            (message.message == WM_TIMER && message.wParam == ScreenWindow::Timer1Id ? frameTicks : others) += 1;
+        EXPECT_EQ(frameTicks, waiting.frameTicksLeft);
+        EXPECT_EQ(others, 0);
+    }
+}
+
+TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
+{
+    MainModule module;
+    module.IntervalSeconds = 100;
+    ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
+    window.SetQueueLookFirst(GetParam());
+    ScreenForm form(module, window, true);
+    ASSERT_TRUE(window.Create(form));
+    KillTimer(window.Handle(), ScreenWindow::Timer1Id);
+
+    const HWND handle = window.Handle();
+    DWORD_PTR result = 0;
+    LRESULT sent = 0;
+    std::atomic<bool> answered { false };
+    std::thread sender([&] {
+        sent = SendMessageTimeoutW(handle, WM_TIMER, ScreenWindow::Timer2Id, 0, SMTO_NORMAL, 5000, &result);
+        answered = true;
+    });
+    // The message waits once the queue says so; it has been looked at.
+    for (int i = 0; i < 500 && !(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE); ++i)
+        Sleep(10);
+    window.RunWaitingEventsButFrameTick();
+    const int ticks = form.Slideshow().SecondsElapsed;
+    // A sender the pump missed is answered here, so that its thread ends.
+    MSG message;
+    while (!answered) {
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        Sleep(1);
+    }
+    sender.join();
+    EXPECT_EQ(ticks, 1) << "the sent slideshow tick ran inside the pump";
+    EXPECT_NE(sent, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LookFirstOrNot, FramePump, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "QueueLookedAtFirst" : "EveryKindAsked"; });
 
 }
 }

@@ -69,6 +69,11 @@ void ScreenWindow::SetBackColour(Rgb colour) { m_backColour = colour; }
 
 void ScreenWindow::RunWaitingEventsButFrameTick()
 {
+    // Most frames find nothing waiting: one look at the queue (which takes
+    // in the input that has arrived, as a peek does) tells so, where the
+    // loop below asks three times.
+    if (m_queueLookFirst && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0)
+        return;
     // Timer ticks come after every other message. A frame tick at the head
     // of them is held so that the ones behind it (a slideshow tick) can run,
     // and is sent again at the end.

@@ -38,6 +38,10 @@ public:
     DibPictureBox& PicDBox() { return m_picD; }
     // Copies what changed on Display since the last call onto the window.
     void Present();
+    // Off: the frame's event pump queries the queue for each kind of
+    // message even when nothing waits (the reference the saver's frame is
+    // measured against).
+    void SetQueueLookFirst(bool on) { m_queueLookFirst = on; }
 
     ScreenTwips Screen() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
@@ -76,6 +80,7 @@ private:
     DibPictureBox m_picD;
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included
+    bool m_queueLookFirst = true;
 
     // The ball's hidden boxes and random numbers.
     DibPictureBox m_picMas;
