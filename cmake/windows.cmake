@@ -5,7 +5,7 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/*.cpp)
 add_library(vantrel_win32 STATIC ${WIN32_SOURCES})
-target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleaut32 uuid shell32 comctl32)
+target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleaut32 uuid shell32 shcore comctl32)
 
 # The hosts of the forms and the wiring of the subsystems to the Windows
 # implementations; the entry point alone stays out, so tests and benchmarks

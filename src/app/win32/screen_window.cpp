@@ -7,6 +7,7 @@
 #include "app/resource_ids.h"
 #include "app/win32/saver_end.h"
 #include "app/win32/window_host.h"
+#include "platform/win32/win32_monitors.h"
 #include "saver/screen_form.h"
 
 namespace vantrel::win32 {
@@ -87,6 +88,8 @@ ScreenTwips ScreenWindow::Screen()
     return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
         twipsPerPixelX, twipsPerPixelY };
 }
+
+std::int32_t ScreenWindow::PrimaryDotsPerInch() { return PrimaryMonitorDpi(); }
 
 void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
 {
