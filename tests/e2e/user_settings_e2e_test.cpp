@@ -1,8 +1,8 @@
 // The real Vantrel.scr where the user may not write beside the program: OK
 // in the dialog saves into the per-user file (starting from the file beside
-// the program, which stays as it was) and the saver then shows what was
-// saved; in a program folder the user may write to, no per-user file is
-// made.
+// the program, which stays as it was), and the saver and the dialog then
+// read what was saved; in a program folder the user may write to, no
+// per-user file is made.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -127,6 +127,18 @@ TEST_F(UserSettings, OkWhereTheProgramFolderMayNotBeWrittenSavesForTheUserAndThe
         Sleep(static_cast<DWORD>(std::atoi(pause)));
     Click(5, 5);
     EXPECT_TRUE(saver.WaitForExit(5000));
+
+    // The dialog reads the per-user file too, and OK writes it again: with
+    // the sample still off (the file beside the program has it on).
+    SaverProcess again(dialog.folder.Program(), L"/c");
+    ASSERT_TRUE(again.Started());
+    const HWND window = WaitForWindow(DialogTitle, StartTimeoutMs);
+    ASSERT_NE(window, nullptr);
+    Sleep(600);
+    ClickOn(window, OkButton);
+    ASSERT_TRUE(again.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(UserSettingsFile()), SettingsWithLinesOfItsOwn(folder, " 0"));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
 }
 
 TEST_F(UserSettings, OkInAWritableProgramFolderMakesNoPerUserFile)

@@ -212,7 +212,7 @@ public:
     PictureBox& PicMas() override { return picMas; }
     PictureBox& PicMaskBall() override { return picMaskBall; }
     RandomSource& Random() override { return random; }
-    void PumpEvents() override
+    void RunWaitingEventsButFrameTick() override
     {
         log.push_back("pump");
         if (form && timer2DuringPump)
@@ -333,9 +333,9 @@ TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
     window.random.values = { 0.15f, 0.1f }; // colour 1, direction 0
     ScreenForm form(module, window, false);
     form.Form_Load();
-    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour", "Pic_Mask_Ball resize 144x144",
+    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour 255,255,255", "Pic_Mask_Ball resize 144x144",
         "Pic_Mask_Ball paint", "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
-        "Pic_B resize 1024x768", "Pic_Mas backcolour", "Pic_Mas resize 144x144", "randomize", "rnd 0.15",
+        "Pic_B resize 1024x768", "Pic_Mas backcolour 0,0,0", "Pic_Mas resize 144x144", "randomize", "rnd 0.15",
         "Pic_Mas paint", "randomize", "rnd 0.10", "Display backdrop from Pic_B", "show", "topmost" };
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(form.Ball().StepX, 6);

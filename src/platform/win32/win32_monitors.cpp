@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <shellscalingapi.h>
-
 namespace vantrel::win32 {
 
 namespace {
@@ -28,17 +26,6 @@ std::vector<MonitorArea> Win32MonitorList::Monitors()
     if (!EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors)))
         monitors.clear();
     return monitors;
-}
-
-std::int32_t PrimaryMonitorDpi()
-{
-    // The primary monitor is the one whose top-left corner is (0, 0).
-    const HMONITOR primary = MonitorFromPoint(POINT { 0, 0 }, MONITOR_DEFAULTTOPRIMARY);
-    UINT dpiX = 0;
-    UINT dpiY = 0;
-    if (!primary || FAILED(GetDpiForMonitor(primary, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) || dpiX == 0)
-        return USER_DEFAULT_SCREEN_DPI;
-    return static_cast<std::int32_t>(dpiX);
 }
 
 }
