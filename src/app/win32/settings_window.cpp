@@ -223,7 +223,12 @@ void SettingsWindow::SetCaption(DialogControl label, const Text& text)
     if (m_captions[At(label)] == text)
         return;
     m_captions[At(label)] = text;
+    // A label that waits for its paint already is painted with its latest
+    // text: the scan's count changes many times between two paints.
+    if (m_waitingForPaint[At(label)] || !m_window)
+        return;
     InvalidateControl(label);
+    m_waitingForPaint[At(label)] = true;
 }
 
 Text SettingsWindow::Caption(DialogControl label) { return m_captions[At(label)]; }
@@ -395,6 +400,16 @@ Text SettingsWindow::LastFailureDescription()
     return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
 }
 
+double SettingsWindow::ClockMs()
+{
+    LARGE_INTEGER now {};
+    LARGE_INTEGER frequency {};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart > 0 ? 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart)
+                                  : 0;
+}
+
 void SettingsWindow::PumpEvents()
 {
     MSG message;
@@ -549,6 +564,8 @@ const DibPictureBox& SettingsWindow::ImagePicture(DialogControl image) const
 void SettingsWindow::OnPaint()
 {
     PaintDc paint { m_window };
+    // The paint takes in every invalid area.
+    m_waitingForPaint.fill(false);
     const RECT area = paint.Area();
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
