@@ -49,7 +49,7 @@ Text SettingsFilePath(const SettingsPlatform& platform)
     return platform.ProgramFolder + u"\\" + SettingsFileName;
 }
 
-void LoadSettings(MainModule& module, const SettingsPlatform& platform)
+void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan)
 {
     Guarded([&] {
         for (std::size_t i = 0; i < BallColourTexts.size(); ++i)
@@ -70,7 +70,7 @@ void LoadSettings(MainModule& module, const SettingsPlatform& platform)
     Guarded([&] {
         if (!FolderExists(platform.Files, module.ImageFolder))
             module.ImageFolder.clear();
-        else
+        else if (scan == FolderScan::Scan)
             BuildImageList(module, platform.Files, module.ImageFolder);
     });
     Guarded([&] { ReadNumberSetting(platform, SizeModeKey, 1, module.SizeMode); });

@@ -43,11 +43,17 @@ struct SettingsPlatform {
 // The program folder followed by "\Vantrel.ini".
 Text SettingsFilePath(const SettingsPlatform& platform);
 
+// Whether LoadSettings scans the picture folder into the image list. The
+// settings dialog's load step scans the folder itself, with the same
+// settings, so a start for the dialog leaves the scan to it.
+enum class FolderScan : std::uint8_t { Scan, Skip };
+
 // Fills the ball colour table, resets ImageCount, reads the eight keys with
-// their defaults and scans the picture folder when it exists. Every step is
-// guarded on its own; nothing is reported. A number that does not read (see
-// number_text.h) leaves its setting as it was.
-void LoadSettings(MainModule& module, const SettingsPlatform& platform);
+// their defaults and, unless told to skip it, scans the picture folder when
+// it exists (a folder that does not exist is cleared either way). Every step
+// is guarded on its own; nothing is reported. A number that does not read
+// (see number_text.h) leaves its setting as it was.
+void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan = FolderScan::Scan);
 
 // The values the settings dialog saves.
 struct SettingsValues {

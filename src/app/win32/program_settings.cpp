@@ -23,11 +23,11 @@ Text ProgramFolder()
     }
 }
 
-void LoadProgramSettings(MainModule& module)
+void LoadProgramSettings(MainModule& module, FolderScan scan)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    LoadSettings(module, { files, codec, ProgramFolder() });
+    LoadSettings(module, { files, codec, ProgramFolder() }, scan);
 }
 
 bool SaveProgramSettings(const SettingsValues& values)

@@ -12,7 +12,7 @@ namespace vantrel::win32 {
 Text ProgramFolder();
 
 // LoadSettings on the real files, with the settings file beside the program.
-void LoadProgramSettings(MainModule& module);
+void LoadProgramSettings(MainModule& module, FolderScan scan);
 
 // Writes the settings dialog's eight keys into the settings file beside the
 // program in one replacement; false when the file was left as it was.

@@ -15,6 +15,7 @@
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/com_apartment.h"
+#include "platform/win32/list_box_order.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 
@@ -252,8 +253,18 @@ void SettingsWindow::ListAddItems(const std::vector<Text>& items)
     // entry.
     SendMessageW(m_list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(m_list, LB_INITSTORAGE, items.size(), 0);
-    for (const Text& item : items)
-        ListAddItem(item);
+    // An empty list takes the entries at its end in its own order, worked
+    // out once, instead of searching its place for each one.
+    const auto locale = static_cast<LCID>(SendMessageW(m_list, LB_GETLOCALE, 0, 0));
+    const std::optional<std::vector<std::size_t>> order
+        = ListCount() == 0 ? SortedListBoxOrder(locale, items) : std::nullopt;
+    if (order) {
+        for (const std::size_t i : *order)
+            SendMessageW(m_list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Wide(items[i])));
+    } else {
+        for (const Text& item : items)
+            ListAddItem(item);
+    }
     SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
