@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/main_module.h"
@@ -63,7 +64,7 @@ public:
 private:
     FileSystem& m_files;
     std::map<Text, std::shared_ptr<const std::vector<DirectoryEntry>>> m_listings; // null: the listing failed
-    std::map<Text, std::uint32_t> m_attributes;
+    std::unordered_map<Text, std::uint32_t> m_attributes;
 };
 
 // The path without trailing spaces and with a backslash at its end; "\" for

@@ -2,7 +2,7 @@
 // real Vantrel.scr, against the start-up scan of the same folder
 // (BuildImageList, run in this process just before each pick). The folder
 // is chosen in the shell's folder browser; the time runs from the browser's
-// OK to the full list. Every quarter second during the scan the count label
+// OK to the full list. Every tenth of a second during the scan the count label
 // is looked at (it climbs while the scan runs) and a size box is clicked,
 // and the wait from the click to the box showing its new state on the
 // screen is taken (the handler has run inside the scan and its change has
@@ -162,7 +162,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     const double start = Seconds();
     int next = 0;
     while (Seconds() - start < ScanTimeoutSeconds) {
-        Sleep(250);
+        Sleep(100);
         if (ListCountNow(list) == Files) {
             result.total = Seconds() - start;
             break;
@@ -239,7 +239,8 @@ int main()
     row("click to its change on screen, longest (ms)",
         [](const PickScan& p) { return p.waits.empty() ? 0.0 : 1000 * *std::max_element(p.waits.begin(), p.waits.end()); },
         "%12.1f");
-    row("looks at the count label finding it changed (%)",
+    row("looks at the count label during the scan", [](const PickScan& p) { return p.looks; }, "%12d");
+    row("looks finding the count changed since the last (%)",
         [](const PickScan& p) { return p.looks ? 100.0 * p.countChanged / p.looks : 0.0; }, "%12.0f");
     return 0;
 }
