@@ -51,7 +51,7 @@ private:
 // queried once, at first use; later passes of the same scan get the same
 // answers from memory. A query that fails is asked again each time, so that
 // its failure (and the platform's reason for it) is always a fresh one.
-// Whole-file reads and writes go straight through.
+// Whole-file reads and writes and the making of folders go straight through.
 class FolderSnapshot final : public FileSystem {
 public:
     explicit FolderSnapshot(FileSystem& files);
@@ -59,7 +59,8 @@ public:
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
     std::optional<std::uint32_t> Attributes(const Text& path) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
-    bool ReplaceWholeFile(const Text& path, std::string_view content) override;
+    FileWrite ReplaceWholeFile(const Text& path, std::string_view content) override;
+    bool CreateFolder(const Text& path) override;
 
 private:
     FileSystem& m_files;

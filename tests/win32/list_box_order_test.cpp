@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "platform/win32/list_box_order.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
 namespace {
-
-const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 // A hidden sorted list box, as the settings dialog's.
 class SortedListBox {

@@ -4,11 +4,11 @@
 #include <numeric>
 #include <string>
 
+#include "platform/win32/wide_text.h"
+
 namespace vantrel::win32 {
 
 namespace {
-
-const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 constexpr DWORD ListBoxComparison = NORM_IGNORECASE;
 
