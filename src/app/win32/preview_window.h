@@ -60,10 +60,10 @@ private:
     void OnPrintClient(HDC dc);
     void OnDestroy();
 
-    // As classic savers are: the preview is made without DPI awareness (the
-    // system scales it on a scaled display, as the host's own unaware
-    // panes), on a thread whose windows may be hosted across awareness.
-    // First, so that the thread's own comes back once the window is gone.
+    // As classic savers are: the preview is made without DPI awareness (on
+    // a scaled display the system scales it whole, as it does the dialog),
+    // on a thread whose windows may be hosted across awareness. First, so
+    // that the thread's own comes back once the window is gone.
     ThreadDpiUnaware m_dpiUnaware;
     ThreadMixedDpiHosting m_mixedHosting;
 

@@ -50,9 +50,6 @@ public:
             m_set(m_previous);
     }
 
-    // Whether the system offers mixed hosting at all.
-    bool Offered() const { return m_set != nullptr; }
-
 private:
     using SetHosting = DPI_HOSTING_BEHAVIOR(WINAPI*)(DPI_HOSTING_BEHAVIOR);
 
