@@ -22,6 +22,13 @@ enum class RasterOp {
     SrcInvert, // destination XOR source
 };
 
+// How a load that does not wait for a decode ends.
+enum class PictureLoad {
+    Loaded,  // the box shows the picture
+    Failed,  // as LoadPicture's false: the box is as it was
+    Pending, // still being decoded: the box is as it was; ask again later
+};
+
 class PictureBox {
 public:
     virtual ~PictureBox() = default;
@@ -56,6 +63,15 @@ public:
     // A hint that path is the picture LoadPicture will be asked for next: a
     // box may start decoding it now. What that load shows is the same.
     virtual void LoadPictureAhead(const Text& path) { static_cast<void>(path); }
+    // LoadPicture without waiting for a decode: Pending while the picture is
+    // still being decoded (a box starts decoding it when it is not), the
+    // outcome of the load once it is done. Loaded or failed, what the box
+    // shows is what LoadPicture shows. A box without a decode of its own
+    // loads at once.
+    virtual PictureLoad LoadPictureWithoutWaiting(const Text& path)
+    {
+        return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
+    }
 
     // The drawing context of the persistent image, and blocks of another
     // box's image copied unscaled or combined into this one: width x height

@@ -131,9 +131,34 @@ void DibPictureBox::LoadPictureAhead(const Text& path)
 {
     if (!m_decodeAhead)
         return;
-    if (!m_ahead)
+    Ahead().Start(path, m_backColour, m_aheadDecoder);
+}
+
+PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
+{
+    if (!m_decodeAhead || m_loadsWait)
+        return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
+    Dib prepared;
+    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_aheadDecoder, prepared);
+    if (load == PictureLoad::Loaded && !ShowImage(std::move(prepared)))
+        return PictureLoad::Failed;
+    return load;
+}
+
+void DibPictureBox::HoldDecodesAhead(std::function<void()> hold)
+{
+    m_hold = std::move(hold);
+    if (m_ahead)
+        m_ahead->HoldWorkers(m_hold);
+}
+
+PictureAhead& DibPictureBox::Ahead()
+{
+    if (!m_ahead) {
         m_ahead = std::make_unique<PictureAhead>();
-    m_ahead->Start(path, m_backColour);
+        m_ahead->HoldWorkers(m_hold);
+    }
+    return *m_ahead;
 }
 
 bool DibPictureBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OlePicture::FromResource(resourceId)); }

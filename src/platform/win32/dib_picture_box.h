@@ -8,12 +8,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/picture_box.h"
 #include "platform/win32/dib.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/upright_picture.h"
 
 namespace vantrel::win32 {
 
@@ -70,9 +72,18 @@ public:
     // Starts decoding path on a worker thread for the next LoadPicture; what
     // that load shows is the same as without it.
     void LoadPictureAhead(const Text& path) override;
+    // Never waits for the worker: Pending while it decodes the picture.
+    PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
     // Off: the hints are ignored and every load decodes its picture itself
     // (the reference the decode ahead is measured against).
     void SetDecodeAhead(bool on) { m_decodeAhead = on; }
+    // The references the worker is measured against: the OLE loader for
+    // every kind on the worker (which under Wine holds the GDI lock while it
+    // decodes), and loads that wait for the worker as LoadPicture does.
+    void SetAheadDecoder(PictureDecoder decoder) { m_aheadDecoder = decoder; }
+    void SetLoadsWaitForDecode(bool on) { m_loadsWait = on; }
+    // For tests: the worker runs hold before each decode (see PictureAhead).
+    void HoldDecodesAhead(std::function<void()> hold);
 
     // Copies from another box's image.
     void SetStretchMode(StretchMode mode) override;
@@ -100,6 +111,7 @@ public:
 
 private:
     bool ShowPicture(const OlePicture& picture);
+    PictureAhead& Ahead();
     bool ShowImage(Dib image);
     friend class DibDrawingContext;
 
@@ -123,6 +135,9 @@ private:
     // The picture decoded ahead for the next load, once one was asked for.
     std::unique_ptr<PictureAhead> m_ahead;
     bool m_decodeAhead = true;
+    PictureDecoder m_aheadDecoder = PictureDecoder::ImagingComponent;
+    bool m_loadsWait = false;
+    std::function<void()> m_hold;
 };
 
 }

@@ -4,35 +4,54 @@
 // file of the same volume, with the same size and time of the last write,
 // before and after the worker read it, and at the load) and the box's back
 // colour is the same; anything else, a file changed, removed or replaced in
-// the meantime included, falls back to loading as if nothing had been
-// prepared.
+// the meantime included, is loaded as if nothing had been prepared.
 #pragma once
 
 #include <windows.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/text.h"
+#include "platform/picture_box.h"
 #include "platform/win32/dib.h"
+#include "platform/win32/upright_picture.h"
 
 namespace vantrel::win32 {
 
 class PictureAhead {
 public:
     PictureAhead() = default;
+    // Waits for every worker still at work.
     ~PictureAhead();
     PictureAhead(const PictureAhead&) = delete;
     PictureAhead& operator=(const PictureAhead&) = delete;
 
-    // Starts reading and decoding path on a worker thread, over backColour;
-    // what an earlier start prepared is dropped.
-    void Start(const Text& path, Rgb backColour);
+    // Starts reading and decoding path on a worker thread, over backColour,
+    // through the decoder given. What an earlier start prepared is dropped;
+    // a worker still at work on it is not waited for: it finishes on its own.
+    // False when no worker could be started.
+    bool Start(const Text& path, Rgb backColour, PictureDecoder decoder);
 
     // The prepared image, when it was made for path over backColour from the
     // file as it is now; otherwise an empty image. Waits for the worker when
     // it is still at work, and drops what it prepared either way.
     Dib Take(const Text& path, Rgb backColour);
+
+    // What a load of path over backColour gives, without waiting: Pending
+    // while the worker is at work on it. A picture not being prepared, or
+    // prepared from another file, another state of the file or over another
+    // colour, is started now (Pending). Once it is done, Loaded with the
+    // image in `image`, or Failed when the file as it is now does not load.
+    PictureLoad TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Dib& image);
+
+    // For tests: every worker runs hold before it reads its file, so that a
+    // test can keep a decode at work for as long as it likes.
+    void HoldWorkers(std::function<void()> hold) { m_hold = std::move(hold); }
 
 private:
     // What tells one state of a file from another.
@@ -45,20 +64,38 @@ private:
         FILETIME LastWrite {};
         bool Found = false;
         bool SameAs(const FileStamp& other) const;
+        // The same file in the same state, or missing both times.
+        bool SameStateAs(const FileStamp& other) const;
     };
     static FileStamp StampOf(const Text& path);
 
+    // One worker's picture; the worker writes it until it sets Done.
     struct Prepared {
         Text Path;
         Rgb BackColour;
         FileStamp Stamp;
         Dib Image;
+        // The worker saw the file in one state throughout (or missing), so
+        // that a missing image means the file in that state does not load.
+        bool Decided = false;
+        std::atomic<bool> Done = false;
+    };
+    struct Worker {
+        std::unique_ptr<Prepared> Picture;
+        std::thread Thread;
     };
 
-    void Wait();
+    void Prepare(Prepared& picture, PictureDecoder decoder) const;
+    // Lets the current worker finish on its own, its picture dropped.
+    void Abandon();
+    // Joins the abandoned workers that are done.
+    void ReapAbandoned();
+    // The current worker's picture, once it is done; null otherwise.
+    std::unique_ptr<Prepared> TakeDone(bool wait);
 
-    std::thread m_worker;
-    Prepared m_prepared; // written by the worker only while it runs
+    Worker m_current;
+    std::vector<Worker> m_abandoned;
+    std::function<void()> m_hold;
 };
 
 }
