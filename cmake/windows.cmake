@@ -34,7 +34,9 @@ if(WIN32_TEST_SOURCES)
     # The settings file reader against the platform's own, with the system
     # code page 932 (Wine takes it from the locale).
     add_test(NAME win32_tests_cp932 COMMAND vantrel_win32_tests --gtest_filter=PlatformProfileReader.*)
-    set_tests_properties(win32_tests_cp932 PROPERTIES ENVIRONMENT "LC_ALL=ja_JP.UTF-8;VANTREL_CODE_PAGE_932_RUN=1")
+    # A filter that selects no test fails the run instead of passing it.
+    set_tests_properties(win32_tests_cp932 PROPERTIES ENVIRONMENT "LC_ALL=ja_JP.UTF-8;VANTREL_CODE_PAGE_932_RUN=1"
+        FAIL_REGULAR_EXPRESSION "Running 0 tests")
 endif()
 
 # End-to-end tests: drive the real Vantrel.scr on the (virtual) screen.
