@@ -145,7 +145,7 @@ PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
     return load;
 }
 
-void DibPictureBox::HoldDecodesAhead(std::function<void()> hold)
+void DibPictureBox::HoldDecodesAhead(std::function<void(const Text& path)> hold)
 {
     m_hold = std::move(hold);
     if (m_ahead)

@@ -83,7 +83,7 @@ public:
     void SetAheadDecoder(PictureDecoder decoder) { m_aheadDecoder = decoder; }
     void SetLoadsWaitForDecode(bool on) { m_loadsWait = on; }
     // For tests: the worker runs hold before each decode (see PictureAhead).
-    void HoldDecodesAhead(std::function<void()> hold);
+    void HoldDecodesAhead(std::function<void(const Text& path)> hold);
 
     // Copies from another box's image.
     void SetStretchMode(StretchMode mode) override;
@@ -137,7 +137,7 @@ private:
     bool m_decodeAhead = true;
     PictureDecoder m_aheadDecoder = PictureDecoder::ImagingComponent;
     bool m_loadsWait = false;
-    std::function<void()> m_hold;
+    std::function<void(const Text& path)> m_hold;
 };
 
 }

@@ -42,10 +42,12 @@ PictureAhead::~PictureAhead()
         worker.Thread.join();
 }
 
-bool PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decoder)
+PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder)
 {
     Abandon();
     ReapAbandoned();
+    if (m_abandoned.size() >= MaxAbandonedWorkers)
+        return Started::TooManyAtWork;
     auto picture = std::make_unique<Prepared>();
     picture->Path = path;
     picture->BackColour = backColour;
@@ -53,15 +55,15 @@ bool PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decode
         Prepared& target = *picture;
         std::thread thread([this, &target, decoder, hold = m_hold] {
             if (hold)
-                hold();
+                hold(target.Path);
             Prepare(target, decoder);
             target.Done.store(true, std::memory_order_release);
         });
         m_current = Worker { std::move(picture), std::move(thread) };
-        return true;
+        return Started::Yes;
     } catch (...) {
         // No worker: the next load decodes the picture itself.
-        return false;
+        return Started::NoThread;
     }
 }
 
@@ -107,7 +109,8 @@ PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDec
         image = std::move(prepared->Image);
         return PictureLoad::Loaded;
     }
-    if (Start(path, backColour, decoder))
+    const Started started = StartWorker(path, backColour, decoder);
+    if (started != Started::NoThread)
         return PictureLoad::Pending;
     // No worker to be had: decoded here and now.
     Prepared now;

@@ -34,8 +34,7 @@ public:
     // Starts reading and decoding path on a worker thread, over backColour,
     // through the decoder given. What an earlier start prepared is dropped;
     // a worker still at work on it is not waited for: it finishes on its own.
-    // False when no worker could be started.
-    bool Start(const Text& path, Rgb backColour, PictureDecoder decoder);
+    void Start(const Text& path, Rgb backColour, PictureDecoder decoder) { StartWorker(path, backColour, decoder); }
 
     // The prepared image, when it was made for path over backColour from the
     // file as it is now; otherwise an empty image. Waits for the worker when
@@ -49,9 +48,9 @@ public:
     // image in `image`, or Failed when the file as it is now does not load.
     PictureLoad TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Dib& image);
 
-    // For tests: every worker runs hold before it reads its file, so that a
-    // test can keep a decode at work for as long as it likes.
-    void HoldWorkers(std::function<void()> hold) { m_hold = std::move(hold); }
+    // For tests: every worker runs hold with its path before it reads the
+    // file, so that a test can keep a decode at work for as long as it likes.
+    void HoldWorkers(std::function<void(const Text& path)> hold) { m_hold = std::move(hold); }
 
 private:
     // What tells one state of a file from another.
@@ -85,6 +84,13 @@ private:
         std::thread Thread;
     };
 
+    // Workers left at work on pictures that nobody waits for any more, at
+    // most: a decode stuck for good (a network folder that stopped
+    // answering) holds up a few threads, not one more at every change.
+    static constexpr std::size_t MaxAbandonedWorkers = 4;
+
+    enum class Started { Yes, TooManyAtWork, NoThread };
+    Started StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder);
     void Prepare(Prepared& picture, PictureDecoder decoder) const;
     // Lets the current worker finish on its own, its picture dropped.
     void Abandon();
@@ -95,7 +101,7 @@ private:
 
     Worker m_current;
     std::vector<Worker> m_abandoned;
-    std::function<void()> m_hold;
+    std::function<void(const Text& path)> m_hold;
 };
 
 }
