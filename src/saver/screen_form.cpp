@@ -187,7 +187,20 @@ void ScreenForm::EndChange()
     const auto next = static_cast<std::size_t>(index) + 1;
     const bool walked = m_module.ImageCount > 0 && next <= static_cast<std::size_t>(m_module.ImageCount);
     if (walked && next < m_module.ImageList.size())
-        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next]); });
+        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next], SlideshowStretch()); });
+}
+
+// How a change stretches a picture of a given size: the placement's rule on
+// this screen in this size mode. Plain arithmetic on copied values, so a
+// worker may apply it.
+StretchRule ScreenForm::SlideshowStretch() const
+{
+    return [sizeMode = m_module.SizeMode, width = m_measures.ScreenWidthPx, height = m_measures.ScreenHeightPx](
+               std::int32_t w, std::int32_t h) {
+        const BackgroundPlacement placement
+            = SlideshowPlacement(sizeMode, static_cast<float>(w), static_cast<float>(h), width, height);
+        return placement.Stretch ? StretchedSize { placement.Width, placement.Height } : StretchedSize {};
+    };
 }
 
 bool ScreenForm::Listed(std::int32_t entry) const

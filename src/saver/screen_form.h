@@ -81,6 +81,7 @@ private:
     void NextBackground();
     void ContinueChange();
     void EndChange();
+    StretchRule SlideshowStretch() const;
     bool Listed(std::int32_t entry) const;
     bool LoadIntoPicD(const Text& path);
     void DrawPicDIntoPicB();

@@ -86,9 +86,15 @@ public:
         }
         return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
     }
-    // The hints, in order; they take no part in the log.
+    // The hints, in order, and the stretch rule of the last; they take no
+    // part in the log.
     std::vector<Text> Ahead;
-    void LoadPictureAhead(const Text& path) override { Ahead.push_back(path); }
+    StretchRule AheadStretch;
+    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override
+    {
+        Ahead.push_back(path);
+        AheadStretch = stretch;
+    }
     bool LoadBuiltInPicture(int resourceId) override
     {
         const auto found = BuiltIn.find(resourceId);

@@ -506,6 +506,29 @@ TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
     EXPECT_TRUE(sample.window.picD.Ahead.empty()) << "no slideshow, no hint";
 }
 
+TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
+{
+    Slideshow fitted({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 1);
+    fitted.form.Form_Load();
+    const StretchRule rule = fitted.window.picD.AheadStretch;
+    ASSERT_TRUE(rule);
+    struct Case {
+        std::int32_t w, h, width, height;
+    };
+    for (const Case& c : { Case { 1000, 900, 1024, 922 }, Case { 300, 400, 576, 768 }, Case { 403, 303, 1024, 770 } }) {
+        const StretchedSize size = rule(c.w, c.h);
+        EXPECT_EQ(size.Width, c.width) << c.w << " x " << c.h;
+        EXPECT_EQ(size.Height, c.height) << c.w << " x " << c.h;
+    }
+
+    Slideshow natural({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 0);
+    natural.form.Form_Load();
+    ASSERT_TRUE(natural.window.picD.AheadStretch);
+    const StretchedSize unscaled = natural.window.picD.AheadStretch(1600, 1200);
+    EXPECT_EQ(unscaled.Width, 0) << "copied unscaled: nothing to stretch";
+    EXPECT_EQ(unscaled.Height, 0);
+}
+
 // The log of one frame tick.
 std::vector<std::string> Frame(Slideshow& s)
 {

@@ -69,9 +69,11 @@ public:
     std::int32_t Height() const override { return m_image.Height(); }
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
-    // Starts decoding path on a worker thread for the next LoadPicture; what
-    // that load shows is the same as without it.
-    void LoadPictureAhead(const Text& path) override;
+    // Starts decoding path, and stretching it by the rule, on a worker thread
+    // for the next load; what that load and the stretch that follows show are
+    // the same as without it. The stretched copy serves one StretchBltFrom
+    // of this image onto a box in the ColorOnColor mode with the rule's size.
+    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override;
     // Never waits for the worker: Pending while it decodes the picture.
     PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
     // Off: the hints are ignored and every load decodes its picture itself
@@ -113,6 +115,8 @@ private:
     bool ShowPicture(const OlePicture& picture);
     PictureAhead& Ahead();
     bool ShowImage(Dib image);
+    // Lets go of an image done with: on the worker when there is one.
+    void Release(Dib image) const;
     friend class DibDrawingContext;
 
     RECT WholeImage() const;
@@ -125,6 +129,8 @@ private:
     std::int32_t m_left = 0;
     std::int32_t m_top = 0;
     Dib m_image;
+    // The image stretched ahead, until the one copy it serves.
+    mutable Dib m_stretched;
     Dib m_backdrop;
     Rgb m_backColour;
     Rgb m_foreColour;

@@ -7,6 +7,23 @@
 
 namespace vantrel::win32 {
 
+namespace {
+
+// The image stretched to size in the ColorOnColor mode; empty for a zero size.
+Dib StretchedCopy(const Dib& image, StretchedSize size)
+{
+    if (!image || size.Width <= 0 || size.Height <= 0)
+        return {};
+    Dib copy(size.Width, size.Height);
+    if (!copy || !SetStretchBltMode(copy.Dc(), COLORONCOLOR)
+        || !StretchBlt(copy.Dc(), 0, 0, size.Width, size.Height, image.Dc(), 0, 0, image.Width(), image.Height(), SRCCOPY))
+        return {};
+    GdiFlush();
+    return copy;
+}
+
+}
+
 bool PictureAhead::FileStamp::SameAs(const FileStamp& other) const
 {
     return Found && other.Found && Volume == other.Volume && IndexHigh == other.IndexHigh
@@ -42,6 +59,14 @@ PictureAhead::~PictureAhead()
         worker.Thread.join();
 }
 
+void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decoder, StretchRule stretch)
+{
+    m_stretch = std::move(stretch);
+    StartWorker(path, backColour, decoder);
+}
+
+void PictureAhead::ReleaseLater(Dib image) { m_released.push_back(std::move(image)); }
+
 PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder)
 {
     Abandon();
@@ -51,15 +76,18 @@ PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour
     auto picture = std::make_unique<Prepared>();
     picture->Path = path;
     picture->BackColour = backColour;
+    picture->Stretch = m_stretch;
     try {
         Prepared& target = *picture;
-        std::thread thread([this, &target, decoder, hold = m_hold] {
+        std::thread thread([this, &target, decoder, hold = m_hold, released = std::move(m_released)]() mutable {
+            released.clear();
             if (hold)
                 hold(target.Path);
             Prepare(target, decoder);
             target.Done.store(true, std::memory_order_release);
         });
         m_current = Worker { std::move(picture), std::move(thread) };
+        m_released.clear();
         return Started::Yes;
     } catch (...) {
         // No worker: the next load decodes the picture itself.
@@ -82,20 +110,23 @@ void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder) const
         return;
     // COM for the worker's own use of the decoders.
     const ComApartment apartment { COINIT_MULTITHREADED };
-    picture.Image = DecodeUpright(bytes, picture.BackColour, decoder);
+    picture.Made.Image = DecodeUpright(bytes, picture.BackColour, decoder);
+    if (picture.Made.Image && picture.Stretch)
+        picture.Made.Stretched = StretchedCopy(
+            picture.Made.Image, picture.Stretch(picture.Made.Image.Width(), picture.Made.Image.Height()));
     picture.Decided = true;
 }
 
 Dib PictureAhead::Take(const Text& path, Rgb backColour)
 {
     const std::unique_ptr<Prepared> prepared = TakeDone(true);
-    if (!prepared || !prepared->Image || prepared->Path != path || !(prepared->BackColour == backColour)
+    if (!prepared || !prepared->Made.Image || prepared->Path != path || !(prepared->BackColour == backColour)
         || !StampOf(path).SameAs(prepared->Stamp))
         return {};
-    return std::move(prepared->Image);
+    return std::move(prepared->Made.Image);
 }
 
-PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Dib& image)
+PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images)
 {
     ReapAbandoned();
     const bool forThis = m_current.Picture && m_current.Picture->Path == path
@@ -104,9 +135,9 @@ PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDec
         return PictureLoad::Pending;
     const std::unique_ptr<Prepared> prepared = forThis ? TakeDone(false) : nullptr;
     if (prepared && prepared->Decided && StampOf(path).SameStateAs(prepared->Stamp)) {
-        if (!prepared->Image)
+        if (!prepared->Made.Image)
             return PictureLoad::Failed;
-        image = std::move(prepared->Image);
+        images = std::move(prepared->Made);
         return PictureLoad::Loaded;
     }
     const Started started = StartWorker(path, backColour, decoder);
@@ -117,9 +148,9 @@ PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDec
     now.Path = path;
     now.BackColour = backColour;
     Prepare(now, decoder);
-    if (!now.Image)
+    if (!now.Made.Image)
         return PictureLoad::Failed;
-    image = std::move(now.Image);
+    images = std::move(now.Made);
     return PictureLoad::Loaded;
 }
 

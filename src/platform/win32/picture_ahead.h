@@ -1,5 +1,6 @@
-// One picture read and decoded ahead of time on a worker thread, so that the
-// picture box that loads it next only takes the finished image. The image is
+// One picture read and decoded ahead of time on a worker thread, and
+// stretched there as the hint says it will be drawn, so that the picture box
+// that loads it next only takes the finished images. The image is
 // used only when the file is still the one it was decoded from (the same
 // file of the same volume, with the same size and time of the last write,
 // before and after the worker read it, and at the load) and the box's back
@@ -31,10 +32,18 @@ public:
     PictureAhead(const PictureAhead&) = delete;
     PictureAhead& operator=(const PictureAhead&) = delete;
 
+    // The image at its natural size, and a copy stretched as the hint's rule
+    // says (empty when the rule stretches nothing).
+    struct Images {
+        Dib Image;
+        Dib Stretched;
+    };
+
     // Starts reading and decoding path on a worker thread, over backColour,
-    // through the decoder given. What an earlier start prepared is dropped;
-    // a worker still at work on it is not waited for: it finishes on its own.
-    void Start(const Text& path, Rgb backColour, PictureDecoder decoder) { StartWorker(path, backColour, decoder); }
+    // through the decoder given, and stretching it by the rule. What an
+    // earlier start prepared is dropped; a worker still at work on it is not
+    // waited for: it finishes on its own.
+    void Start(const Text& path, Rgb backColour, PictureDecoder decoder, StretchRule stretch);
 
     // The prepared image, when it was made for path over backColour from the
     // file as it is now; otherwise an empty image. Waits for the worker when
@@ -44,9 +53,14 @@ public:
     // What a load of path over backColour gives, without waiting: Pending
     // while the worker is at work on it. A picture not being prepared, or
     // prepared from another file, another state of the file or over another
-    // colour, is started now (Pending). Once it is done, Loaded with the
-    // image in `image`, or Failed when the file as it is now does not load.
-    PictureLoad TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Dib& image);
+    // colour, is started now (Pending), with the rule of the last start.
+    // Once it is done, Loaded with the images in `images`, or Failed when the
+    // file as it is now does not load.
+    PictureLoad TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images);
+
+    // An image done with, released by the next worker rather than here: the
+    // release of a large image takes the user-interface thread milliseconds.
+    void ReleaseLater(Dib image);
 
     // For tests: every worker runs hold with its path before it reads the
     // file, so that a test can keep a decode at work for as long as it likes.
@@ -73,7 +87,8 @@ private:
         Text Path;
         Rgb BackColour;
         FileStamp Stamp;
-        Dib Image;
+        StretchRule Stretch;
+        Images Made;
         // The worker saw the file in one state throughout (or missing), so
         // that a missing image means the file in that state does not load.
         bool Decided = false;
@@ -101,6 +116,8 @@ private:
 
     Worker m_current;
     std::vector<Worker> m_abandoned;
+    StretchRule m_stretch;
+    std::vector<Dib> m_released;
     std::function<void(const Text& path)> m_hold;
 };
 
