@@ -91,8 +91,9 @@ void SettingsForm::BrowseFolder()
     m_window.ListClear();
     std::vector<Text> names;
     names.reserve(static_cast<std::size_t>(m_scanCount));
-    for (std::int16_t i = 0; i < m_scanCount; ++i)
-        names.push_back(BareFileName(m_scanList[static_cast<std::size_t>(i)]));
+    // Counted past the 16-bit range: the last entry can be the 32767th.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m_scanCount); ++i)
+        names.push_back(BareFileName(m_scanList[i]));
     m_window.ListAddItems(names);
     m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount()));
     m_window.SetMousePointer(MousePointer::Default);
@@ -106,8 +107,15 @@ bool SettingsForm::ScanFolder(const Text& pattern, std::int16_t attribute)
         Text path = prefix + name;
         const std::optional<std::uint32_t> attributes = m_files.Attributes(path);
         if (!attributes) {
+            // The platform's own words for why the query failed (the file is
+            // gone, its path too long, access denied), taken before anything
+            // else can replace them; the vanished file's when it gives none.
+            Text reason;
+            Guarded([&] { reason = m_window.LastFailureDescription(); });
+            if (reason.empty())
+                Guarded([&] { reason = m_window.ErrorDescription(PlatformError::FileNotFound); });
             // This pattern ends here; the entries found so far stay.
-            Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::FileNotFound)); });
+            Guarded([&] { m_window.ShowMessage(reason); });
             return !m_unloaded;
         }
         if (AttributeValue(*attributes) != attribute)
@@ -161,8 +169,10 @@ void SettingsForm::ShowImageList()
     Guarded([&] {
         std::vector<Text> names;
         names.reserve(static_cast<std::size_t>(m.ImageCount));
-        for (std::int16_t i = 1; i <= m.ImageCount; ++i)
-            names.push_back(BareFileName(m.ImageList.at(static_cast<std::size_t>(i))));
+        // Counted past the 16-bit range: a 16-bit count would wrap after
+        // entry 32767 and never end.
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(m.ImageCount); ++i)
+            names.push_back(BareFileName(m.ImageList.at(i)));
         m_window.ListAddItems(names);
     });
     Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount())); });
@@ -178,8 +188,8 @@ void SettingsForm::List_1_Click()
     Guarded([&] { m_window.ShowPicture(C::Pic_K, false); });
     Text path;
     Guarded([&] { path = m_window.Caption(C::Folder_Path) + u"\\" + *selected; });
-    DialogPictureBox* full = nullptr;
-    DialogPictureBox* preview = nullptr;
+    PictureBox* full = nullptr;
+    PictureBox* preview = nullptr;
     Guarded([&] { full = &m_window.Picture(C::Pic_F); });
     Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
     if (!full || !preview)
@@ -199,13 +209,18 @@ void SettingsForm::List_1_Click()
     }
     Guarded([&] { m_window.SetCaption(C::lbl_PreSize, PreviewSizeText(w, h)); });
     const PreviewExtent extent = PreviewExtentOf(w, h);
-    Guarded([&] { preview->Resize(RoundToInt32(extent.Width), RoundToInt32(extent.Height)); });
+    // The extent is the box's outer size; its image is what the border
+    // leaves of it, and the picture is stretched over the extent from the
+    // image's corner, its right and bottom edges cut off by the border.
+    const std::int32_t outerWidth = RoundToInt32(extent.Width);
+    const std::int32_t outerHeight = RoundToInt32(extent.Height);
+    Guarded([&] { preview->Resize(InnerSide(C::Pic_K, outerWidth), InnerSide(C::Pic_K, outerHeight)); });
     Guarded([&] {
-        preview->StretchPicture(
-            *full, RoundToInt32(w), RoundToInt32(h), RoundToInt32(extent.Width), RoundToInt32(extent.Height));
+        preview->SetStretchMode(StretchMode::ColorOnColor);
+        preview->StretchBltFrom(*full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     });
     const ControlLayout& place = LayoutOf(C::Pic_K);
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
+    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, outerWidth, outerHeight); });
     Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
@@ -214,11 +229,19 @@ void SettingsForm::List_1_Click()
 void SettingsForm::ShowEmptyPreview()
 {
     const ControlLayout& place = LayoutOf(C::Pic_K);
+    PictureBox* preview = nullptr;
+    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
     Guarded([&] { m_window.SetCaption(C::lbl_PreSize, u""); });
-    Guarded([&] { m_window.Picture(C::Pic_K).Resize(place.Width, place.Height); });
-    Guarded([&] { m_window.Picture(C::Pic_K).SetBackColour(PreviewBackColour); });
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
-    Guarded([&] { DrawEdgeBox(m_window.Picture(C::Pic_K), EdgeRaised); });
+    if (preview) {
+        Guarded([&] { preview->Resize(InnerSide(C::Pic_K, place.Width), InnerSide(C::Pic_K, place.Height)); });
+        Guarded([&] {
+            preview->SetBackColour(PreviewBackColour);
+            preview->Cls();
+        });
+    }
+    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, place.Width, place.Height); });
+    if (preview)
+        Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
@@ -257,10 +280,11 @@ bool SettingsForm::SaveSettings()
     values.SizeMode = m_module.SizeMode;
     values.IntervalSeconds = static_cast<std::int16_t>(-m_intval.Value);
     values.UseSample = m_chkSample;
-    if (WriteSettings(m_settings, values))
+    const SettingsSave save = WriteSettings(m_settings, values);
+    if (save.Saved)
         return true;
     const Text reason = m_window.LastFailureDescription();
-    m_window.ShowMessage(SaveFailedMessage(SettingsFilePath(m_settings), reason));
+    m_window.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
     return false;
 }
 

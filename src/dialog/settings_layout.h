@@ -58,6 +58,14 @@ struct ControlLayout {
     bool SizedToText = false;
 };
 
+// The width of the standard single border on each side.
+inline constexpr std::int32_t BorderPx = 2;
+// A control's border by its design: BorderPx, or 0 without one.
+std::int32_t BorderOf(DialogControl control);
+// The inner side of a picture box whose outer side is outer: inside its
+// border, and none when the border leaves nothing.
+std::int32_t InnerSide(DialogControl box, std::int32_t outer);
+
 // The whole design, each container's controls from the bottom up; a
 // container comes before its controls.
 std::span<const ControlLayout> SettingsLayout();

@@ -177,9 +177,9 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
     window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
     ScreenForm form(module, window, false);
     form.Form_Load();
-    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour", "Pic_Mask_Ball resize 72x72",
+    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour 255,255,255", "Pic_Mask_Ball resize 72x72",
         "Pic_Mask_Ball paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
-        "Pic_B resize 1365x768", "Pic_Mas backcolour", "Pic_Mas resize 72x72", "randomize", "rnd 0.35",
+        "Pic_B resize 1365x768", "Pic_Mas backcolour 0,0,0", "Pic_Mas resize 72x72", "randomize", "rnd 0.35",
         "Pic_Mas paint", "randomize", "rnd 0.80", "Display backdrop from Pic_B", "show", "topmost" };
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(form.Measures().CenterX, 682);

@@ -192,11 +192,40 @@ TEST(SettingsActions, PreviewSizesTextsAndPlace)
         const std::string pw = std::to_string(c.pw);
         const std::string ph = std::to_string(c.ph);
         const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        // The image is the inner area of the extent; the stretch covers the
+        // extent from the image's corner.
+        const std::string inner = std::to_string(c.pw - 4) + "x" + std::to_string(c.ph - 4);
         EXPECT_EQ(d.LogOf("Pic_K"),
-            (std::vector<std::string> { "hide", "resize " + pw + "x" + ph, "stretch Pic_F " + size + " to " + pw + "x" + ph,
-                "move 192,28", "edge 5 0,0," + std::to_string(c.pw - 4) + "," + std::to_string(c.ph - 4), "show" }));
-        EXPECT_EQ(d.LogOf("Pic_F"), (std::vector<std::string> { "load " + size }));
+            (std::vector<std::string> { "hide", "resize " + inner, "stretch mode colour-on-colour",
+                "stretch Pic_F " + size + " to 0,0 " + pw + "x" + ph, "move 192,28 " + pw + "x" + ph, "paint",
+                "edge raised 0,0," + std::to_string(c.pw - 4) + "," + std::to_string(c.ph - 4), "show" }));
+        EXPECT_EQ(d.LogOf("Pic_F"), (std::vector<std::string> { "load C:\\Pics\\pic.jpg" }));
+        EXPECT_EQ(d.window.Box(C::Pic_F).Width(), c.w);
+        EXPECT_EQ(d.window.Box(C::Pic_F).Height(), c.h);
         EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+    }
+}
+
+TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
+{
+    // 1000 x 30 previews as 100 x 3 (and 30 x 1000 as 3 x 100): the border
+    // leaves no inner area, and the box keeps the extent all the same.
+    struct Case {
+        std::int32_t w, h, pw, ph;
+    };
+    for (const Case c : { Case { 1000, 30, 100, 3 }, Case { 30, 1000, 3, 100 }, Case { 1000, 40, 100, 4 } }) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Dialog d;
+        d.module.ImageFolder = u"C:\\Pics";
+        d.files.AddFile(u"C:\\Pics\\strip.bmp");
+        d.window.pictures[u"C:\\Pics\\strip.bmp"] = { c.w, c.h };
+        d.Load();
+        d.Select(u"strip.bmp");
+        EXPECT_EQ(d.window.outerSizes[C::Pic_K], std::make_pair(c.pw, c.ph));
+        EXPECT_EQ(d.window.Box(C::Pic_K).Width(), std::max(c.pw - 4, 0));
+        EXPECT_EQ(d.window.Box(C::Pic_K).Height(), std::max(c.ph - 4, 0));
+        EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： " + DecimalText(c.w) + u" * " + DecimalText(c.h));
+        EXPECT_TRUE(d.window.visible[C::Pic_K]);
     }
 }
 
@@ -237,7 +266,8 @@ TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
     d.Select(u"broken.jpg");
     EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"");
     EXPECT_EQ(d.LogOf("Pic_K"),
-        (std::vector<std::string> { "hide", "resize 100x100", "back 0,0,0", "move 192,28", "edge 5 0,0,96,96", "show" }));
+        (std::vector<std::string> { "hide", "resize 96x96", "backcolour 0,0,0", "cls", "move 192,28 100x100", "paint",
+            "edge raised 0,0,96,96", "show" }));
     EXPECT_EQ(d.window.Box(C::Pic_K).BackColour(), (Rgb { 0, 0, 0 }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
 }
@@ -435,19 +465,24 @@ TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
 
 TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
 {
-    Dialog d;
-    d.Load();
-    d.files.AddFile(u"D:\\Gone\\a.bmp", 0);
-    d.files.AddFile(u"D:\\Gone\\b.bmp", 0);
-    d.files.AddFile(u"D:\\Gone\\c.bmp", 0);
-    d.files.AddFile(u"D:\\Gone\\x.jpg", 0);
-    d.files.Vanish(u"D:\\Gone\\b.bmp");
-    d.Pick(u"D:\\Gone");
-    // Each of the three passes lists the BMP files again and fails at b.
-    EXPECT_EQ(d.window.messages, (std::vector<Text>(3, u"File not found")));
-    EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
-    EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+    // The platform's description of the failed query, whatever it is; the
+    // vanished file's when the platform gives none.
+    for (const Text reason : { Text(u"The filename or extension is too long."), Text(u"") }) {
+        Dialog d;
+        d.Load();
+        d.files.AddFile(u"D:\\Gone\\a.bmp", 0);
+        d.files.AddFile(u"D:\\Gone\\b.bmp", 0);
+        d.files.AddFile(u"D:\\Gone\\c.bmp", 0);
+        d.files.AddFile(u"D:\\Gone\\x.jpg", 0);
+        d.files.Vanish(u"D:\\Gone\\b.bmp");
+        d.window.lastFailure = reason;
+        d.Pick(u"D:\\Gone");
+        // Each of the three passes lists the BMP files again and fails at b.
+        EXPECT_EQ(d.window.messages, (std::vector<Text>(3, reason.empty() ? Text(u"File not found") : reason)));
+        EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
+        EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
+        EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+    }
 }
 
 TEST(SettingsActions, CancelledBrowserLeavesPathListAndCount)
@@ -524,6 +559,43 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     ASSERT_EQ(r.window.messages.size(), 1u);
     EXPECT_EQ(r.window.messages[0], SaveFailedMessage(SettingsFile, u""));
     EXPECT_FALSE(r.window.unloaded);
+}
+
+TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
+{
+    const Text userFile = u"C:\\Users\\u\\AppData\\Roaming\\Vantrel\\Vantrel.ini";
+    for (const bool perUserWrites : { true, false }) {
+        SCOPED_TRACE(perUserWrites ? "per-user file written" : "per-user file refused too");
+        Dialog d;
+        d.settings.UserDataFolder = u"C:\\Users\\u\\AppData\\Roaming";
+        d.files.AddFolder(d.settings.UserDataFolder);
+        if (!perUserWrites)
+            d.files.DenyWrites(d.settings.UserDataFolder);
+        const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\nmine=1\r\n");
+        d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
+        d.files.DenyWrites(SettingsFile);
+        d.Load();
+        d.window.lastFailure = u"Access is denied.";
+        d.Release(C::Image_ok);
+        EXPECT_EQ(d.files.Content(SettingsFile), old);
+        if (perUserWrites) {
+            EXPECT_TRUE(d.window.messages.empty());
+            EXPECT_EQ(d.window.endCalls, 1);
+            const std::optional<std::string> saved = d.files.Content(userFile);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(d.codec.FromCodePage932(*saved),
+                u"[Section]\r\n画像のﾌｫﾙﾀﾞ=\r\nmine=1\r\n画像種類_0= 1\r\n画像種類_1= 1\r\n画像種類_2= 1\r\n"
+                u"画像種類_3= 1\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\nｻﾝﾌﾟﾙ画像有無= 1\r\n");
+        } else {
+            ASSERT_EQ(d.window.messages.size(), 1u);
+            EXPECT_EQ(d.window.messages[0],
+                u"設定を保存できませんでした。\n\n" + Text(SettingsFile) + u"\n" + userFile
+                    + u"\n\nAccess is denied.\n\n設定ﾌｧｲﾙは元のままです。");
+            EXPECT_FALSE(d.files.Content(userFile));
+            EXPECT_FALSE(d.window.unloaded);
+            EXPECT_EQ(d.window.endCalls, 0);
+        }
+    }
 }
 
 TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ TEST(SettingsForm, TileTextureCoversPicCColumnByColumn)
     std::vector<std::string> expected;
     for (int x : { 0, 540 })
         for (int y = 0; y <= 399; y += 21)
-            expected.push_back("paint Pic_Mbl " + std::to_string(x) + "," + std::to_string(y));
+            expected.push_back("blit copy Pic_Mbl 0,0 540x21 at " + std::to_string(x) + "," + std::to_string(y));
     EXPECT_EQ(expected.size(), 40u);
     EXPECT_EQ(d.LogOf("Pic_C"), expected);
 }
@@ -67,10 +69,9 @@ TEST(SettingsForm, LoadDrawsTheTextureThenThePreviewBevel)
     Dialog d;
     d.Load();
     const std::vector<std::string> picK = d.LogOf("Pic_K");
-    ASSERT_EQ(picK.size(), 1u);
-    EXPECT_EQ(picK[0], "edge 5 0,0,96,96"); // the inner area inside the border
-    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "Pic_C paint Pic_Mbl 0,0");
-    const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "Pic_K edge 5 0,0,96,96");
+    ASSERT_EQ(picK, (std::vector<std::string> { "paint", "edge raised 0,0,96,96" })); // the inner area inside the border
+    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "Pic_C blit copy Pic_Mbl 0,0 540x21 at 0,0");
+    const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "Pic_K edge raised 0,0,96,96");
     EXPECT_LT(texture, bevel);
 }
 
@@ -84,9 +85,9 @@ TEST(SettingsForm, KindBoxesShowOnOnlyForExactlyOne)
         SCOPED_TRACE(i);
         EXPECT_EQ(d.form.Toggle(PicKind(i)), expected[i]);
         const bool on = expected[i] == ToggleState::On;
-        // Colour first, then the bevel over it.
-        const std::vector<std::string> calls = { on ? "back 255,255,0" : "back 192,192,192",
-            on ? "edge 10 0,0,13,13" : "edge 5 0,0,13,13" };
+        // Colour first, over the whole box, then the bevel over it.
+        const std::vector<std::string> calls = { on ? "backcolour 255,255,0" : "backcolour 192,192,192", "cls",
+            "paint", on ? "edge sunken 0,0,13,13" : "edge raised 0,0,13,13" };
         EXPECT_EQ(d.LogOf("Pic_kind(" + std::to_string(i) + ")"), calls);
     }
     EXPECT_EQ(d.module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 2 })) << "loading changes no kind";
@@ -133,7 +134,7 @@ TEST(SettingsForm, SizeChoiceSequence)
     EXPECT_EQ(d.form.Toggle(C::Pic_Size1), ToggleState::Off);
     d.form.Pic_Size_Click(1);
     EXPECT_EQ(d.module.SizeMode, 1);
-    EXPECT_EQ(d.LogOf("Pic_Size(1)").back(), "edge 10 0,0,13,13");
+    EXPECT_EQ(d.LogOf("Pic_Size(1)").back(), "edge sunken 0,0,13,13");
 
     // From the white boxes of an unknown size the first choice sets both.
     Dialog w;
@@ -279,6 +280,40 @@ TEST(SettingsForm, FolderWithoutPicturesShowsAnEmptyCount)
     EXPECT_TRUE(missing.window.list.empty());
     EXPECT_EQ(missing.window.Caption(C::lbl_Kei), u"");
     EXPECT_EQ(missing.module.ImageCount, 3) << "the image list is rebuilt only for a folder that exists";
+}
+
+TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
+{
+    // 32767 JPEG files and one GIF, with the GIF kind off at first.
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Full";
+    d.module.ImageKinds = { 1, 0, 1, 1 };
+    std::vector<Text> jpegs;
+    char name[32];
+    for (int i = 0; i < 32767; ++i) {
+        std::snprintf(name, sizeof name, "p%05d.jpg", i);
+        jpegs.emplace_back(name, name + std::strlen(name));
+        d.files.AddFile(u"C:\\Full\\" + jpegs.back());
+    }
+    d.files.AddFile(u"C:\\Full\\q.gif");
+    d.Load();
+    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.window.list, jpegs);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+
+    // GIF on: the GIF comes before the JPEG files in the pass, so the last
+    // JPEG no longer fits.
+    d.form.Pic_kind_Click(1);
+    std::vector<Text> expected(jpegs.begin(), jpegs.end() - 1);
+    expected.push_back(u"q.gif");
+    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.window.list, expected);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+
+    // And off again: the full list of JPEG files once more.
+    d.form.Pic_kind_Click(1);
+    EXPECT_EQ(d.window.list, jpegs);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
 }
 
 TEST(SettingsForm, HandPointerGoesToExactlyTheListedControls)

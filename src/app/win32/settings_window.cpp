@@ -122,23 +122,26 @@ bool SettingsWindow::CreateControls()
     m_linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(VANTREL_LINK_CURSOR));
 
     // The pictures the design gives the controls.
-    m_normalFace = std::make_unique<DibDialogBox>(95, 20, false, Rgb {}, true);
-    m_normalFace->LoadBuiltInPicture(VANTREL_BUTTON_NORMAL);
-    m_pressedFace = std::make_unique<DibDialogBox>(95, 20, false, Rgb {}, true);
-    m_pressedFace->LoadBuiltInPicture(VANTREL_BUTTON_PRESSED);
-    m_sample = std::make_unique<DibDialogBox>(400, 300, false, Rgb {}, true);
-    m_sample->LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
+    const auto builtIn = [](int resourceId) {
+        auto box = std::make_unique<DibPictureBox>();
+        box->LoadBuiltInPicture(resourceId);
+        return box;
+    };
+    m_normalFace = builtIn(VANTREL_BUTTON_NORMAL);
+    m_pressedFace = builtIn(VANTREL_BUTTON_PRESSED);
+    m_sample = builtIn(VANTREL_SAMPLE_PICTURE);
 
+    // Each picture box's image covers its inner area, in its back colour.
     for (const ControlLayout& layout : SettingsLayout()) {
         m_captions[At(layout.Id)] = layout.Caption;
         if (layout.Kind != ControlKind::PictureBox)
             continue;
-        auto box = std::make_unique<DibDialogBox>(
-            layout.Width, layout.Height, layout.Border, layout.BackColour, layout.AutoSize);
-        if (layout.Visible) {
-            const POINT origin = InnerOrigin(layout.Container);
-            box->SetHost(m_window, { origin.x + layout.Left + box->Border(), origin.y + layout.Top + box->Border() });
-        }
+        auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window : nullptr);
+        const POINT origin = InnerOrigin(layout.Container);
+        const std::int32_t border = BorderOf(layout.Id);
+        box->SetBackColour(layout.BackColour);
+        box->Place(origin.x + layout.Left + border, origin.y + layout.Top + border,
+            InnerSide(layout.Id, layout.Width), InnerSide(layout.Id, layout.Height));
         m_boxes[At(layout.Id)] = std::move(box);
     }
     m_boxes[At(C::Pic_Mbl)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
@@ -207,9 +210,9 @@ void SettingsWindow::MoveToPx(std::int32_t left, std::int32_t top)
     SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-DialogPictureBox& SettingsWindow::Picture(DialogControl box)
+PictureBox& SettingsWindow::Picture(DialogControl box)
 {
-    DibDialogBox* found = m_boxes[At(box)].get();
+    DibPictureBox* found = m_boxes[At(box)].get();
     if (!found)
         throw std::invalid_argument("not a picture box");
     return *found;
@@ -301,17 +304,17 @@ void SettingsWindow::DrawAnimatedRects(const RectPx& from, const RectPx& to)
     ::DrawAnimatedRects(m_window, IDANI_CAPTION, &start, &end);
 }
 
-void SettingsWindow::MovePicture(DialogControl box, std::int32_t left, std::int32_t top)
+void SettingsWindow::MovePicture(
+    DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
-    DibDialogBox* picture = m_boxes[At(box)].get();
+    DibPictureBox* picture = m_boxes[At(box)].get();
     if (!picture)
         throw std::invalid_argument("not a picture box");
     InvalidateControl(box);
     m_moved[At(box)] = POINT { left, top };
-    if (LayoutOf(box).Visible) {
-        const POINT origin = InnerOrigin(LayoutOf(box).Container);
-        picture->SetHost(m_window, { origin.x + left + picture->Border(), origin.y + top + picture->Border() });
-    }
+    m_sized[At(box)] = SIZE { width, height };
+    const POINT origin = InnerOrigin(LayoutOf(box).Container);
+    picture->MoveOnHost(origin.x + left + BorderOf(box), origin.y + top + BorderOf(box));
     InvalidateControl(box);
 }
 
@@ -468,7 +471,7 @@ POINT SettingsWindow::InnerOrigin(DialogControl container) const
     const ControlLayout& layout = LayoutOf(container);
     const POINT outer = InnerOrigin(layout.Container);
     const POINT place = Place(container);
-    const std::int32_t border = m_boxes[At(container)] ? m_boxes[At(container)]->Border() : 0;
+    const std::int32_t border = BorderOf(container);
     return { outer.x + place.x + border, outer.y + place.y + border };
 }
 
@@ -487,9 +490,10 @@ RECT SettingsWindow::ClientRect(DialogControl control) const
     const ControlLayout& layout = LayoutOf(control);
     const POINT origin = InnerOrigin(layout.Container);
     const POINT place = Place(control);
-    const DibDialogBox* box = m_boxes[At(control)].get();
-    const std::int32_t width = box ? box->Width() : layout.Width;
-    const std::int32_t height = box ? box->Height() : layout.Height;
+    // The outer size the actions gave a picture box, or the design's.
+    const std::optional<SIZE>& sized = m_sized[At(control)];
+    const std::int32_t width = sized ? sized->cx : layout.Width;
+    const std::int32_t height = sized ? sized->cy : layout.Height;
     return { origin.x + place.x, origin.y + place.y, origin.x + place.x + width, origin.y + place.y + height };
 }
 
@@ -498,10 +502,10 @@ RECT SettingsWindow::ContainerClip(DialogControl control) const
     const DialogControl container = LayoutOf(control).Container;
     if (container == DialogControl::Count)
         return { 0, 0, 0x7FFF, 0x7FFF };
-    const DibDialogBox& box = *m_boxes[At(container)];
+    const DibPictureBox& box = *m_boxes[At(container)];
     const POINT origin = InnerOrigin(container);
     return Intersection(
-        { origin.x, origin.y, origin.x + box.ScaleWidth(), origin.y + box.ScaleHeight() }, ContainerClip(container));
+        { origin.x, origin.y, origin.x + box.Width(), origin.y + box.Height() }, ContainerClip(container));
 }
 
 DialogControl SettingsWindow::HitTest(POINT point) const
@@ -530,7 +534,7 @@ void SettingsWindow::InvalidateControl(DialogControl control)
     InvalidateRect(m_window, &area, FALSE);
 }
 
-const DibDialogBox& SettingsWindow::ImagePicture(DialogControl image) const
+const DibPictureBox& SettingsWindow::ImagePicture(DialogControl image) const
 {
     switch (LayoutOf(image).Picture) {
     case ImagePicture::Sample:
@@ -589,14 +593,14 @@ void SettingsWindow::OnPaint()
 
 void SettingsWindow::PaintBox(HDC dc, DialogControl control) const
 {
-    const DibDialogBox& box = *m_boxes[At(control)];
+    const DibPictureBox& box = *m_boxes[At(control)];
     RECT place = ClientRect(control);
-    if (box.Border()) {
+    if (const std::int32_t border = BorderOf(control)) {
         DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -box.Border(), -box.Border());
+        InflateRect(&place, -border, -border);
     }
     if (box.Image())
-        BitBlt(dc, place.left, place.top, box.ScaleWidth(), box.ScaleHeight(), box.Image().Dc(), 0, 0, SRCCOPY);
+        BitBlt(dc, place.left, place.top, box.Width(), box.Height(), box.Image().Dc(), 0, 0, SRCCOPY);
 }
 
 void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
@@ -604,7 +608,7 @@ void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
     RECT place = ClientRect(layout.Id);
     if (layout.Border) {
         DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -DibDialogBox::BorderPx, -DibDialogBox::BorderPx);
+        InflateRect(&place, -BorderPx, -BorderPx);
     }
     const Dib& picture = ImagePicture(layout.Id).Image();
     if (!picture)
@@ -623,7 +627,7 @@ void SettingsWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
     RECT place = ClientRect(layout.Id);
     if (layout.Border) {
         DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -DibDialogBox::BorderPx, -DibDialogBox::BorderPx);
+        InflateRect(&place, -BorderPx, -BorderPx);
     }
     const Text& text = m_captions[At(layout.Id)];
     if (text.empty())
@@ -770,7 +774,7 @@ void ShowSettingsFormModal(MainModule& module)
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings { files, codec, ProgramFolder() };
+    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
     SettingsWindow window;
     SettingsForm form(module, window, files, settings);
     if (!window.Create(form))

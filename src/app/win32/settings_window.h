@@ -15,7 +15,7 @@
 #include "dialog/settings_layout.h"
 #include "platform/settings_host.h"
 #include "platform/win32/dialog_font.h"
-#include "platform/win32/dialog_picture_box.h"
+#include "platform/win32/dib_picture_box.h"
 
 namespace vantrel {
 class SettingsForm;
@@ -42,7 +42,7 @@ public:
     void SetClientSizePx(std::int32_t width, std::int32_t height) override;
     RectPx WindowRect() override;
     void MoveToPx(std::int32_t left, std::int32_t top) override;
-    DialogPictureBox& Picture(DialogControl box) override;
+    PictureBox& Picture(DialogControl box) override;
     void SetCaption(DialogControl label, const Text& text) override;
     Text Caption(DialogControl label) override;
     void SetButtonFace(DialogControl image, ButtonFace face) override;
@@ -57,7 +57,8 @@ public:
     void SetMousePointer(MousePointer pointer) override;
     std::optional<PointPx> CursorPos() override;
     void DrawAnimatedRects(const RectPx& from, const RectPx& to) override;
-    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override;
+    void MovePicture(
+        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
     std::optional<Text> BrowseForFolder(const Text& instruction) override;
@@ -90,7 +91,7 @@ private:
     DialogControl HitTest(POINT point) const;
     void InvalidateControl(DialogControl control);
     void Click(DialogControl control);
-    const DibDialogBox& ImagePicture(DialogControl image) const;
+    const DibPictureBox& ImagePicture(DialogControl image) const;
 
     // Whether the control shows: by design and unless the actions hid it.
     bool Shown(const ControlLayout& layout) const;
@@ -119,16 +120,17 @@ private:
     HCURSOR m_linkCursor = nullptr;
     MousePointer m_pointer = MousePointer::Default;
 
-    std::array<std::unique_ptr<DibDialogBox>, ControlCount> m_boxes;
+    std::array<std::unique_ptr<DibPictureBox>, ControlCount> m_boxes;
     std::array<Text, ControlCount> m_captions;
     std::array<ButtonFace, ControlCount> m_faces {};
     std::array<bool, ControlCount> m_hand {};
-    std::unique_ptr<DibDialogBox> m_normalFace;
-    std::unique_ptr<DibDialogBox> m_pressedFace;
-    std::unique_ptr<DibDialogBox> m_sample;
+    std::unique_ptr<DibPictureBox> m_normalFace;
+    std::unique_ptr<DibPictureBox> m_pressedFace;
+    std::unique_ptr<DibPictureBox> m_sample;
 
-    // Picture boxes the actions moved or hid.
+    // Picture boxes the actions moved, sized or hid.
     std::array<std::optional<POINT>, ControlCount> m_moved {};
+    std::array<std::optional<SIZE>, ControlCount> m_sized {};
     std::array<bool, ControlCount> m_hidden {};
 
     // The control that got a press and gets its release.
