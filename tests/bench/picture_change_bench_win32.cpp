@@ -46,14 +46,15 @@ struct Way {
 
 const Way Ways[] = {
     { "decoded at the change", false, win32::PictureDecoder::OleLoader, true },
-    { "OLE ahead, change waits", true, win32::PictureDecoder::OleLoader, true },
-    { "WIC ahead, change waits", true, win32::PictureDecoder::ImagingComponent, true },
-    { "WIC ahead, never waits", true, win32::PictureDecoder::ImagingComponent, false },
+    { "before: OLE ahead, waits", true, win32::PictureDecoder::OleLoader, true },
+    { "WIC ahead, waits", true, win32::PictureDecoder::ImagingComponent, true },
+    { "now: WIC ahead, no wait", true, win32::PictureDecoder::ImagingComponent, false },
 };
 
 struct Figures {
     double typicalGapMs = 0;
     double longestGapMs = 0;
+    double longestChangeGapMs = 0; // the gaps that end at a change's frame and at the frame after it
     double longestQuietGapMs = 0; // between frames with no change in between
     double medianChangeMs = 0;
     double longestChangeMs = 0;
@@ -92,7 +93,8 @@ Figures Measure(const std::string& picture, const Way& way)
     form.Form_Load();
     figures.pictureWidth = window.PicD().Width();
 
-    std::vector<double> gaps, quietGaps, changes, late;
+    std::vector<double> gaps, changeGaps, quietGaps, changes, late;
+    bool afterChange = false;
     double nextChange = Seconds() + 1.0;
     double dueAt = 0;
     bool waiting = false;
@@ -128,8 +130,11 @@ Figures Measure(const std::string& picture, const Way& way)
             late.push_back((frameStart - dueAt) * 1e3);
         }
         gaps.push_back((now - last) * 1e3);
-        if (!changed)
+        if (changed || afterChange)
+            changeGaps.push_back((now - last) * 1e3);
+        else
             quietGaps.push_back((now - last) * 1e3);
+        afterChange = changed;
         last = now;
         const double rest = FramePeriodMs - (Seconds() - now) * 1e3;
         if (rest > 1)
@@ -137,6 +142,7 @@ Figures Measure(const std::string& picture, const Way& way)
     }
     figures.typicalGapMs = Median(gaps);
     figures.longestGapMs = Longest(gaps);
+    figures.longestChangeGapMs = Longest(changeGaps);
     figures.longestQuietGapMs = Longest(quietGaps);
     figures.longestChangeMs = Longest(changes);
     figures.medianChangeMs = Median(changes);
@@ -176,19 +182,20 @@ int main()
             SameAsOleLoader(pictures + name));
     std::printf("Slideshow changes of a 6000 x 4000 JPEG, fitted on 1920 x 1080, one due a second, a frame every %.0f ms\n",
         FramePeriodMs);
-    std::printf("  %-26s %11s %18s %14s %13s %14s %11s %12s\n", "", "typical gap", "longest gap", "without change",
-        "change median", "change longest", "late median", "late longest");
+    std::printf("  %-24s %11s %19s %11s %14s %13s %14s %11s %12s\n", "", "typical gap", "around a change", "longest gap",
+        "without change", "change median", "change longest", "late median", "late longest");
     for (const Way& way : Ways) {
         const Figures f = Measure(picture, way);
         if (f.pictureWidth == 0) {
             std::printf("  %s did not load\n", picture.c_str());
             return 1;
         }
-        std::printf("  %-26s %8.1f ms %6.1f ms (%4.1f fr) %11.1f ms %10.1f ms %11.1f ms %8.0f ms %9.0f ms\n", way.name,
-            f.typicalGapMs, f.longestGapMs, f.longestGapMs / FramePeriodMs, f.longestQuietGapMs, f.medianChangeMs,
-            f.longestChangeMs, f.medianLateMs, f.longestLateMs);
+        std::printf("  %-24s %8.1f ms %7.1f ms (%4.1f fr) %8.1f ms %11.1f ms %10.1f ms %11.1f ms %8.0f ms %9.0f ms\n",
+            way.name, f.typicalGapMs, f.longestChangeGapMs, f.longestChangeGapMs / FramePeriodMs, f.longestGapMs,
+            f.longestQuietGapMs, f.medianChangeMs, f.longestChangeMs, f.medianLateMs, f.longestLateMs);
     }
-    std::printf("  (fr: frame periods of %.0f ms; late: from the tick that made a change due to the change)\n",
+    std::printf("  (around a change: the gaps ending at a change's frame and at the frame after it, in frame periods of"
+                " %.0f ms;\n   late: from the tick that made a change due to the change)\n",
         FramePeriodMs);
     return 0;
 }
