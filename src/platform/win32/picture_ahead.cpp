@@ -79,7 +79,7 @@ PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour
     picture->Stretch = m_stretch;
     try {
         Prepared& target = *picture;
-        std::thread thread([this, &target, decoder, hold = m_hold, released = std::move(m_released)]() mutable {
+        std::thread thread([&target, decoder, hold = m_hold, released = std::move(m_released)]() mutable {
             released.clear();
             if (hold)
                 hold(target.Path);
@@ -95,7 +95,7 @@ PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour
     }
 }
 
-void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder) const
+void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder)
 {
     const FileStamp before = StampOf(picture.Path);
     picture.Stamp = before;

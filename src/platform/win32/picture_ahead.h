@@ -106,7 +106,7 @@ private:
 
     enum class Started { Yes, TooManyAtWork, NoThread };
     Started StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder);
-    void Prepare(Prepared& picture, PictureDecoder decoder) const;
+    static void Prepare(Prepared& picture, PictureDecoder decoder);
     // Lets the current worker finish on its own, its picture dropped.
     void Abandon();
     // Joins the abandoned workers that are done.
