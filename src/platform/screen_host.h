@@ -21,6 +21,9 @@ public:
     virtual ~ScreenHost() = default;
 
     virtual ScreenTwips Screen() = 0;
+    // The primary monitor's dots per inch: 96 at a scale of 100 %, 192 at
+    // 200 %. The saver draws its cube and ball at that scale.
+    virtual std::int32_t PrimaryDotsPerInch() = 0;
     virtual void SetOuterSizePx(std::int32_t width, std::int32_t height) = 0;
     virtual void MoveTo(std::int32_t left, std::int32_t top) = 0;
     virtual void SetBackColour(Rgb colour) = 0;
@@ -44,8 +47,13 @@ public:
     virtual PictureBox& PicMaskBall() = 0;
     virtual RandomSource& Random() = 0;
 
-    // Dispatches the window events that are waiting, once.
-    virtual void PumpEvents() = 0;
+    // The frame's event pump, the first step of every frame. The events
+    // waiting now run, inside the frame: what their handlers draw reaches
+    // the screen with the frame, once it is done. The frame timer's own tick
+    // does not run: it is held back and sent again, so that it starts the
+    // next frame once this one is done instead of being lost. A frame never
+    // starts inside another: ScreenForm's one guard.
+    virtual void RunWaitingEventsButFrameTick() = 0;
     // Shows the window in its normal state.
     virtual void ShowNormal() = 0;
     // Topmost above every window that is not, without moving, sizing or activating.

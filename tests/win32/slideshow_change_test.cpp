@@ -29,6 +29,7 @@ public:
     int Ends = 0;
 
     ScreenTwips Screen() override { return m_window.Screen(); }
+    std::int32_t PrimaryDotsPerInch() override { return m_window.PrimaryDotsPerInch(); }
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override { m_window.SetOuterSizePx(width, height); }
     void MoveTo(std::int32_t left, std::int32_t top) override { m_window.MoveTo(left, top); }
     void SetBackColour(Rgb colour) override { m_window.SetBackColour(colour); }
@@ -40,7 +41,7 @@ public:
     PictureBox& PicMas() override { return m_window.PicMas(); }
     PictureBox& PicMaskBall() override { return m_window.PicMaskBall(); }
     RandomSource& Random() override { return m_window.Random(); }
-    void PumpEvents() override { m_window.PumpEvents(); }
+    void RunWaitingEventsButFrameTick() override { m_window.RunWaitingEventsButFrameTick(); }
     void ShowNormal() override { m_window.ShowNormal(); }
     void MakeTopmost() override { m_window.MakeTopmost(); }
     void EndProgram() override { ++Ends; }

@@ -13,6 +13,7 @@
 #include "platform/win32/dpi_context.h"
 #include "core/main_module.h"
 #include "dialog/settings_layout.h"
+#include "app/win32/window_host.h"
 #include "platform/settings_host.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dib_picture_box.h"
@@ -67,6 +68,7 @@ public:
     Text ErrorDescription(PlatformError error) override;
     Text LastFailureDescription() override;
     void PumpEvents() override;
+    double ClockMs() override;
     void Unload() override;
     void EndProgram() override;
 
@@ -108,7 +110,6 @@ private:
     SettingsForm* m_form = nullptr;
     ThreadDpiUnaware m_dpiUnaware;
     HWND m_owner = nullptr;
-    HWND m_window = nullptr;
     HWND m_list = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;
@@ -132,10 +133,15 @@ private:
     std::array<std::optional<POINT>, ControlCount> m_moved {};
     std::array<std::optional<SIZE>, ControlCount> m_sized {};
     std::array<bool, ControlCount> m_hidden {};
+    // Labels invalidated since the last paint.
+    std::array<bool, ControlCount> m_waitingForPaint {};
 
     // The control that got a press and gets its release.
     DialogControl m_pressed = DialogControl::Count;
     bool m_pressedIsButton = false;
+
+    // Last, so that the window goes before everything it shows.
+    HostWindow m_window;
 };
 
 // Shows SettingsForm modally over the settings and the image list of the
