@@ -46,13 +46,13 @@ void DrawEdgeBox(DialogPictureBox& box, std::int32_t edge)
 
 void ZoomFromCursor(const MainModule& module, SettingsHost& window)
 {
-    const RectPx from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
     window.DrawAnimatedRects(from, window.WindowRect());
 }
 
 void ZoomToCursor(const MainModule& module, SettingsHost& window)
 {
-    const RectPx to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
     window.DrawAnimatedRects(window.WindowRect(), to);
 }
 
@@ -73,10 +73,11 @@ Text DecimalText(std::int32_t value)
     return Text(digits.begin(), digits.end());
 }
 
-SettingsForm::SettingsForm(
-    MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings)
+SettingsForm::SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
+    const SettingsPlatform& settings)
     : m_module(module)
     , m_window(window)
+    , m_shell(shell)
     , m_files(files)
     , m_settings(settings)
 {
@@ -101,7 +102,7 @@ void SettingsForm::Form_Load()
     Guarded([&] { w.SetClientSizePx(picC.Width(), picC.Height()); });
     Guarded([&] {
         const ScreenTwips screen = w.Screen();
-        const RectPx outer = w.WindowRect();
+        const PixelRect outer = w.WindowRect();
         const double widthTwips = (outer.Right - outer.Left) * screen.TwipsPerPixelX;
         const double heightTwips = (outer.Bottom - outer.Top) * screen.TwipsPerPixelY;
         const float left = Single((screen.Width - widthTwips) / 2);
@@ -143,7 +144,7 @@ void SettingsForm::Form_Load()
         Guarded([&] { w.SetHandCursor(control); });
     // 14: the point both zooms use, whatever the pointer does later.
     Guarded([&] {
-        const std::optional<PointPx> position = w.CursorPos();
+        const std::optional<PixelPoint> position = w.CursorPos();
         if (!position) {
             m.CursorX = 0;
             m.CursorY = 0;

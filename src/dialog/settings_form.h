@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "platform/file_system.h"
 #include "platform/settings_host.h"
+#include "platform/shell_services.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -77,8 +78,10 @@ enum class ToggleState : std::uint8_t { Unset, On, Off };
 
 class SettingsForm {
 public:
+    // shell: the folder browser, the web page, messages and error texts;
     // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings);
+    SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
+        const SettingsPlatform& settings);
 
     void Form_Load();
     void Form_Unload();
@@ -148,6 +151,7 @@ private:
 
     MainModule& m_module;
     SettingsHost& m_window;
+    ShellServices& m_shell;
     FileSystem& m_files;
 
     ScrollBarValue m_intval { -60, -5, 5, 5, -5 };

@@ -8,7 +8,7 @@
 
 #include "core/colour.h"
 #include "core/text.h"
-#include "platform/settings_host.h"
+#include "dialog/dialog_control.h"
 
 namespace vantrel {
 

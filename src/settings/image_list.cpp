@@ -63,7 +63,7 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
     return std::make_unique<ListedEntries>(found->second);
 }
 
-std::optional<std::uint32_t> FolderSnapshot::Attributes(const Text& path)
+AttributeQuery FolderSnapshot::Attributes(const Text& path)
 {
     auto found = m_attributes.find(path);
     if (found == m_attributes.end())
@@ -114,10 +114,10 @@ void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, st
     PatternListing listing(files, pattern, attribute);
     for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
         Text path = prefix + name;
-        const std::optional<std::uint32_t> attributes = files.Attributes(path);
-        if (!attributes)
+        const AttributeQuery query = files.Attributes(path);
+        if (!query.Attributes)
             return;
-        if (AttributeValue(*attributes) != attribute)
+        if (AttributeValue(*query.Attributes) != attribute)
             continue;
         if (module.ImageCount >= MaxImageCount)
             return;

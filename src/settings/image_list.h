@@ -54,14 +54,14 @@ public:
     explicit FolderSnapshot(FileSystem& files);
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
-    std::optional<std::uint32_t> Attributes(const Text& path) override;
+    AttributeQuery Attributes(const Text& path) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
     bool ReplaceWholeFile(const Text& path, std::string_view content) override;
 
 private:
     FileSystem& m_files;
     std::map<Text, std::shared_ptr<const std::vector<DirectoryEntry>>> m_listings; // null: the listing failed
-    std::map<Text, std::optional<std::uint32_t>> m_attributes;
+    std::map<Text, AttributeQuery> m_attributes;
 };
 
 // The path without trailing spaces and with a backslash at its end; "\" for

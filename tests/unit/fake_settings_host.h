@@ -52,7 +52,7 @@ public:
         Log("paint " + static_cast<const FakeDialogBox&>(source).m_name + " " + std::to_string(x) + ","
             + std::to_string(y));
     }
-    void DrawEdge(const RectPx& area, std::int32_t edge) override
+    void DrawEdge(const PixelRect& area, std::int32_t edge) override
     {
         Log("edge " + std::to_string(edge) + " " + std::to_string(area.Left) + "," + std::to_string(area.Top) + ","
             + std::to_string(area.Right) + "," + std::to_string(area.Bottom));
@@ -113,12 +113,12 @@ public:
     ScreenTwips screen { 1024 * 15.0, 768 * 15.0, 15, 15 };
     std::int32_t frameWidth = 8;
     std::int32_t frameHeight = 27;
-    std::optional<PointPx> cursor = PointPx { 100, 200 };
+    std::optional<PixelPoint> cursor = PixelPoint { 100, 200 };
 
     std::vector<std::string> log;
     // The picture files Pic_F can load.
     FakeDialogBox::Pictures pictures;
-    RectPx outer {};
+    PixelRect outer {};
     std::int32_t horizontalExtent = 0;
     std::map<DialogControl, Text> captions;
     std::map<DialogControl, ButtonFace> faces;
@@ -127,24 +127,15 @@ public:
     std::int16_t checkShown = 1;
     std::vector<DialogControl> handCursors;
     std::vector<MousePointer> pointers;
-    std::vector<std::pair<RectPx, RectPx>> animations;
+    std::vector<std::pair<PixelRect, PixelRect>> animations;
+    // The index of List_1's selected entry; none when none is selected.
+    std::optional<std::size_t> selectedEntry;
     int pumps = 0;
     bool unloaded = false;
     int endCalls = 0;
 
-    // The actions' platform: the folder the browser returns (none for a
-    // cancel), the list's selection, and what was shown or opened.
-    std::optional<Text> browserResult;
-    std::vector<Text> browserInstructions;
-    std::optional<std::size_t> selectedEntry;
-    std::vector<Text> openedAddresses;
-    std::vector<Text> messages;
-    Text lastFailure = u"Access is denied.";
-    std::map<DialogControl, PointPx> places;
+    std::map<DialogControl, PixelPoint> places;
     std::map<DialogControl, bool> visible;
-    // Runs inside the folder browser, as if the user acted meanwhile.
-    std::function<void()> duringBrowser;
-
     // Events the next pumps dispatch, one queue per pump: each pump runs
     // the front batch.
     std::deque<std::function<void()>> pendingEvents;
@@ -158,7 +149,7 @@ public:
         outer.Bottom = outer.Top + height + frameHeight;
         log.push_back("window client " + std::to_string(width) + "x" + std::to_string(height));
     }
-    RectPx WindowRect() override { return outer; }
+    PixelRect WindowRect() override { return outer; }
     void MoveToPx(std::int32_t left, std::int32_t top) override
     {
         outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
@@ -188,8 +179,8 @@ public:
         pointers.push_back(pointer);
         log.push_back(pointer == MousePointer::Hourglass ? "hourglass" : "arrow");
     }
-    std::optional<PointPx> CursorPos() override { return cursor; }
-    void DrawAnimatedRects(const RectPx& from, const RectPx& to) override { animations.emplace_back(from, to); }
+    std::optional<PixelPoint> CursorPos() override { return cursor; }
+    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override { animations.emplace_back(from, to); }
     void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override
     {
         places[box] = { left, top };
@@ -206,29 +197,6 @@ public:
             return std::nullopt;
         return list[*selectedEntry];
     }
-    std::optional<Text> BrowseForFolder(const Text& instruction) override
-    {
-        browserInstructions.push_back(instruction);
-        log.push_back("browser");
-        if (duringBrowser)
-            duringBrowser();
-        return browserResult;
-    }
-    void OpenAddress(const Text& address) override
-    {
-        openedAddresses.push_back(address);
-        log.push_back("open");
-    }
-    void ShowMessage(const Text& message) override
-    {
-        messages.push_back(message);
-        log.push_back("message");
-    }
-    Text ErrorDescription(PlatformError error) override
-    {
-        return error == PlatformError::Overflow ? u"Overflow" : u"File not found";
-    }
-    Text LastFailureDescription() override { return lastFailure; }
     void PumpEvents() override
     {
         ++pumps;

@@ -35,7 +35,7 @@ TEST(SettingsForm, LoadGivesTheClientAreaOfPicCCentredOnTheScreen)
 {
     struct Case {
         double width, height;
-        RectPx outer;
+        PixelRect outer;
     };
     // 545 x 416 outside with the classic frame; halves of a pixel go to the even neighbour.
     const Case cases[] = {
@@ -299,20 +299,20 @@ TEST(SettingsForm, HandPointerGoesToExactlyTheListedControls)
 TEST(SettingsForm, ZoomsOutOfAndBackIntoThePointAtLoading)
 {
     Dialog d;
-    d.window.cursor = PointPx { 100, 200 };
+    d.window.cursor = PixelPoint { 100, 200 };
     d.Load();
     ASSERT_EQ(d.window.animations.size(), 1u);
-    EXPECT_EQ(d.window.animations[0].first, (RectPx { 100, 200, 100, 200 }));
-    EXPECT_EQ(d.window.animations[0].second, (RectPx { 240, 176, 785, 592 }));
+    EXPECT_EQ(d.window.animations[0].first, (PixelRect { 100, 200, 100, 200 }));
+    EXPECT_EQ(d.window.animations[0].second, (PixelRect { 240, 176, 785, 592 }));
     EXPECT_EQ(d.module.CursorX, 100);
     EXPECT_EQ(d.module.CursorY, 200);
 
-    d.window.cursor = PointPx { 900, 10 }; // the pointer moves on
+    d.window.cursor = PixelPoint { 900, 10 }; // the pointer moves on
     d.form.Unload();
     d.form.Unload(); // the window goes once
     ASSERT_EQ(d.window.animations.size(), 2u);
-    EXPECT_EQ(d.window.animations[1].first, (RectPx { 240, 176, 785, 592 }));
-    EXPECT_EQ(d.window.animations[1].second, (RectPx { 100, 200, 100, 200 }));
+    EXPECT_EQ(d.window.animations[1].first, (PixelRect { 240, 176, 785, 592 }));
+    EXPECT_EQ(d.window.animations[1].second, (PixelRect { 100, 200, 100, 200 }));
     EXPECT_TRUE(d.window.unloaded);
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
     EXPECT_EQ(d.window.endCalls, 0) << "after the close box the start-up ends the program";
@@ -321,7 +321,7 @@ TEST(SettingsForm, ZoomsOutOfAndBackIntoThePointAtLoading)
 TEST(SettingsForm, PointerOutsideSixteenBitsLeavesZero)
 {
     Dialog wide;
-    wide.window.cursor = PointPx { 40000, 300 };
+    wide.window.cursor = PixelPoint { 40000, 300 };
     wide.Load();
     EXPECT_EQ(wide.module.CursorX, 0);
     EXPECT_EQ(wide.module.CursorY, 300);
@@ -332,7 +332,7 @@ TEST(SettingsForm, PointerOutsideSixteenBitsLeavesZero)
     unreadable.Load();
     EXPECT_EQ(unreadable.module.CursorX, 0);
     EXPECT_EQ(unreadable.module.CursorY, 0);
-    EXPECT_EQ(unreadable.window.animations.at(0).first, (RectPx { 0, 0, 0, 0 }));
+    EXPECT_EQ(unreadable.window.animations.at(0).first, (PixelRect { 0, 0, 0, 0 }));
 }
 
 TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)

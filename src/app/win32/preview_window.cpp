@@ -47,13 +47,15 @@ bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
     return true;
 }
 
-TwipsPerPixel PreviewWindow::ScreenTwipsPerPixel()
+ScreenTwips PreviewWindow::Screen()
 {
     WindowDc screen { nullptr };
     if (!screen.Get())
         return {};
-    return { TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSX)),
-        TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSY)) };
+    const double twipsPerPixelX = TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSX));
+    const double twipsPerPixelY = TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSY));
+    return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
+        twipsPerPixelX, twipsPerPixelY };
 }
 
 bool PreviewWindow::Load()

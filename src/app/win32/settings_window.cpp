@@ -1,8 +1,6 @@
 #include "app/win32/settings_window.h"
 
 #include <windowsx.h>
-#include <shellapi.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +14,7 @@
 #include "dialog/settings_form.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_text_codec.h"
 
 namespace vantrel::win32 {
@@ -44,30 +43,6 @@ RECT Intersection(const RECT& a, const RECT& b)
     IntersectRect(&out, &a, &b);
     return out;
 }
-
-// The system's text for an error code, without its line end; empty when it
-// has none.
-Text SystemErrorText(DWORD code)
-{
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    Text text;
-    if (length != 0 && buffer)
-        text.assign(reinterpret_cast<const char16_t*>(buffer), length);
-    if (buffer)
-        LocalFree(buffer);
-    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
-        text.pop_back();
-    return text;
-}
-
-// An item identifier list the shell allocated.
-struct FreeItemList {
-    void operator()(ITEMIDLIST* items) const { CoTaskMemFree(items); }
-};
-using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
 
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
@@ -195,7 +170,7 @@ void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RectPx SettingsWindow::WindowRect()
+PixelRect SettingsWindow::WindowRect()
 {
     RECT outer {};
     GetWindowRect(m_window, &outer);
@@ -286,15 +261,15 @@ void SettingsWindow::SetMousePointer(MousePointer pointer)
     SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
 }
 
-std::optional<PointPx> SettingsWindow::CursorPos()
+std::optional<PixelPoint> SettingsWindow::CursorPos()
 {
     POINT position {};
     if (!GetCursorPos(&position))
         return std::nullopt;
-    return PointPx { position.x, position.y };
+    return PixelPoint { position.x, position.y };
 }
 
-void SettingsWindow::DrawAnimatedRects(const RectPx& from, const RectPx& to)
+void SettingsWindow::DrawAnimatedRects(const PixelRect& from, const PixelRect& to)
 {
     const RECT start { from.Left, from.Top, from.Right, from.Bottom };
     const RECT end { to.Left, to.Top, to.Right, to.Bottom };
@@ -337,59 +312,6 @@ std::optional<Text> SettingsWindow::ListSelectedText()
     if (copied == LB_ERR)
         return std::nullopt;
     return Text(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(copied));
-}
-
-std::optional<Text> SettingsWindow::BrowseForFolder(const Text& instruction)
-{
-    std::array<wchar_t, MAX_PATH> displayName {};
-    BROWSEINFOW info {};
-    info.hwndOwner = m_window;
-    info.pidlRoot = nullptr;
-    info.pszDisplayName = displayName.data();
-    info.lpszTitle = Wide(instruction);
-    info.ulFlags = 0;
-    info.lpfn = nullptr;
-    info.lParam = 0;
-    info.iImage = 0;
-    const ItemList chosen { SHBrowseForFolderW(&info) };
-    if (!chosen)
-        return std::nullopt;
-    // The longest path the shell gives back, with its NUL.
-    std::array<wchar_t, MAX_PATH> path {};
-    if (!SHGetPathFromIDListW(chosen.get(), path.data()))
-        return std::nullopt;
-    path.back() = L'\0';
-    const Text text(reinterpret_cast<const char16_t*>(path.data()));
-    if (text.empty())
-        return std::nullopt;
-    return text;
-}
-
-void SettingsWindow::OpenAddress(const Text& address)
-{
-    ShellExecuteW(m_window, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
-}
-
-void SettingsWindow::ShowMessage(const Text& message)
-{
-    MessageBoxW(m_window, Wide(message), Wide(ProgramTitle), MB_OK);
-}
-
-Text SettingsWindow::ErrorDescription(PlatformError error)
-{
-    switch (error) {
-    case PlatformError::FileNotFound:
-        return SystemErrorText(ERROR_FILE_NOT_FOUND);
-    case PlatformError::Overflow:
-        return SystemErrorText(ERROR_ARITHMETIC_OVERFLOW);
-    }
-    return {};
-}
-
-Text SettingsWindow::LastFailureDescription()
-{
-    const DWORD code = GetLastError();
-    return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
 }
 
 void SettingsWindow::PumpEvents()
@@ -771,10 +693,12 @@ void ShowSettingsFormModal(MainModule& module)
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform settings { files, codec, ProgramFolder() };
+    Win32ShellServices shell { ProgramTitle };
     SettingsWindow window;
-    SettingsForm form(module, window, files, settings);
+    SettingsForm form(module, window, shell, files, settings);
     if (!window.Create(form))
         return;
+    shell.SetOwner(window.Handle());
     form.Form_Load();
     window.RunModal();
 }

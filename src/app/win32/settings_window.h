@@ -40,7 +40,7 @@ public:
 
     ScreenTwips Screen() override;
     void SetClientSizePx(std::int32_t width, std::int32_t height) override;
-    RectPx WindowRect() override;
+    PixelRect WindowRect() override;
     void MoveToPx(std::int32_t left, std::int32_t top) override;
     DialogPictureBox& Picture(DialogControl box) override;
     void SetCaption(DialogControl label, const Text& text) override;
@@ -55,16 +55,11 @@ public:
     void ShowCheckValue(std::int16_t value) override;
     void SetHandCursor(DialogControl control) override;
     void SetMousePointer(MousePointer pointer) override;
-    std::optional<PointPx> CursorPos() override;
-    void DrawAnimatedRects(const RectPx& from, const RectPx& to) override;
+    std::optional<PixelPoint> CursorPos() override;
+    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override;
     void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override;
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
-    std::optional<Text> BrowseForFolder(const Text& instruction) override;
-    void OpenAddress(const Text& address) override;
-    void ShowMessage(const Text& message) override;
-    Text ErrorDescription(PlatformError error) override;
-    Text LastFailureDescription() override;
     void PumpEvents() override;
     void Unload() override;
     void EndProgram() override;

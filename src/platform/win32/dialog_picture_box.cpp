@@ -35,7 +35,7 @@ void DibDialogBox::PaintPicture(const DialogPictureBox& source, std::int32_t x, 
     Invalidate();
 }
 
-void DibDialogBox::DrawEdge(const RectPx& area, std::int32_t edge)
+void DibDialogBox::DrawEdge(const PixelRect& area, std::int32_t edge)
 {
     if (!m_image)
         return;

@@ -33,7 +33,7 @@ public:
     std::int32_t ScaleHeight() const override { return m_image.Height(); }
     void SetBackColour(Rgb colour) override;
     void PaintPicture(const DialogPictureBox& source, std::int32_t x, std::int32_t y) override;
-    void DrawEdge(const RectPx& area, std::int32_t edge) override;
+    void DrawEdge(const PixelRect& area, std::int32_t edge) override;
     bool LoadPicture(const Text& path) override;
     void Resize(std::int32_t width, std::int32_t height) override;
     void StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
