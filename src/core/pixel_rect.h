@@ -1,4 +1,4 @@
-// Places and rectangles in whole pixels: on the screen, in a window's client
+// Places, sizes and rectangles in whole pixels: on the screen, in a window's client
 // area or in a picture. A rectangle holds its left and top edges and not its
 // right and bottom ones.
 #pragma once
@@ -12,6 +12,12 @@ struct PixelPoint {
     std::int32_t X = 0;
     std::int32_t Y = 0;
     bool operator==(const PixelPoint&) const = default;
+};
+
+struct PixelSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool operator==(const PixelSize&) const = default;
 };
 
 struct PixelRect {

@@ -274,6 +274,44 @@ void SettingsForm::Button_MouseUp(DialogControl control)
     }
 }
 
+void SettingsForm::Pointer(PointerAction action, DialogControl control)
+{
+    switch (action) {
+    case PointerAction::LinkPress:
+        lbl_URL_MouseDown();
+        break;
+    case PointerAction::ButtonDown:
+        Button_MouseDown(control);
+        break;
+    case PointerAction::ButtonUp:
+        Button_MouseUp(control);
+        break;
+    case PointerAction::Click:
+        Control_Click(control);
+        break;
+    case PointerAction::None:
+        break;
+    }
+}
+
+void SettingsForm::Control_Click(DialogControl control)
+{
+    for (std::int16_t i = 0; i < 4; ++i) {
+        if (control == PicKind(i))
+            return Pic_kind_Click(i);
+        if (control == LblKind(i))
+            return lbl_Kind_Click(i);
+    }
+    for (std::int16_t i = 0; i < 2; ++i) {
+        if (control == PicSize(i))
+            return Pic_Size_Click(i);
+        if (control == LblSize(i))
+            return lbl_Size_Click(i);
+    }
+    if (control == C::lbl_Sample)
+        lbl_Sample_Click();
+}
+
 void SettingsForm::TileTexture(DialogPictureBox& box)
 {
     const DialogPictureBox& texture = m_window.Picture(C::Pic_Mbl);

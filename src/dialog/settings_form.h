@@ -10,6 +10,7 @@
 
 #include "core/main_module.h"
 #include "core/text.h"
+#include "dialog/control_surface.h"
 #include "platform/file_system.h"
 #include "platform/settings_host.h"
 #include "platform/shell_services.h"
@@ -103,6 +104,11 @@ public:
     // lbl_clear), and the release that the same control receives.
     void Button_MouseDown(DialogControl control);
     void Button_MouseUp(DialogControl control);
+
+    // What a press or a release over the windowless controls came to.
+    void Pointer(PointerAction action, DialogControl control);
+    // A click on a toggle box, its label or the sample label.
+    void Control_Click(DialogControl control);
 
     // The actions behind the controls.
     void Pic_kind_Click(std::int16_t index);

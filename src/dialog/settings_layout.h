@@ -56,6 +56,8 @@ struct ControlLayout {
     LabelAlign Align = LabelAlign::Left;
     // A label sized to its text: it grows from its left edge with the text.
     bool SizedToText = false;
+    // The hand pointer shows over the control from the start.
+    bool HandPointer = false;
 };
 
 // The whole design, each container's controls from the bottom up; a
@@ -66,6 +68,9 @@ const ControlLayout& LayoutOf(DialogControl control);
 // The image button a caption label lies on, or the button itself; Count
 // for any other control.
 DialogControl ImageButtonOf(DialogControl control);
+
+// The width of the standard single border, on each side.
+inline constexpr std::int32_t BorderPx = 2;
 
 // Pic_C's design size: the client area the load step gives the window.
 inline constexpr std::int32_t PicCWidth = 537;

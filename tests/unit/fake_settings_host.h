@@ -1,6 +1,7 @@
 // A settings window for the native tests: its picture boxes log their
 // drawing calls as text ("<box> <call>") into one shared log, its labels,
-// list and faces keep what they are given, and its event pump runs the
+// list and faces keep what they are given, its controls lie on a
+// ControlSurface as in the product's window, and its event pump runs the
 // events a test has queued, so a test can script what happens inside a
 // handler's pump.
 #pragma once
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "platform/settings_host.h"
 
@@ -125,7 +127,6 @@ public:
     std::vector<Text> list; // sorted, as the list box keeps it
     std::int16_t intvalShown = -5;
     std::int16_t checkShown = 1;
-    std::vector<DialogControl> handCursors;
     std::vector<MousePointer> pointers;
     std::vector<std::pair<PixelRect, PixelRect>> animations;
     // The index of List_1's selected entry; none when none is selected.
@@ -139,6 +140,13 @@ public:
     // Events the next pumps dispatch, one queue per pump: each pump runs
     // the front batch.
     std::deque<std::function<void()>> pendingEvents;
+
+    // Where the controls lie, moved and hidden as the actions ask, with the
+    // pointer shapes the form gives them.
+    ControlSurface surface { [this](DialogControl box) {
+        const FakeDialogBox& picture = m_boxes.at(box);
+        return PixelSize { picture.Width(), picture.Height() };
+    } };
 
     FakeDialogBox& Box(DialogControl box) { return m_boxes.at(box); }
 
@@ -173,10 +181,14 @@ public:
     void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
     void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }
     void ShowCheckValue(std::int16_t value) override { checkShown = value; }
-    void SetHandCursor(DialogControl control) override { handCursors.push_back(control); }
+    void SetHandCursor(DialogControl control) override
+    {
+        surface.SetHandPointer(control);
+    }
     void SetMousePointer(MousePointer pointer) override
     {
         pointers.push_back(pointer);
+        surface.SetMousePointer(pointer);
         log.push_back(pointer == MousePointer::Hourglass ? "hourglass" : "arrow");
     }
     std::optional<PixelPoint> CursorPos() override { return cursor; }
@@ -184,11 +196,13 @@ public:
     void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override
     {
         places[box] = { left, top };
+        surface.Move(box, { left, top });
         log.push_back(std::string(LayoutOf(box).Name) + " move " + std::to_string(left) + "," + std::to_string(top));
     }
     void ShowPicture(DialogControl box, bool shown) override
     {
         visible[box] = shown;
+        surface.SetShown(box, shown);
         log.push_back(std::string(LayoutOf(box).Name) + (shown ? " show" : " hide"));
     }
     std::optional<Text> ListSelectedText() override

@@ -32,17 +32,9 @@ const wchar_t* Wide(const Text& text) { return Wide(text.c_str()); }
 
 std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
 
-bool IsChildWindowKind(ControlKind kind)
-{
-    return kind == ControlKind::ListBox || kind == ControlKind::ScrollBar || kind == ControlKind::CheckBox;
-}
+RECT ToRect(const PixelRect& rect) { return { rect.Left, rect.Top, rect.Right, rect.Bottom }; }
 
-RECT Intersection(const RECT& a, const RECT& b)
-{
-    RECT out {};
-    IntersectRect(&out, &a, &b);
-    return out;
-}
+PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
 
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 {
@@ -58,7 +50,13 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 
 }
 
-SettingsWindow::SettingsWindow() = default;
+SettingsWindow::SettingsWindow()
+    : m_surface([this](DialogControl box) {
+        const DibDialogBox& picture = *m_boxes[At(box)];
+        return PixelSize { picture.Width(), picture.Height() };
+    })
+{
+}
 
 SettingsWindow::~SettingsWindow()
 {
@@ -110,17 +108,14 @@ bool SettingsWindow::CreateControls()
             continue;
         auto box = std::make_unique<DibDialogBox>(
             layout.Width, layout.Height, layout.Border, layout.BackColour, layout.AutoSize);
-        if (layout.Visible) {
-            const POINT origin = InnerOrigin(layout.Container);
-            box->SetHost(m_window, { origin.x + layout.Left + box->Border(), origin.y + layout.Top + box->Border() });
-        }
         m_boxes[At(layout.Id)] = std::move(box);
+        if (layout.Visible)
+            PlaceBox(layout.Id);
     }
     m_boxes[At(C::Pic_Mbl)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
-    m_hand[At(C::Image_ok)] = true;
 
     const auto child = [&](DialogControl control, DWORD exStyle, const wchar_t* className, DWORD style) {
-        const RECT place = ClientRect(control);
+        const RECT place = ToRect(m_surface.ClientRect(control));
         HWND window = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, place.left, place.top,
             place.right - place.left, place.bottom - place.top, m_window, nullptr, instance, nullptr);
         if (window && m_font)
@@ -253,11 +248,11 @@ void SettingsWindow::ShowCheckValue(std::int16_t value)
     SendMessageW(m_check, BM_SETCHECK, state, 0);
 }
 
-void SettingsWindow::SetHandCursor(DialogControl control) { m_hand[At(control)] = true; }
+void SettingsWindow::SetHandCursor(DialogControl control) { m_surface.SetHandPointer(control); }
 
 void SettingsWindow::SetMousePointer(MousePointer pointer)
 {
-    m_pointer = pointer;
+    m_surface.SetMousePointer(pointer);
     SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
 }
 
@@ -282,20 +277,16 @@ void SettingsWindow::MovePicture(DialogControl box, std::int32_t left, std::int3
     if (!picture)
         throw std::invalid_argument("not a picture box");
     InvalidateControl(box);
-    m_moved[At(box)] = POINT { left, top };
-    if (LayoutOf(box).Visible) {
-        const POINT origin = InnerOrigin(LayoutOf(box).Container);
-        picture->SetHost(m_window, { origin.x + left + picture->Border(), origin.y + top + picture->Border() });
-    }
+    m_surface.Move(box, { left, top });
+    if (LayoutOf(box).Visible)
+        PlaceBox(box);
     InvalidateControl(box);
 }
 
 void SettingsWindow::ShowPicture(DialogControl box, bool visible)
 {
-    if (m_hidden[At(box)] == !visible)
-        return;
-    m_hidden[At(box)] = !visible;
-    InvalidateControl(box);
+    if (m_surface.SetShown(box, visible))
+        InvalidateControl(box);
 }
 
 std::optional<Text> SettingsWindow::ListSelectedText()
@@ -357,7 +348,7 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != m_window)
-            m_pressed = DialogControl::Count;
+            m_surface.Cancel();
         return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
@@ -383,72 +374,17 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-POINT SettingsWindow::InnerOrigin(DialogControl container) const
+void SettingsWindow::PlaceBox(DialogControl box)
 {
-    if (container == DialogControl::Count)
-        return { 0, 0 };
-    const ControlLayout& layout = LayoutOf(container);
-    const POINT outer = InnerOrigin(layout.Container);
-    const POINT place = Place(container);
-    const std::int32_t border = m_boxes[At(container)] ? m_boxes[At(container)]->Border() : 0;
-    return { outer.x + place.x + border, outer.y + place.y + border };
-}
-
-POINT SettingsWindow::Place(DialogControl control) const
-{
-    if (const std::optional<POINT>& moved = m_moved[At(control)])
-        return *moved;
-    const ControlLayout& layout = LayoutOf(control);
-    return { layout.Left, layout.Top };
-}
-
-bool SettingsWindow::Shown(const ControlLayout& layout) const { return layout.Visible && !m_hidden[At(layout.Id)]; }
-
-RECT SettingsWindow::ClientRect(DialogControl control) const
-{
-    const ControlLayout& layout = LayoutOf(control);
-    const POINT origin = InnerOrigin(layout.Container);
-    const POINT place = Place(control);
-    const DibDialogBox* box = m_boxes[At(control)].get();
-    const std::int32_t width = box ? box->Width() : layout.Width;
-    const std::int32_t height = box ? box->Height() : layout.Height;
-    return { origin.x + place.x, origin.y + place.y, origin.x + place.x + width, origin.y + place.y + height };
-}
-
-RECT SettingsWindow::ContainerClip(DialogControl control) const
-{
-    const DialogControl container = LayoutOf(control).Container;
-    if (container == DialogControl::Count)
-        return { 0, 0, 0x7FFF, 0x7FFF };
-    const DibDialogBox& box = *m_boxes[At(container)];
-    const POINT origin = InnerOrigin(container);
-    return Intersection(
-        { origin.x, origin.y, origin.x + box.ScaleWidth(), origin.y + box.ScaleHeight() }, ContainerClip(container));
-}
-
-DialogControl SettingsWindow::HitTest(POINT point) const
-{
-    const auto layout = SettingsLayout();
-    for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
-        if (!Shown(*it) || IsChildWindowKind(it->Kind))
-            continue;
-        const RECT area = Intersection(ClientRect(it->Id), ContainerClip(it->Id));
-        if (PtInRect(&area, point))
-            return it->Id;
-    }
-    return DialogControl::Count;
+    const PixelRect inner = m_surface.InnerRect(box);
+    m_boxes[At(box)]->SetHost(m_window, { inner.Left, inner.Top });
 }
 
 void SettingsWindow::InvalidateControl(DialogControl control)
 {
     if (!m_window)
         return;
-    RECT area = ClientRect(control);
-    // A label without a border may reach beyond its design width.
-    const ControlLayout& layout = LayoutOf(control);
-    if (layout.Kind == ControlKind::Label && !layout.Border)
-        area.right = ContainerClip(control).right;
-    area = Intersection(area, ContainerClip(control));
+    const RECT area = ToRect(m_surface.DirtyArea(control));
     InvalidateRect(m_window, &area, FALSE);
 }
 
@@ -479,26 +415,18 @@ void SettingsWindow::OnPaint()
     HDC dc = buffer.Dc();
     SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    for (const ControlLayout& layout : SettingsLayout()) {
-        if (!Shown(layout))
-            continue;
-        // A label without a border may show beyond its design size, inside its container.
-        const bool overflows = layout.Kind == ControlKind::Label && !layout.Border;
-        const RECT own = overflows ? ContainerClip(layout.Id) : Intersection(ClientRect(layout.Id), ContainerClip(layout.Id));
-        const RECT clip = Intersection(own, area);
-        if (IsRectEmpty(&clip))
-            continue;
+    for (const PaintedControl& control : m_surface.ControlsIn({ area.left, area.top, area.right, area.bottom })) {
         SaveDC(dc);
-        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-        switch (layout.Kind) {
+        IntersectClipRect(dc, control.Clip.Left, control.Clip.Top, control.Clip.Right, control.Clip.Bottom);
+        switch (control.Layout->Kind) {
         case ControlKind::PictureBox:
-            PaintBox(dc, layout.Id);
+            PaintBox(dc, control);
             break;
         case ControlKind::Image:
-            PaintImage(dc, layout);
+            PaintImage(dc, control);
             break;
         case ControlKind::Label:
-            PaintLabel(dc, layout);
+            PaintLabel(dc, control);
             break;
         default:
             break;
@@ -509,25 +437,28 @@ void SettingsWindow::OnPaint()
     BitBlt(paint.Get(), area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
 }
 
-void SettingsWindow::PaintBox(HDC dc, DialogControl control) const
+void SettingsWindow::PaintEdge(HDC dc, const PaintedControl& control) const
 {
-    const DibDialogBox& box = *m_boxes[At(control)];
-    RECT place = ClientRect(control);
-    if (box.Border()) {
-        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -box.Border(), -box.Border());
-    }
-    if (box.Image())
-        BitBlt(dc, place.left, place.top, box.ScaleWidth(), box.ScaleHeight(), box.Image().Dc(), 0, 0, SRCCOPY);
+    if (!control.Layout->Border)
+        return;
+    RECT place = ToRect(control.Place);
+    DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
 }
 
-void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
+void SettingsWindow::PaintBox(HDC dc, const PaintedControl& control) const
 {
-    RECT place = ClientRect(layout.Id);
-    if (layout.Border) {
-        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -DibDialogBox::BorderPx, -DibDialogBox::BorderPx);
-    }
+    const DibDialogBox& box = *m_boxes[At(control.Layout->Id)];
+    PaintEdge(dc, control);
+    const PixelRect inner = m_surface.InnerRect(control.Layout->Id);
+    if (box.Image())
+        BitBlt(dc, inner.Left, inner.Top, box.ScaleWidth(), box.ScaleHeight(), box.Image().Dc(), 0, 0, SRCCOPY);
+}
+
+void SettingsWindow::PaintImage(HDC dc, const PaintedControl& control) const
+{
+    const ControlLayout& layout = *control.Layout;
+    PaintEdge(dc, control);
+    const RECT place = ToRect(m_surface.InnerRect(layout.Id));
     const Dib& picture = ImagePicture(layout.Id).Image();
     if (!picture)
         return;
@@ -540,13 +471,11 @@ void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
     }
 }
 
-void SettingsWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
+void SettingsWindow::PaintLabel(HDC dc, const PaintedControl& control) const
 {
-    RECT place = ClientRect(layout.Id);
-    if (layout.Border) {
-        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -DibDialogBox::BorderPx, -DibDialogBox::BorderPx);
-    }
+    const ControlLayout& layout = *control.Layout;
+    PaintEdge(dc, control);
+    RECT place = ToRect(m_surface.InnerRect(layout.Id));
     const Text& text = m_captions[At(layout.Id)];
     if (text.empty())
         return;
@@ -567,90 +496,60 @@ void SettingsWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
 
 void SettingsWindow::OnMouseDown(LPARAM position)
 {
-    if (!m_form || m_pressed != DialogControl::Count)
-        return;
-    const DialogControl control = HitTest({ GET_X_LPARAM(position), GET_Y_LPARAM(position) });
-    if (control == C::lbl_URL) {
-        m_form->lbl_URL_MouseDown();
-        return;
-    }
-    if (control == DialogControl::Count)
-        return;
-    // The control that got the press gets the release, wherever the pointer is then.
-    m_pressed = control;
-    m_pressedIsButton = ImageButtonOf(control) != DialogControl::Count;
-    SetCapture(m_window);
-    if (m_pressedIsButton)
-        m_form->Button_MouseDown(control);
+    const PointerOutcome outcome = m_surface.Press(ClientPoint(position));
+    if (outcome.Capture)
+        SetCapture(m_window);
+    if (m_form)
+        m_form->Pointer(outcome.Action, outcome.Control);
 }
 
 void SettingsWindow::OnMouseUp(UINT message, LPARAM position)
 {
-    if (!m_form || m_pressed == DialogControl::Count)
-        return;
-    const DialogControl control = m_pressed;
-    m_pressed = DialogControl::Count;
-    ReleaseCapture();
-    if (m_pressedIsButton) {
-        m_form->Button_MouseUp(control);
-        return;
-    }
-    // A click: the left button pressed and released over the same control.
-    if (message == WM_LBUTTONUP && HitTest({ GET_X_LPARAM(position), GET_Y_LPARAM(position) }) == control)
-        Click(control);
-}
-
-void SettingsWindow::Click(DialogControl control)
-{
-    for (std::int16_t i = 0; i < 4; ++i) {
-        if (control == PicKind(i))
-            return m_form->Pic_kind_Click(i);
-        if (control == LblKind(i))
-            return m_form->lbl_Kind_Click(i);
-    }
-    for (std::int16_t i = 0; i < 2; ++i) {
-        if (control == PicSize(i))
-            return m_form->Pic_Size_Click(i);
-        if (control == LblSize(i))
-            return m_form->lbl_Size_Click(i);
-    }
-    if (control == C::lbl_Sample)
-        m_form->lbl_Sample_Click();
+    const PointerOutcome outcome = m_surface.Release(ClientPoint(position), message == WM_LBUTTONUP);
+    // The mouse is let go before the form acts: an action may open a modal
+    // window or end the program.
+    if (outcome.Capture)
+        ReleaseCapture();
+    if (m_form)
+        m_form->Pointer(outcome.Action, outcome.Control);
 }
 
 bool SettingsWindow::OnSetCursor(HWND over)
 {
-    if (m_pointer == MousePointer::Hourglass) {
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        return true;
+    HCURSOR cursor = nullptr;
+    switch (m_surface.ShapeOver(ControlUnder(over))) {
+    case PointerShape::Hourglass:
+        cursor = LoadCursorW(nullptr, IDC_WAIT);
+        break;
+    case PointerShape::Hand:
+        cursor = m_handCursor;
+        break;
+    case PointerShape::Link:
+        cursor = m_linkCursor;
+        break;
+    case PointerShape::Arrow:
+        break;
     }
-    DialogControl control = DialogControl::Count;
-    if (over == m_list)
-        control = C::List_1;
-    else if (over == m_scroll)
-        control = C::Intval;
-    else if (over == m_check)
-        control = C::Chk_Sample;
-    else if (over == m_window) {
-        POINT position {};
-        if (GetCursorPos(&position) && ScreenToClient(m_window, &position)) {
-            RECT client {};
-            GetClientRect(m_window, &client);
-            if (PtInRect(&client, position))
-                control = HitTest(position);
-        }
-    }
-    if (control == DialogControl::Count)
+    if (!cursor)
         return false;
-    if (control == C::lbl_URL && m_linkCursor) {
-        SetCursor(m_linkCursor);
-        return true;
-    }
-    if (m_hand[At(control)] && m_handCursor) {
-        SetCursor(m_handCursor);
-        return true;
-    }
-    return false;
+    SetCursor(cursor);
+    return true;
+}
+
+DialogControl SettingsWindow::ControlUnder(HWND over) const
+{
+    if (over == m_list)
+        return C::List_1;
+    if (over == m_scroll)
+        return C::Intval;
+    if (over == m_check)
+        return C::Chk_Sample;
+    POINT position {};
+    RECT client {};
+    if (over != m_window || !GetCursorPos(&position) || !ScreenToClient(m_window, &position)
+        || !GetClientRect(m_window, &client) || !PtInRect(&client, position))
+        return DialogControl::Count;
+    return m_surface.HitTest({ position.x, position.y });
 }
 
 void SettingsWindow::OnCommand(WPARAM wParam, LPARAM lParam)
