@@ -7,6 +7,12 @@ BUILD="$ROOT/build"
 export WINEPREFIX="$BUILD/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine maps Windows file names to Unix ones through the Unix locale: without
+# a UTF-8 one (a fresh container sets no locale at all) a name with kanji or
+# an emoji cannot be created. C.UTF-8 is always there; one locale for every
+# run also keeps Wine's system code page the same on every machine.
+export LC_ALL=C.UTF-8
+export LANG=C.UTF-8
 
 # Debian packages, and a file each one installs that shows it is there.
 PACKAGES=(
@@ -69,4 +75,39 @@ with_virtual_screen() {
     local size="$1"
     shift
     xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" "$@"
+}
+
+# Runs a test program of the Windows build under Wine on a virtual screen of
+# the given size with the tests a filter selects. Every pattern of the filter
+# must select a test: a renamed test would otherwise drop out of the run and
+# the run still pass.
+#   run_selected_tests 800x600 vantrel_e2e_tests.exe 'DialogWindow.Title*'
+run_selected_tests() {
+    local size="$1" program="$2" filter="$3"
+    local log status=0
+    log=$(mktemp)
+    (cd "$BUILD/windows" && with_virtual_screen "$size" bash -c \
+        'wine "./$1" --gtest_filter="$2"; rc=$?; wineserver -k 2>/dev/null; exit $rc' \
+        selected "$program" "$filter") | tee "$log" || status=1
+    local ran
+    ran=$(tr -d '\r' < "$log" | sed -n 's/^\[ RUN      \] \([^ ]*\).*/\1/p')
+    rm -f "$log"
+    if [ -z "$ran" ]; then
+        echo "No test of $program matches the filter \"$filter\"." >&2
+        return 1
+    fi
+    local pattern name matched patterns=()
+    IFS=: read -ra patterns <<< "${filter%%-*}"
+    for pattern in "${patterns[@]}"; do
+        matched=0
+        while read -r name; do
+            # shellcheck disable=SC2053 # the pattern is a glob, as in gtest
+            if [[ $name == $pattern ]]; then matched=1; break; fi
+        done <<< "$ran"
+        if [ $matched -eq 0 ]; then
+            echo "No test of $program matches \"$pattern\"." >&2
+            status=1
+        fi
+    done
+    return $status
 }

@@ -24,14 +24,17 @@ constexpr PixelRect Unclipped { 0, 0, 0x7FFF, 0x7FFF };
 
 }
 
-ControlSurface::ControlSurface(BoxSize boxSize)
-    : m_boxSize(std::move(boxSize))
+ControlSurface::ControlSurface()
 {
     for (const ControlLayout& layout : SettingsLayout())
         m_hand[At(layout.Id)] = layout.HandPointer;
 }
 
-void ControlSurface::Move(DialogControl control, PixelPoint place) { m_moved[At(control)] = place; }
+void ControlSurface::Move(DialogControl control, PixelPoint place, PixelSize size)
+{
+    m_moved[At(control)] = place;
+    m_sized[At(control)] = size;
+}
 
 bool ControlSurface::SetShown(DialogControl control, bool shown)
 {
@@ -54,8 +57,6 @@ PixelPoint ControlSurface::Place(DialogControl control) const
     return { layout.Left, layout.Top };
 }
 
-std::int32_t ControlSurface::Border(const ControlLayout& layout) const { return layout.Border ? BorderPx : 0; }
-
 PixelPoint ControlSurface::InnerOrigin(DialogControl container) const
 {
     if (container == DialogControl::Count)
@@ -69,16 +70,17 @@ PixelRect ControlSurface::ClientRect(DialogControl control) const
     const ControlLayout& layout = LayoutOf(control);
     const PixelPoint origin = InnerOrigin(layout.Container);
     const PixelPoint place = Place(control);
-    const PixelSize size
-        = layout.Kind == ControlKind::PictureBox ? m_boxSize(control) : PixelSize { layout.Width, layout.Height };
+    const PixelSize size = m_sized[At(control)].value_or(PixelSize { layout.Width, layout.Height });
     return { origin.X + place.X, origin.Y + place.Y, origin.X + place.X + size.Width, origin.Y + place.Y + size.Height };
 }
 
 PixelRect ControlSurface::InnerRect(DialogControl control) const
 {
     const PixelRect outer = ClientRect(control);
-    const std::int32_t border = Border(LayoutOf(control));
-    return { outer.Left + border, outer.Top + border, outer.Right - border, outer.Bottom - border };
+    const std::int32_t border = BorderOf(control);
+    const PixelPoint origin { outer.Left + border, outer.Top + border };
+    return { origin.X, origin.Y, origin.X + InnerSide(control, outer.Width()),
+        origin.Y + InnerSide(control, outer.Height()) };
 }
 
 PixelRect ControlSurface::ContainerClip(DialogControl control) const

@@ -1,6 +1,6 @@
 // Where the settings dialog's windowless controls lie on the window's client
 // area and what the mouse does over them: each control's rectangle in its
-// container (the design's place unless the actions moved it), the clipping
+// container (the design's place and size unless the actions moved it), the clipping
 // by the containers, the hit test in stacking order, the press and release
 // that make a click, and the pointer's shape. The window paints what this
 // places and forwards the outcomes to the form.
@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,14 +50,11 @@ struct PaintedControl {
 
 class ControlSurface {
 public:
-    // The outer size, border included, that a picture box has now: the boxes
-    // hold their sizes themselves and change them as they load and resize.
-    using BoxSize = std::function<PixelSize(DialogControl box)>;
+    ControlSurface();
 
-    explicit ControlSurface(BoxSize boxSize);
-
-    // A control's place in its container, as the actions set it.
-    void Move(DialogControl control, PixelPoint place);
+    // A control's place in its container and its outer size, border
+    // included, as the actions set them.
+    void Move(DialogControl control, PixelPoint place, PixelSize size);
     // Whether a control shows, as the actions set it; false when that
     // changes nothing.
     bool SetShown(DialogControl control, bool shown);
@@ -67,7 +63,8 @@ public:
 
     // The control's outer rectangle, border included, on the client area.
     PixelRect ClientRect(DialogControl control) const;
-    // The rectangle inside the control's border.
+    // The rectangle inside the control's border; empty when the border
+    // leaves nothing.
     PixelRect InnerRect(DialogControl control) const;
     // The part of the client area the control's containers let it show in.
     PixelRect ContainerClip(DialogControl control) const;
@@ -98,10 +95,9 @@ private:
 
     PixelPoint Place(DialogControl control) const;
     PixelPoint InnerOrigin(DialogControl container) const;
-    std::int32_t Border(const ControlLayout& layout) const;
 
-    BoxSize m_boxSize;
     std::array<std::optional<PixelPoint>, ControlCount> m_moved {};
+    std::array<std::optional<PixelSize>, ControlCount> m_sized {};
     std::array<bool, ControlCount> m_hidden {};
     std::array<bool, ControlCount> m_hand {};
     MousePointer m_pointer = MousePointer::Default;

@@ -179,8 +179,8 @@ void SettingsForm::List_1_Click()
     Guarded([&] { m_window.ShowPicture(C::Pic_K, false); });
     Text path;
     Guarded([&] { path = m_window.Caption(C::Folder_Path) + u"\\" + *selected; });
-    DialogPictureBox* full = nullptr;
-    DialogPictureBox* preview = nullptr;
+    PictureBox* full = nullptr;
+    PictureBox* preview = nullptr;
     Guarded([&] { full = &m_window.Picture(C::Pic_F); });
     Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
     if (!full || !preview)
@@ -200,13 +200,18 @@ void SettingsForm::List_1_Click()
     }
     Guarded([&] { m_window.SetCaption(C::lbl_PreSize, PreviewSizeText(w, h)); });
     const PreviewExtent extent = PreviewExtentOf(w, h);
-    Guarded([&] { preview->Resize(RoundToInt32(extent.Width), RoundToInt32(extent.Height)); });
+    // The extent is the box's outer size; its image is what the border
+    // leaves of it, and the picture is stretched over the extent from the
+    // image's corner, its right and bottom edges cut off by the border.
+    const std::int32_t outerWidth = RoundToInt32(extent.Width);
+    const std::int32_t outerHeight = RoundToInt32(extent.Height);
+    Guarded([&] { preview->Resize(InnerSide(C::Pic_K, outerWidth), InnerSide(C::Pic_K, outerHeight)); });
     Guarded([&] {
-        preview->StretchPicture(
-            *full, RoundToInt32(w), RoundToInt32(h), RoundToInt32(extent.Width), RoundToInt32(extent.Height));
+        preview->SetStretchMode(StretchMode::ColorOnColor);
+        preview->StretchBltFrom(*full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     });
     const ControlLayout& place = LayoutOf(C::Pic_K);
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
+    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, outerWidth, outerHeight); });
     Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
@@ -215,11 +220,19 @@ void SettingsForm::List_1_Click()
 void SettingsForm::ShowEmptyPreview()
 {
     const ControlLayout& place = LayoutOf(C::Pic_K);
+    PictureBox* preview = nullptr;
+    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
     Guarded([&] { m_window.SetCaption(C::lbl_PreSize, u""); });
-    Guarded([&] { m_window.Picture(C::Pic_K).Resize(place.Width, place.Height); });
-    Guarded([&] { m_window.Picture(C::Pic_K).SetBackColour(PreviewBackColour); });
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top); });
-    Guarded([&] { DrawEdgeBox(m_window.Picture(C::Pic_K), EdgeRaised); });
+    if (preview) {
+        Guarded([&] { preview->Resize(InnerSide(C::Pic_K, place.Width), InnerSide(C::Pic_K, place.Height)); });
+        Guarded([&] {
+            preview->SetBackColour(PreviewBackColour);
+            preview->Cls();
+        });
+    }
+    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, place.Width, place.Height); });
+    if (preview)
+        Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }

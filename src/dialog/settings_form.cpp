@@ -39,9 +39,9 @@ int ToggleIndex(DialogControl box)
 
 }
 
-void DrawEdgeBox(DialogPictureBox& box, std::int32_t edge)
+void DrawEdgeBox(PictureBox& box, EdgeStyle edge)
 {
-    box.DrawEdge({ 0, 0, box.ScaleWidth(), box.ScaleHeight() }, edge);
+    box.Context().Edge(0, 0, box.Width(), box.Height(), edge);
 }
 
 void ZoomFromCursor(const MainModule& module, SettingsHost& window)
@@ -96,10 +96,10 @@ void SettingsForm::Form_Load()
 {
     MainModule& m = m_module;
     SettingsHost& w = m_window;
-    DialogPictureBox& picC = w.Picture(C::Pic_C);
+    PictureBox& picC = w.Picture(C::Pic_C);
 
-    // 1-2: a client area of exactly Pic_C's size, centred on the screen.
-    Guarded([&] { w.SetClientSizePx(picC.Width(), picC.Height()); });
+    // 1-2: a client area of exactly Pic_C's outer size, centred on the screen.
+    Guarded([&] { w.SetClientSizePx(LayoutOf(C::Pic_C).Width, LayoutOf(C::Pic_C).Height); });
     Guarded([&] {
         const ScreenTwips screen = w.Screen();
         const PixelRect outer = w.WindowRect();
@@ -312,9 +312,9 @@ void SettingsForm::Control_Click(DialogControl control)
         lbl_Sample_Click();
 }
 
-void SettingsForm::TileTexture(DialogPictureBox& box)
+void SettingsForm::TileTexture(PictureBox& box)
 {
-    const DialogPictureBox& texture = m_window.Picture(C::Pic_Mbl);
+    const PictureBox& texture = m_window.Picture(C::Pic_Mbl);
     const std::int32_t tileWidth = texture.Width();
     const std::int32_t tileHeight = texture.Height();
     // An empty texture would never reach the box's edge.
@@ -322,8 +322,10 @@ void SettingsForm::TileTexture(DialogPictureBox& box)
         return;
     std::int32_t x = 0;
     std::int32_t y = 0;
+    // Columns of tiles until one starts past the image's right and bottom
+    // edges; what falls outside the image is clipped.
     for (;;) {
-        box.PaintPicture(texture, x, y);
+        box.Blit(x, y, tileWidth, tileHeight, texture, 0, 0, RasterOp::SrcCopy);
         if (y > box.Height()) {
             if (x > box.Width())
                 return;
@@ -351,9 +353,12 @@ void SettingsForm::SetToggle(DialogControl box, bool on)
     if (index < 0)
         return;
     m_toggles[static_cast<std::size_t>(index)] = on ? ToggleState::On : ToggleState::Off;
-    DialogPictureBox& picture = m_window.Picture(box);
+    PictureBox& picture = m_window.Picture(box);
     // The colour repaints the whole box; the bevel goes on top.
-    Guarded([&] { picture.SetBackColour(on ? ToggleOnColour : ToggleOffColour); });
+    Guarded([&] {
+        picture.SetBackColour(on ? ToggleOnColour : ToggleOffColour);
+        picture.Cls();
+    });
     Guarded([&] { DrawEdgeBox(picture, on ? EdgeSunken : EdgeRaised); });
 }
 

@@ -19,14 +19,14 @@
 namespace vantrel {
 
 // Edge styles of DrawEdgeBox.
-inline constexpr std::int32_t EdgeRaised = 5;
-inline constexpr std::int32_t EdgeSunken = 10;
+inline constexpr EdgeStyle EdgeRaised = EdgeStyle::Raised;
+inline constexpr EdgeStyle EdgeSunken = EdgeStyle::Sunken;
 
 inline constexpr Rgb ToggleOnColour { 255, 255, 0 }; // entry 14 of the 16-colour palette
 inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
 
 // A bevel round the box's whole inner area, on its persistent image.
-void DrawEdgeBox(DialogPictureBox& box, std::int32_t edge);
+void DrawEdgeBox(PictureBox& box, EdgeStyle edge);
 
 // The caption animation from the point (CursorX, CursorY) to the window's
 // outer rectangle, and back.
@@ -121,7 +121,7 @@ public:
     void Clear();
 
     // Procedures of the form.
-    void TileTexture(DialogPictureBox& box);
+    void TileTexture(PictureBox& box);
     // Appends the files matching pattern whose attribute value is exactly
     // attribute to ScanList, showing the count and running the event pump
     // after each. False when the pick's scan must end: the list is full, or

@@ -145,6 +145,14 @@ std::span<const ControlLayout> SettingsLayout() { return Layout; }
 
 const ControlLayout& LayoutOf(DialogControl control) { return Layout[Index[static_cast<std::size_t>(control)]]; }
 
+std::int32_t BorderOf(DialogControl control) { return LayoutOf(control).Border ? BorderPx : 0; }
+
+std::int32_t InnerSide(DialogControl box, std::int32_t outer)
+{
+    const std::int32_t inner = outer - 2 * BorderOf(box);
+    return inner > 0 ? inner : 0;
+}
+
 DialogControl ImageButtonOf(DialogControl control)
 {
     switch (control) {

@@ -60,6 +60,14 @@ struct ControlLayout {
     bool HandPointer = false;
 };
 
+// The width of the standard single border on each side.
+inline constexpr std::int32_t BorderPx = 2;
+// A control's border by its design: BorderPx, or 0 without one.
+std::int32_t BorderOf(DialogControl control);
+// The inner side of a picture box whose outer side is outer: inside its
+// border, and none when the border leaves nothing.
+std::int32_t InnerSide(DialogControl box, std::int32_t outer);
+
 // The whole design, each container's controls from the bottom up; a
 // container comes before its controls.
 std::span<const ControlLayout> SettingsLayout();
@@ -68,9 +76,6 @@ const ControlLayout& LayoutOf(DialogControl control);
 // The image button a caption label lies on, or the button itself; Count
 // for any other control.
 DialogControl ImageButtonOf(DialogControl control);
-
-// The width of the standard single border, on each side.
-inline constexpr std::int32_t BorderPx = 2;
 
 // Pic_C's design size: the client area the load step gives the window.
 inline constexpr std::int32_t PicCWidth = 537;

@@ -1,7 +1,7 @@
 // The drawing context of a picture box's persistent image, as the painters
 // of the program use it: the stock null pen, solid brushes created and
-// released by the caller, selection into the context, and filled discs in
-// whatever pen and brush are selected.
+// released by the caller, selection into the context, filled discs in
+// whatever pen and brush are selected, and the platform's bevelled edges.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,10 @@
 #include "core/colour.h"
 
 namespace vantrel {
+
+// The platform's two-pixel bevels: light above and left (raised) or below
+// and right (sunken).
+enum class EdgeStyle : std::uint8_t { Raised, Sunken };
 
 class DrawingContext {
 public:
@@ -32,6 +36,10 @@ public:
     // The platform's filled ellipse for this centre and radius: filled with
     // the selected brush and outlined with the selected pen.
     virtual void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) = 0;
+    // The platform's two-pixel bevel just inside the rectangle (right and
+    // bottom exclusive), on all four sides.
+    virtual void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style)
+        = 0;
 };
 
 }

@@ -30,6 +30,8 @@ public:
     // with it and filled with the back colour.
     virtual void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
     virtual void Resize(std::int32_t width, std::int32_t height) = 0;
+    // The colour of the image where no picture or backdrop lies; the next
+    // clear restores the whole image, in it.
     virtual void SetBackColour(Rgb colour) = 0;
 
     // Restores the backdrop (or the back colour when there is none).

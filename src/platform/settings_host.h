@@ -12,48 +12,13 @@
 #include "core/screen_twips.h"
 #include "core/text.h"
 #include "dialog/dialog_control.h"
+#include "platform/picture_box.h"
 
 namespace vantrel {
 
 // The application-wide mouse pointer.
 enum class MousePointer : std::uint8_t { Default, Hourglass };
 
-// A picture box of the dialog: a persistent image covering its inner area,
-// inside an optional border. Failures of the platform are absorbed here.
-class DialogPictureBox {
-public:
-    virtual ~DialogPictureBox() = default;
-
-    // The outer size in its container's pixels, border included.
-    virtual std::int32_t Width() const = 0;
-    virtual std::int32_t Height() const = 0;
-    // The inner area, which the persistent image covers.
-    virtual std::int32_t ScaleWidth() const = 0;
-    virtual std::int32_t ScaleHeight() const = 0;
-
-    // Repaints the whole image in the colour, which becomes the back colour.
-    virtual void SetBackColour(Rgb colour) = 0;
-    // Copies the source's whole image, unscaled, to (x, y) of this image;
-    // what falls outside is clipped.
-    virtual void PaintPicture(const DialogPictureBox& source, std::int32_t x, std::int32_t y) = 0;
-    // A two-pixel bevel of the edge style (5 raised, 10 sunken) just inside
-    // the rectangle, on all four sides.
-    virtual void DrawEdge(const PixelRect& area, std::int32_t edge) = 0;
-    // Loads a picture file into the image; a box that sizes itself to its
-    // picture takes the picture's natural size. False, with the box as it
-    // was, when the picture cannot be loaded.
-    virtual bool LoadPicture(const Text& path) = 0;
-
-    // Gives the box the outer size width x height, border included; its
-    // image becomes the new inner area, painted in the back colour.
-    virtual void Resize(std::int32_t width, std::int32_t height) = 0;
-    // Copies the rectangle (0, 0, sourceWidth, sourceHeight) of the source's
-    // image onto the rectangle (0, 0, width, height) of this image, scaled
-    // by deleting rows and columns (COLORONCOLOR), never blending them.
-    virtual void StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
-        std::int32_t width, std::int32_t height)
-        = 0;
-};
 
 class SettingsHost {
 public:
@@ -67,9 +32,10 @@ public:
     virtual PixelRect WindowRect() = 0;
     virtual void MoveToPx(std::int32_t left, std::int32_t top) = 0;
 
-    // One of the picture boxes (Pic_C, Pic_Mbl, Pic_F, Pic_1, Pic_K, Pic_kind,
-    // Pic_Size).
-    virtual DialogPictureBox& Picture(DialogControl box) = 0;
+    // The image of one of the picture boxes (Pic_C, Pic_Mbl, Pic_F, Pic_1,
+    // Pic_K, Pic_kind, Pic_Size): it covers the box's inner area, inside the
+    // border the design gives the box.
+    virtual PictureBox& Picture(DialogControl box) = 0;
 
     // The text of a label.
     virtual void SetCaption(DialogControl label, const Text& text) = 0;
@@ -101,8 +67,12 @@ public:
     // The system's animation of a caption moving between the rectangles.
     virtual void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) = 0;
 
-    // A picture box's place in its container, and whether it shows.
-    virtual void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) = 0;
+    // A picture box's place and outer size (border included) in its
+    // container, and whether it shows. The outer size stays as given even
+    // when no inner area is left inside the border.
+    virtual void MovePicture(
+        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+        = 0;
     virtual void ShowPicture(DialogControl box, bool visible) = 0;
 
     // The text of List_1's selected entry; none when no entry is selected.

@@ -13,6 +13,7 @@
 #include "app/resource_ids.h"
 #include "dialog_driver.h"
 #include "folder_browser_driver.h"
+#include "../support/orientation_cases.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -107,6 +108,11 @@ public:
     {
         m_files.push_back(m_path + L"\\" + name);
         WriteTwoColourBmp(m_files.back(), width, height, Red, Blue);
+    }
+    void AddBytes(const std::wstring& name, const std::string& bytes)
+    {
+        m_files.push_back(m_path + L"\\" + name);
+        WriteBytes(m_files.back(), bytes);
     }
     // An empty file: enough for the listing, not for the preview.
     void AddEmpty(const std::wstring& name)
@@ -403,6 +409,85 @@ TEST_F(DialogActions, PickThroughTheBrowserThenPreviewAndToggleAKind)
     ClickOn(dialog.window, CancelButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+}
+
+// The size label's pixels: the text drawn over the panel behind it.
+std::vector<std::uint32_t> SizeLabel(HWND window) { return Pixels(window, OnPic1(192, 136), OnPic1(192 + 140, 136 + 15)); }
+
+TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
+{
+    // A JPEG stored 400 x 300 with its quarters red, green, blue and white,
+    // tagged 6: upright it is a 300 x 400 portrait, blue top left.
+    const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/pictures/quadrants-400x300.jpg";
+    const std::string stored = ReadBytes(std::wstring(path.begin(), path.end())).value_or("");
+    ASSERT_GT(stored.size(), 100u) << "the test picture is missing";
+    const test::OrientationCase& six = test::OrientationCases[5];
+    ASSERT_EQ(six.Orientation, 6);
+    PictureFolder folder(L"vantrel-upright");
+    folder.AddBytes(L"photo.jpg", test::WithOrientation(stored, 6));
+    folder.Add(L"tall.bmp", 300, 400);
+    folder.Add(L"wide.bmp", 400, 300);
+    folder.Add(L"strip.bmp", 1000, 30);
+    DialogSettings settings;
+    settings.Folder = folder.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const HWND list = ListBoxOf(dialog.window);
+    ASSERT_EQ(ListTexts(list), (std::vector<std::wstring> { L"photo.jpg", L"strip.bmp", L"tall.bmp", L"wide.bmp" }));
+
+    // The size texts of an untagged portrait and landscape of the same sizes.
+    ASSERT_TRUE(ClickListEntry(list, L"tall.bmp"));
+    MoveMouse(5, 5);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 90)) == Blue; }, 5000));
+    Sleep(200);
+    const std::vector<std::uint32_t> portraitText = SizeLabel(dialog.window);
+    ASSERT_TRUE(ClickListEntry(list, L"wide.bmp"));
+    MoveMouse(5, 5);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 80, 28 + 60)) == Blue; }, 5000));
+    Sleep(200);
+    const std::vector<std::uint32_t> landscapeText = SizeLabel(dialog.window);
+    ASSERT_NE(portraitText, landscapeText) << "\"300 * 400\" and \"400 * 300\" look different";
+
+    // The photograph: 75 x 100 from (192, 28) of Pic_1, its image the
+    // 71 x 96 inside the bevel, corners as the upright picture's.
+    ASSERT_TRUE(ClickListEntry(list, L"photo.jpg"));
+    MoveMouse(5, 5);
+    const auto shows = [&](int x, int y, std::uint32_t colour) {
+        return test::NearColour(PixelAt(dialog.window, OnPic1(x, y)), colour);
+    };
+    ASSERT_TRUE(WaitFor([&] { return shows(194 + 8, 30 + 8, six.TopLeft); }, 5000))
+        << std::hex << PixelAt(dialog.window, OnPic1(194 + 8, 30 + 8));
+    EXPECT_TRUE(shows(194 + 62, 30 + 8, six.TopRight)) << std::hex << PixelAt(dialog.window, OnPic1(194 + 62, 30 + 8));
+    EXPECT_TRUE(shows(194 + 8, 30 + 86, six.BottomLeft));
+    EXPECT_TRUE(shows(194 + 62, 30 + 86, six.BottomRight));
+    // Lying on its side it would reach 100 pixels across and 75 down.
+    for (const std::uint32_t colour : { test::QuarterRed, test::QuarterGreen, test::QuarterBlue, test::QuarterWhite })
+        EXPECT_FALSE(shows(192 + 88, 28 + 20, colour)) << "the box ends at 75 pixels across";
+    EXPECT_TRUE(shows(194 + 8, 30 + 80, six.BottomLeft)) << "the box reaches 100 pixels down";
+    Sleep(200);
+    EXPECT_EQ(SizeLabel(dialog.window), portraitText) << "Size : 300 * 400";
+    if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(pause)));
+
+    // 1000 x 30: a 100 x 3 box, all border, where it used to collapse to
+    // 4 x 4 pixels.
+    ASSERT_TRUE(ClickListEntry(list, L"strip.bmp"));
+    MoveMouse(5, 5);
+    const std::uint32_t shadow = Packed(GetSysColor(COLOR_3DSHADOW));
+    const std::uint32_t light = Packed(GetSysColor(COLOR_3DHILIGHT));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 50, 28)) == shadow; }, 5000))
+        << std::hex << PixelAt(dialog.window, OnPic1(192 + 50, 28));
+    const std::vector<std::uint32_t> top = Pixels(dialog.window, OnPic1(192 + 8, 28), OnPic1(192 + 92, 28 + 1));
+    const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnPic1(192 + 8, 30), OnPic1(192 + 92, 30 + 1));
+    EXPECT_EQ(top, std::vector<std::uint32_t>(top.size(), shadow)) << "the box's top edge runs 100 pixels";
+    EXPECT_EQ(bottom, std::vector<std::uint32_t>(bottom.size(), light)) << "and its bottom edge, 3 pixels down";
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 50, 28 + 3)), light) << "nothing below it";
+    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 100, 28)), shadow) << "nothing right of it";
+    if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(pause)));
+
+    ClickOn(dialog.window, CancelButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
 }
 
 TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)

@@ -4,23 +4,12 @@
 // inner area from (16, 16) to (521, 333).
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "dialog/control_surface.h"
 
 namespace vantrel {
 namespace {
 
 using C = DialogControl;
-
-// Picture boxes at their design sizes unless a test resizes them.
-struct Surface {
-    std::map<DialogControl, PixelSize> resized;
-    ControlSurface surface { [this](DialogControl box) {
-        const auto found = resized.find(box);
-        return found != resized.end() ? found->second : PixelSize { LayoutOf(box).Width, LayoutOf(box).Height };
-    } };
-};
 
 struct Hit {
     PixelPoint point;
@@ -38,8 +27,7 @@ void ExpectHits(const ControlSurface& surface, std::initializer_list<Hit> hits)
 
 TEST(ControlSurface, PlacesControlsInsideTheirContainersBorders)
 {
-    Surface s;
-    const ControlSurface& surface = s.surface;
+    const ControlSurface surface;
     EXPECT_EQ(surface.ClientRect(C::Pic_C), (PixelRect { 0, 0, 537, 389 }));
     EXPECT_EQ(surface.InnerRect(C::Pic_C), (PixelRect { 2, 2, 535, 387 }));
     EXPECT_EQ(surface.ClientRect(C::Image_ok), (PixelRect { 326, 342, 421, 362 }));
@@ -55,8 +43,8 @@ TEST(ControlSurface, PlacesControlsInsideTheirContainersBorders)
 
 TEST(ControlSurface, HitsTheTopmostControlThatShowsAtAPoint)
 {
-    Surface s;
-    ExpectHits(s.surface,
+    ControlSurface surface;
+    ExpectHits(surface,
         {
             { { 0, 0 }, C::Pic_C },
             { { 536, 388 }, C::Pic_C },
@@ -87,22 +75,27 @@ TEST(ControlSurface, HitsTheTopmostControlThatShowsAtAPoint)
 
 TEST(ControlSurface, MovedResizedAndHiddenBoxesAreHitWhereTheyAreNow)
 {
-    Surface s;
-    ControlSurface& surface = s.surface;
+    ControlSurface surface;
     // Moved to Pic_1's corner, over lbl(18).
-    surface.Move(C::Pic_K, { 0, 0 });
+    surface.Move(C::Pic_K, { 0, 0 }, { 100, 100 });
     EXPECT_EQ(surface.ClientRect(C::Pic_K), (PixelRect { 16, 16, 116, 116 }));
     ExpectHits(surface, { { { 30, 30 }, C::Pic_K }, { { 115, 115 }, C::Pic_K }, { { 250, 100 }, C::Image1 } });
 
     // Moved partly out of Pic_1: the part outside is cut away.
-    surface.Move(C::Pic_K, { 450, 250 });
+    surface.Move(C::Pic_K, { 450, 250 }, { 100, 100 });
     ExpectHits(surface, { { { 500, 300 }, C::Pic_K }, { { 522, 300 }, C::Pic_1 }, { { 530, 300 }, C::Pic_C },
                             { { 500, 334 }, C::Pic_1 } });
 
-    // Resized to a strip three pixels high, at its design place.
-    surface.Move(C::Pic_K, { 192, 28 });
-    s.resized[C::Pic_K] = { 100, 3 };
+    // A strip three pixels high at its design place: the border leaves no
+    // inner area, and the outer size is hit all the same.
+    surface.Move(C::Pic_K, { 192, 28 }, { 100, 3 });
+    EXPECT_EQ(surface.ClientRect(C::Pic_K), (PixelRect { 208, 44, 308, 47 }));
+    EXPECT_TRUE(surface.InnerRect(C::Pic_K).Empty());
     ExpectHits(surface, { { { 250, 46 }, C::Pic_K }, { { 250, 47 }, C::Image1 } });
+    // A strip 75 pixels wide, as the preview of a tall picture.
+    surface.Move(C::Pic_K, { 192, 28 }, { 75, 100 });
+    EXPECT_EQ(surface.InnerRect(C::Pic_K), (PixelRect { 210, 46, 281, 142 }));
+    ExpectHits(surface, { { { 282, 100 }, C::Pic_K }, { { 283, 100 }, C::Image1 } });
 
     EXPECT_TRUE(surface.SetShown(C::Pic_K, false));
     EXPECT_FALSE(surface.SetShown(C::Pic_K, false)) << "hidden already";
@@ -119,8 +112,7 @@ TEST(ControlSurface, MovedResizedAndHiddenBoxesAreHitWhereTheyAreNow)
 
 TEST(ControlSurface, PaintsEachShownWindowlessControlInsideItsContainer)
 {
-    Surface s;
-    ControlSurface& surface = s.surface;
+    ControlSurface surface;
     // A small area over the OK button: Pic_C, the button, and the labels
     // without a border on Pic_C, which may paint anywhere inside it.
     const std::vector<PaintedControl> painted = surface.ControlsIn({ 360, 345, 380, 350 });
@@ -179,16 +171,15 @@ TEST(ControlSurface, APressAndAReleaseComeToTheFormsEvents)
         { "outside every control", { 600, 100 }, { 600, 100 }, true, {}, {} },
     };
     for (const Case& c : cases) {
-        Surface s;
-        EXPECT_EQ(s.surface.Press(c.press), c.pressed) << c.what;
-        EXPECT_EQ(s.surface.Release(c.release, c.left), c.released) << c.what;
+        ControlSurface surface;
+        EXPECT_EQ(surface.Press(c.press), c.pressed) << c.what;
+        EXPECT_EQ(surface.Release(c.release, c.left), c.released) << c.what;
     }
 }
 
 TEST(ControlSurface, APressHeldTakesNoSecondAndACancelDropsIt)
 {
-    Surface s;
-    ControlSurface& surface = s.surface;
+    ControlSurface surface;
     EXPECT_EQ(surface.Press({ 30, 290 }), (PointerOutcome { PointerAction::ButtonDown, C::Folder, true }));
     EXPECT_EQ(surface.Press({ 370, 350 }), PointerOutcome {}) << "a second button while the first is held";
     EXPECT_EQ(surface.Release({ 370, 350 }, true), (PointerOutcome { PointerAction::ButtonUp, C::Folder, true }));
@@ -201,15 +192,14 @@ TEST(ControlSurface, APressHeldTakesNoSecondAndACancelDropsIt)
     EXPECT_EQ(surface.Release({ 100, 238 }, true), (PointerOutcome { PointerAction::Click, C::lbl_Sample, true }));
 
     // A box moved away takes the release where it is now.
-    surface.Move(C::Pic_Size0, { 0, 0 });
+    surface.Move(C::Pic_Size0, { 0, 0 }, { 13, 13 });
     EXPECT_EQ(surface.Press({ 20, 20 }), (PointerOutcome { PointerAction::None, C::Pic_Size0, true }));
     EXPECT_EQ(surface.Release({ 20, 20 }, true), (PointerOutcome { PointerAction::Click, C::Pic_Size0, true }));
 }
 
 TEST(ControlSurface, PointerShapes)
 {
-    Surface s;
-    ControlSurface& surface = s.surface;
+    ControlSurface surface;
     EXPECT_EQ(surface.ShapeOver(C::Image_ok), PointerShape::Hand) << "by design";
     EXPECT_EQ(surface.ShapeOver(C::lbl_URL), PointerShape::Link);
     EXPECT_EQ(surface.ShapeOver(C::Pic_kind0), PointerShape::Arrow);

@@ -35,6 +35,14 @@ public:
     }
 
     const std::string& Name() const { return m_name; }
+    Rgb BackColour() const { return m_backColour; }
+    // The size and back colour a box has from its design, without a log entry.
+    void Preset(std::int32_t w, std::int32_t h, Rgb back)
+    {
+        SetSize(w, h);
+        m_backColour = back;
+        m_raster = std::make_unique<RasterContext>(w, h, back);
+    }
     // What LoadBuiltInPicture gives for each resource number.
     std::map<int, FakePictureSize> BuiltIn;
 
@@ -51,7 +59,7 @@ public:
     }
     void SetBackColour(Rgb c) override
     {
-        Log("backcolour");
+        Log("backcolour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
         m_backColour = c;
     }
     void Cls() override { Log("cls"); }
@@ -96,14 +104,15 @@ public:
     static std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
 
     // Sprites: each use of the drawing context is logged as "paint" and
-    // draws into an image of the box's size; blocks are logged by operation,
-    // source, size and place.
+    // draws into an image of the box's size, its edges logged as "edge
+    // <style> <left>,<top>,<right>,<bottom>"; blocks are logged by
+    // operation, source, size and place.
     DrawingContext& Context() override
     {
         Log("paint");
         if (!m_raster)
             m_raster = std::make_unique<RasterContext>(0, 0);
-        return *m_raster;
+        return m_context;
     }
     void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
         std::int32_t sx, std::int32_t sy, RasterOp op) override
@@ -116,6 +125,33 @@ public:
     const RasterContext& Raster() const { return *m_raster; }
 
 private:
+    // The raster's context, with the edges in the box's log.
+    class LoggedContext final : public DrawingContext {
+    public:
+        explicit LoggedContext(FakePictureBox& box)
+            : m_box(box)
+        {
+        }
+        std::int32_t InnerWidth() const override { return m_box.m_raster->InnerWidth(); }
+        std::int32_t InnerHeight() const override { return m_box.m_raster->InnerHeight(); }
+        Object NullPen() override { return m_box.m_raster->NullPen(); }
+        Object CreateSolidBrush(Rgb colour) override { return m_box.m_raster->CreateSolidBrush(colour); }
+        Object Select(Object object) override { return m_box.m_raster->Select(object); }
+        void Release(Object object) override { m_box.m_raster->Release(object); }
+        void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override
+        {
+            m_box.m_raster->Circle(x, y, radius);
+        }
+        void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+        {
+            m_box.Log(std::string("edge ") + (style == EdgeStyle::Raised ? "raised " : "sunken ") + std::to_string(left)
+                + "," + std::to_string(top) + "," + std::to_string(right) + "," + std::to_string(bottom));
+        }
+
+    private:
+        FakePictureBox& m_box;
+    };
+
     static const std::string& NameOf(const PictureBox& box) { return static_cast<const FakePictureBox&>(box).m_name; }
     static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
     void SetSize(std::int32_t w, std::int32_t h)
@@ -133,6 +169,7 @@ private:
     int m_grey = 0;
     Rgb m_backColour;
     std::unique_ptr<RasterContext> m_raster;
+    LoggedContext m_context { *this };
 };
 
 }

@@ -1,9 +1,9 @@
-// A settings window for the native tests: its picture boxes log their
-// drawing calls as text ("<box> <call>") into one shared log, its labels,
-// list and faces keep what they are given, its controls lie on a
-// ControlSurface as in the product's window, and its event pump runs the
-// events a test has queued, so a test can script what happens inside a
-// handler's pump.
+// A settings window for the native tests: its picture boxes (the shared
+// fake, sized and coloured by the design) log their drawing calls as text
+// ("<box> <call>") into one shared log, its labels, list and faces keep what
+// they are given, its controls lie on a ControlSurface as in the product's
+// window, and its event pump runs the events a test has queued, so a test
+// can script what happens inside a handler's pump.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,94 +19,21 @@
 #include "dialog/settings_layout.h"
 #include "platform/settings_host.h"
 
+#include "fake_picture_box.h"
+
 namespace vantrel::test {
-
-class FakeDialogBox final : public DialogPictureBox {
-public:
-    // The pictures LoadPicture finds, by path, with their natural sizes.
-    using Pictures = std::map<Text, std::pair<std::int32_t, std::int32_t>>;
-
-    FakeDialogBox(std::string name, std::vector<std::string>& log, std::int32_t width, std::int32_t height,
-        bool border, Rgb back, const Pictures* pictures = nullptr)
-        : m_name(std::move(name))
-        , m_log(log)
-        , m_pictures(pictures)
-        , m_width(width)
-        , m_height(height)
-        , m_border(border ? 2 : 0)
-        , m_back(back)
-    {
-    }
-
-    const std::string& Name() const { return m_name; }
-    Rgb BackColour() const { return m_back; }
-
-    std::int32_t Width() const override { return m_width; }
-    std::int32_t Height() const override { return m_height; }
-    std::int32_t ScaleWidth() const override { return m_width - 2 * m_border; }
-    std::int32_t ScaleHeight() const override { return m_height - 2 * m_border; }
-    void SetBackColour(Rgb colour) override
-    {
-        m_back = colour;
-        Log("back " + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b));
-    }
-    void PaintPicture(const DialogPictureBox& source, std::int32_t x, std::int32_t y) override
-    {
-        Log("paint " + static_cast<const FakeDialogBox&>(source).m_name + " " + std::to_string(x) + ","
-            + std::to_string(y));
-    }
-    void DrawEdge(const PixelRect& area, std::int32_t edge) override
-    {
-        Log("edge " + std::to_string(edge) + " " + std::to_string(area.Left) + "," + std::to_string(area.Top) + ","
-            + std::to_string(area.Right) + "," + std::to_string(area.Bottom));
-    }
-    bool LoadPicture(const Text& path) override
-    {
-        const auto found = m_pictures ? m_pictures->find(path) : Pictures::const_iterator {};
-        if (!m_pictures || found == m_pictures->end()) {
-            Log("load failed");
-            return false;
-        }
-        // The box sizes itself to the picture.
-        m_width = found->second.first + 2 * m_border;
-        m_height = found->second.second + 2 * m_border;
-        Log("load " + std::to_string(found->second.first) + "x" + std::to_string(found->second.second));
-        return true;
-    }
-    void Resize(std::int32_t width, std::int32_t height) override
-    {
-        m_width = width;
-        m_height = height;
-        Log("resize " + std::to_string(width) + "x" + std::to_string(height));
-    }
-    void StretchPicture(const DialogPictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
-        std::int32_t width, std::int32_t height) override
-    {
-        Log("stretch " + static_cast<const FakeDialogBox&>(source).m_name + " " + std::to_string(sourceWidth) + "x"
-            + std::to_string(sourceHeight) + " to " + std::to_string(width) + "x" + std::to_string(height));
-    }
-
-private:
-    void Log(const std::string& what) { m_log.push_back(m_name + " " + what); }
-
-    std::string m_name;
-    std::vector<std::string>& m_log;
-    const Pictures* m_pictures;
-    std::int32_t m_width;
-    std::int32_t m_height;
-    std::int32_t m_border;
-    Rgb m_back;
-};
 
 class FakeSettingsHost final : public SettingsHost {
 public:
     FakeSettingsHost()
     {
         for (const ControlLayout& control : SettingsLayout())
-            if (control.Kind == ControlKind::PictureBox)
-                m_boxes.emplace(control.Id,
-                    FakeDialogBox(control.Name, log, control.Width, control.Height, control.Border,
-                        control.BackColour, &pictures));
+            if (control.Kind == ControlKind::PictureBox) {
+                auto box = std::make_unique<FakePictureBox>(control.Name, log, &pictures);
+                box->Preset(InnerSide(control.Id, control.Width), InnerSide(control.Id, control.Height),
+                    control.BackColour);
+                m_boxes.emplace(control.Id, std::move(box));
+            }
         for (const ControlLayout& control : SettingsLayout())
             if (control.Kind == ControlKind::Label)
                 captions[control.Id] = control.Caption;
@@ -119,7 +47,7 @@ public:
 
     std::vector<std::string> log;
     // The picture files Pic_F can load.
-    FakeDialogBox::Pictures pictures;
+    FakePictureFiles pictures;
     PixelRect outer {};
     std::int32_t horizontalExtent = 0;
     std::map<DialogControl, Text> captions;
@@ -129,26 +57,24 @@ public:
     std::int16_t checkShown = 1;
     std::vector<MousePointer> pointers;
     std::vector<std::pair<PixelRect, PixelRect>> animations;
-    // The index of List_1's selected entry; none when none is selected.
-    std::optional<std::size_t> selectedEntry;
     int pumps = 0;
     bool unloaded = false;
     int endCalls = 0;
 
+    // The index of List_1's selected entry; none when none is selected.
+    std::optional<std::size_t> selectedEntry;
     std::map<DialogControl, PixelPoint> places;
+    std::map<DialogControl, std::pair<std::int32_t, std::int32_t>> outerSizes;
     std::map<DialogControl, bool> visible;
+    // Where the controls lie, moved and hidden as the actions ask, with the
+    // pointer shapes the form gives them.
+    ControlSurface surface;
+
     // Events the next pumps dispatch, one queue per pump: each pump runs
     // the front batch.
     std::deque<std::function<void()>> pendingEvents;
 
-    // Where the controls lie, moved and hidden as the actions ask, with the
-    // pointer shapes the form gives them.
-    ControlSurface surface { [this](DialogControl box) {
-        const FakeDialogBox& picture = m_boxes.at(box);
-        return PixelSize { picture.Width(), picture.Height() };
-    } };
-
-    FakeDialogBox& Box(DialogControl box) { return m_boxes.at(box); }
+    FakePictureBox& Box(DialogControl box) { return *m_boxes.at(box); }
 
     ScreenTwips Screen() override { return screen; }
     void SetClientSizePx(std::int32_t width, std::int32_t height) override
@@ -162,7 +88,7 @@ public:
     {
         outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
     }
-    DialogPictureBox& Picture(DialogControl box) override { return m_boxes.at(box); }
+    PictureBox& Picture(DialogControl box) override { return *m_boxes.at(box); }
     void SetCaption(DialogControl label, const Text& text) override { captions[label] = text; }
     Text Caption(DialogControl label) override { return captions[label]; }
     void SetButtonFace(DialogControl image, ButtonFace face) override
@@ -181,10 +107,7 @@ public:
     void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
     void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }
     void ShowCheckValue(std::int16_t value) override { checkShown = value; }
-    void SetHandCursor(DialogControl control) override
-    {
-        surface.SetHandPointer(control);
-    }
+    void SetHandCursor(DialogControl control) override { surface.SetHandPointer(control); }
     void SetMousePointer(MousePointer pointer) override
     {
         pointers.push_back(pointer);
@@ -193,11 +116,14 @@ public:
     }
     std::optional<PixelPoint> CursorPos() override { return cursor; }
     void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override { animations.emplace_back(from, to); }
-    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override
+    void MovePicture(
+        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override
     {
         places[box] = { left, top };
-        surface.Move(box, { left, top });
-        log.push_back(std::string(LayoutOf(box).Name) + " move " + std::to_string(left) + "," + std::to_string(top));
+        outerSizes[box] = { width, height };
+        surface.Move(box, { left, top }, { width, height });
+        log.push_back(std::string(LayoutOf(box).Name) + " move " + std::to_string(left) + "," + std::to_string(top)
+            + " " + std::to_string(width) + "x" + std::to_string(height));
     }
     void ShowPicture(DialogControl box, bool shown) override
     {
@@ -233,7 +159,7 @@ public:
     }
 
 private:
-    std::map<DialogControl, FakeDialogBox> m_boxes;
+    std::map<DialogControl, std::unique_ptr<FakePictureBox>> m_boxes;
 };
 
 }

@@ -96,6 +96,12 @@ public:
             }
     }
 
+    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+    {
+        log.push_back(std::string("edge ") + (style == EdgeStyle::Raised ? "raised " : "sunken ") + std::to_string(left)
+            + "," + std::to_string(top) + "," + std::to_string(right) + "," + std::to_string(bottom));
+    }
+
     const std::vector<Rgb>& Pixels() const { return m_pixels; }
     Rgb At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
     Object SelectedPen() const { return m_pen; }

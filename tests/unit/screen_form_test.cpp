@@ -174,9 +174,9 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
     window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
     ScreenForm form(module, window, false);
     form.Form_Load();
-    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour", "Pic_Mask_Ball resize 72x72",
+    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour 255,255,255", "Pic_Mask_Ball resize 72x72",
         "Pic_Mask_Ball paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
-        "Pic_B resize 1365x768", "Pic_Mas backcolour", "Pic_Mas resize 72x72", "randomize", "rnd 0.35",
+        "Pic_B resize 1365x768", "Pic_Mas backcolour 0,0,0", "Pic_Mas resize 72x72", "randomize", "rnd 0.35",
         "Pic_Mas paint", "randomize", "rnd 0.80", "Display backdrop from Pic_B", "show", "topmost" };
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(form.Measures().CenterX, 682);
@@ -341,14 +341,18 @@ std::vector<std::string> Since(const std::vector<std::string>& log, std::size_t 
     return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
 }
 
-// The load step's log without the ball's steps (its mask, Pic_Mas and the
-// random draws), for the tests of the background's share of it.
-std::vector<std::string> WithoutBall(const std::vector<std::string>& log)
+// The background's share of a log, in its order: Pic_B's sizing and drawing,
+// Pic_D's loads, the slideshow's timer and the backdrop taken from Pic_B. The
+// whole load step's order is the business of one test
+// (ScreenForm.LoadStepRunsInOrderAndDrawsNothing); the background's tests
+// look at these entries alone, so a reordering elsewhere does not fail them.
+std::vector<std::string> BackgroundSteps(const std::vector<std::string>& log)
 {
     std::vector<std::string> out;
     for (const std::string& entry : log) {
-        const bool ball = entry.rfind("Pic_Mas", 0) == 0 || entry == "randomize" || entry.rfind("rnd ", 0) == 0;
-        if (!ball)
+        const bool background = entry.rfind("Pic_B ", 0) == 0 || entry.rfind("Pic_D ", 0) == 0
+            || entry == "timer2 start" || entry == "Display backdrop from Pic_B";
+        if (background)
             out.push_back(entry);
     }
     return out;
@@ -391,10 +395,12 @@ TEST(Background, TheSampleIsStretchedOverTheScreenAndTimer2NeverStarts)
         s.window.screen = { width * 15.0, height * 15.0, 15, 15 };
         s.form.Form_Load();
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        const std::vector<std::string> expected = { "size " + size, "move 0,0", "black", "Display place 0,0 " + size,
-            "Pic_B resize " + size, "Pic_B stretch mode colour-on-colour", "Pic_B stretch Pic_D 400x300 to 0,0 " + size,
-            "Display backdrop from Pic_B", "show", "topmost" };
-        EXPECT_EQ(WithoutBall(s.window.log), expected);
+        const std::vector<std::string> expected = { "Pic_B resize " + size, "Pic_B stretch mode colour-on-colour",
+            "Pic_B stretch Pic_D 400x300 to 0,0 " + size, "Display backdrop from Pic_B" };
+        EXPECT_EQ(BackgroundSteps(s.window.log), expected);
+        const auto& log = s.window.log;
+        EXPECT_NE(std::find(log.begin(), log.end(), "size " + size), log.end()) << "the window covers the screen";
+        EXPECT_NE(std::find(log.begin(), log.end(), "Display place 0,0 " + size), log.end());
         EXPECT_FALSE(s.window.timer2Running);
     }
 }
@@ -403,11 +409,10 @@ TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 5);
     s.form.Form_Load();
-    const std::vector<std::string> atLoad = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
-        "Pic_B resize 1024x768", "Pic_D load a.bmp", "Pic_B stretch mode colour-on-colour",
-        "Pic_B stretch Pic_D 400x300 to 0,0 1024x768", "timer2 start", "Display backdrop from Pic_B", "show",
-        "topmost" };
-    EXPECT_EQ(WithoutBall(s.window.log), atLoad);
+    const std::vector<std::string> atLoad = { "Pic_B resize 1024x768", "Pic_D load a.bmp",
+        "Pic_B stretch mode colour-on-colour", "Pic_B stretch Pic_D 400x300 to 0,0 1024x768", "timer2 start",
+        "Display backdrop from Pic_B" };
+    EXPECT_EQ(BackgroundSteps(s.window.log), atLoad);
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
     EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
 
@@ -462,10 +467,9 @@ TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
 {
     Slideshow s({ { u"empty.jpg", {} }, { u"b.bmp", { 400, 300 } } }, 1);
     s.form.Form_Load();
-    const std::vector<std::string> expected = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
-        "Pic_B resize 1024x768", "Pic_D load failed empty.jpg", "timer2 start", "Display backdrop from Pic_B", "show",
-        "topmost" };
-    EXPECT_EQ(WithoutBall(s.window.log), expected) << "never the sample";
+    const std::vector<std::string> expected = { "Pic_B resize 1024x768", "Pic_D load failed empty.jpg", "timer2 start",
+        "Display backdrop from Pic_B" };
+    EXPECT_EQ(BackgroundSteps(s.window.log), expected) << "never the sample";
     EXPECT_TRUE(s.window.timer2Running);
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
     EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
@@ -509,9 +513,8 @@ TEST(Background, OnlyUseSampleOneShowsTheSample)
     Slideshow none({}, 5, 1, 2);
     none.form.Form_Load();
     EXPECT_FALSE(none.window.timer2Running);
-    const std::vector<std::string> black = { "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
-        "Pic_B resize 1024x768", "Display backdrop from Pic_B", "show", "topmost" };
-    EXPECT_EQ(WithoutBall(none.window.log), black) << "no pictures: black";
+    const std::vector<std::string> black = { "Pic_B resize 1024x768", "Display backdrop from Pic_B" };
+    EXPECT_EQ(BackgroundSteps(none.window.log), black) << "no pictures: black";
 }
 
 TEST(Background, AnIntervalOfOneOrLessChangesAtEveryTick)

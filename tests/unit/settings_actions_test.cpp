@@ -192,11 +192,40 @@ TEST(SettingsActions, PreviewSizesTextsAndPlace)
         const std::string pw = std::to_string(c.pw);
         const std::string ph = std::to_string(c.ph);
         const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        // The image is the inner area of the extent; the stretch covers the
+        // extent from the image's corner.
+        const std::string inner = std::to_string(c.pw - 4) + "x" + std::to_string(c.ph - 4);
         EXPECT_EQ(d.LogOf("Pic_K"),
-            (std::vector<std::string> { "hide", "resize " + pw + "x" + ph, "stretch Pic_F " + size + " to " + pw + "x" + ph,
-                "move 192,28", "edge 5 0,0," + std::to_string(c.pw - 4) + "," + std::to_string(c.ph - 4), "show" }));
-        EXPECT_EQ(d.LogOf("Pic_F"), (std::vector<std::string> { "load " + size }));
+            (std::vector<std::string> { "hide", "resize " + inner, "stretch mode colour-on-colour",
+                "stretch Pic_F " + size + " to 0,0 " + pw + "x" + ph, "move 192,28 " + pw + "x" + ph, "paint",
+                "edge raised 0,0," + std::to_string(c.pw - 4) + "," + std::to_string(c.ph - 4), "show" }));
+        EXPECT_EQ(d.LogOf("Pic_F"), (std::vector<std::string> { "load C:\\Pics\\pic.jpg" }));
+        EXPECT_EQ(d.window.Box(C::Pic_F).Width(), c.w);
+        EXPECT_EQ(d.window.Box(C::Pic_F).Height(), c.h);
         EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+    }
+}
+
+TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
+{
+    // 1000 x 30 previews as 100 x 3 (and 30 x 1000 as 3 x 100): the border
+    // leaves no inner area, and the box keeps the extent all the same.
+    struct Case {
+        std::int32_t w, h, pw, ph;
+    };
+    for (const Case c : { Case { 1000, 30, 100, 3 }, Case { 30, 1000, 3, 100 }, Case { 1000, 40, 100, 4 } }) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Dialog d;
+        d.module.ImageFolder = u"C:\\Pics";
+        d.files.AddFile(u"C:\\Pics\\strip.bmp");
+        d.window.pictures[u"C:\\Pics\\strip.bmp"] = { c.w, c.h };
+        d.Load();
+        d.Select(u"strip.bmp");
+        EXPECT_EQ(d.window.outerSizes[C::Pic_K], std::make_pair(c.pw, c.ph));
+        EXPECT_EQ(d.window.Box(C::Pic_K).Width(), std::max(c.pw - 4, 0));
+        EXPECT_EQ(d.window.Box(C::Pic_K).Height(), std::max(c.ph - 4, 0));
+        EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： " + DecimalText(c.w) + u" * " + DecimalText(c.h));
+        EXPECT_TRUE(d.window.visible[C::Pic_K]);
     }
 }
 
@@ -237,7 +266,8 @@ TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
     d.Select(u"broken.jpg");
     EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"");
     EXPECT_EQ(d.LogOf("Pic_K"),
-        (std::vector<std::string> { "hide", "resize 100x100", "back 0,0,0", "move 192,28", "edge 5 0,0,96,96", "show" }));
+        (std::vector<std::string> { "hide", "resize 96x96", "backcolour 0,0,0", "cls", "move 192,28 100x100", "paint",
+            "edge raised 0,0,96,96", "show" }));
     EXPECT_EQ(d.window.Box(C::Pic_K).BackColour(), (Rgb { 0, 0, 0 }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
 }

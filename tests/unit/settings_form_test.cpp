@@ -26,7 +26,7 @@ TEST(SettingsForm, TileTextureCoversPicCColumnByColumn)
     std::vector<std::string> expected;
     for (int x : { 0, 540 })
         for (int y = 0; y <= 399; y += 21)
-            expected.push_back("paint Pic_Mbl " + std::to_string(x) + "," + std::to_string(y));
+            expected.push_back("blit copy Pic_Mbl 0,0 540x21 at " + std::to_string(x) + "," + std::to_string(y));
     EXPECT_EQ(expected.size(), 40u);
     EXPECT_EQ(d.LogOf("Pic_C"), expected);
 }
@@ -67,10 +67,9 @@ TEST(SettingsForm, LoadDrawsTheTextureThenThePreviewBevel)
     Dialog d;
     d.Load();
     const std::vector<std::string> picK = d.LogOf("Pic_K");
-    ASSERT_EQ(picK.size(), 1u);
-    EXPECT_EQ(picK[0], "edge 5 0,0,96,96"); // the inner area inside the border
-    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "Pic_C paint Pic_Mbl 0,0");
-    const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "Pic_K edge 5 0,0,96,96");
+    ASSERT_EQ(picK, (std::vector<std::string> { "paint", "edge raised 0,0,96,96" })); // the inner area inside the border
+    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "Pic_C blit copy Pic_Mbl 0,0 540x21 at 0,0");
+    const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "Pic_K edge raised 0,0,96,96");
     EXPECT_LT(texture, bevel);
 }
 
@@ -84,9 +83,9 @@ TEST(SettingsForm, KindBoxesShowOnOnlyForExactlyOne)
         SCOPED_TRACE(i);
         EXPECT_EQ(d.form.Toggle(PicKind(i)), expected[i]);
         const bool on = expected[i] == ToggleState::On;
-        // Colour first, then the bevel over it.
-        const std::vector<std::string> calls = { on ? "back 255,255,0" : "back 192,192,192",
-            on ? "edge 10 0,0,13,13" : "edge 5 0,0,13,13" };
+        // Colour first, over the whole box, then the bevel over it.
+        const std::vector<std::string> calls = { on ? "backcolour 255,255,0" : "backcolour 192,192,192", "cls",
+            "paint", on ? "edge sunken 0,0,13,13" : "edge raised 0,0,13,13" };
         EXPECT_EQ(d.LogOf("Pic_kind(" + std::to_string(i) + ")"), calls);
     }
     EXPECT_EQ(d.module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 2 })) << "loading changes no kind";
@@ -133,7 +132,7 @@ TEST(SettingsForm, SizeChoiceSequence)
     EXPECT_EQ(d.form.Toggle(C::Pic_Size1), ToggleState::Off);
     d.form.Pic_Size_Click(1);
     EXPECT_EQ(d.module.SizeMode, 1);
-    EXPECT_EQ(d.LogOf("Pic_Size(1)").back(), "edge 10 0,0,13,13");
+    EXPECT_EQ(d.LogOf("Pic_Size(1)").back(), "edge sunken 0,0,13,13");
 
     // From the white boxes of an unknown size the first choice sets both.
     Dialog w;

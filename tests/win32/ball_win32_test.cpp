@@ -138,6 +138,10 @@ public:
     Object Select(Object object) override { return m_inner.Select(object); }
     void Release(Object object) override { m_inner.Release(object); }
     void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override { m_inner.Circle(x, y, radius); }
+    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+    {
+        m_inner.Edge(left, top, right, bottom, style);
+    }
 
 private:
     DrawingContext& m_inner;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -224,7 +225,7 @@ TEST(Win32Scan, AFailedAttributeQueryCarriesThePlatformsOwnError)
     // A path over 260 characters or a denied access cannot be had under
     // Wine, which reads such paths and lets root read everything; a missing
     // file, a missing folder and a name with a wildcard fail with errors of
-    // their own.
+    // their own; a file taken for a folder reads as a missing folder.
     TempFolder folder;
     folder.Add(u"a.jpg");
     Win32FileSystem files;
@@ -237,19 +238,22 @@ TEST(Win32Scan, AFailedAttributeQueryCarriesThePlatformsOwnError)
         { folder.File(u"missing.jpg"), ERROR_FILE_NOT_FOUND },
         { folder.File(u"missing\\a.jpg"), ERROR_PATH_NOT_FOUND },
         { folder.File(u"a?.jpg"), ERROR_INVALID_NAME },
+        { folder.File(u"a.jpg\\b.jpg"), ERROR_PATH_NOT_FOUND },
     };
     Win32ShellServices shell { u"Vantrel" };
-    std::vector<Text> descriptions;
+    std::map<std::uint32_t, Text> descriptions;
     for (const Case& c : cases) {
         const AttributeQuery query = files.Attributes(c.path);
         EXPECT_FALSE(query.Attributes) << ::testing::PrintToString(c.path);
         EXPECT_EQ(query.Error.Value, c.error) << ::testing::PrintToString(c.path);
-        descriptions.push_back(shell.ErrorDescription(query.Error));
-        EXPECT_FALSE(descriptions.back().empty()) << c.error;
+        descriptions[query.Error.Value] = shell.ErrorDescription(query.Error);
+        EXPECT_FALSE(descriptions[query.Error.Value].empty()) << c.error;
     }
-    std::sort(descriptions.begin(), descriptions.end());
-    EXPECT_EQ(std::unique(descriptions.begin(), descriptions.end()), descriptions.end())
-        << "each error reads in words of its own";
+    std::vector<Text> texts;
+    for (const auto& [code, text] : descriptions)
+        texts.push_back(text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::unique(texts.begin(), texts.end()), texts.end()) << "each error reads in words of its own";
 }
 
 TEST(Win32SettingsFile, ReplacedInOneStepWithNothingLeftBeside)

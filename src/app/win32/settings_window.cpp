@@ -50,13 +50,7 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 
 }
 
-SettingsWindow::SettingsWindow()
-    : m_surface([this](DialogControl box) {
-        const DibDialogBox& picture = *m_boxes[At(box)];
-        return PixelSize { picture.Width(), picture.Height() };
-    })
-{
-}
+SettingsWindow::SettingsWindow() = default;
 
 SettingsWindow::~SettingsWindow()
 {
@@ -95,22 +89,25 @@ bool SettingsWindow::CreateControls()
     m_linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(VANTREL_LINK_CURSOR));
 
     // The pictures the design gives the controls.
-    m_normalFace = std::make_unique<DibDialogBox>(95, 20, false, Rgb {}, true);
-    m_normalFace->LoadBuiltInPicture(VANTREL_BUTTON_NORMAL);
-    m_pressedFace = std::make_unique<DibDialogBox>(95, 20, false, Rgb {}, true);
-    m_pressedFace->LoadBuiltInPicture(VANTREL_BUTTON_PRESSED);
-    m_sample = std::make_unique<DibDialogBox>(400, 300, false, Rgb {}, true);
-    m_sample->LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
+    const auto builtIn = [](int resourceId) {
+        auto box = std::make_unique<DibPictureBox>();
+        box->LoadBuiltInPicture(resourceId);
+        return box;
+    };
+    m_normalFace = builtIn(VANTREL_BUTTON_NORMAL);
+    m_pressedFace = builtIn(VANTREL_BUTTON_PRESSED);
+    m_sample = builtIn(VANTREL_SAMPLE_PICTURE);
 
+    // Each picture box's image covers its inner area, in its back colour.
     for (const ControlLayout& layout : SettingsLayout()) {
         m_captions[At(layout.Id)] = layout.Caption;
         if (layout.Kind != ControlKind::PictureBox)
             continue;
-        auto box = std::make_unique<DibDialogBox>(
-            layout.Width, layout.Height, layout.Border, layout.BackColour, layout.AutoSize);
+        auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window : nullptr);
+        const PixelRect inner = m_surface.InnerRect(layout.Id);
+        box->SetBackColour(layout.BackColour);
+        box->Place(inner.Left, inner.Top, inner.Width(), inner.Height());
         m_boxes[At(layout.Id)] = std::move(box);
-        if (layout.Visible)
-            PlaceBox(layout.Id);
     }
     m_boxes[At(C::Pic_Mbl)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
 
@@ -177,9 +174,9 @@ void SettingsWindow::MoveToPx(std::int32_t left, std::int32_t top)
     SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-DialogPictureBox& SettingsWindow::Picture(DialogControl box)
+PictureBox& SettingsWindow::Picture(DialogControl box)
 {
-    DibDialogBox* found = m_boxes[At(box)].get();
+    DibPictureBox* found = m_boxes[At(box)].get();
     if (!found)
         throw std::invalid_argument("not a picture box");
     return *found;
@@ -271,15 +268,16 @@ void SettingsWindow::DrawAnimatedRects(const PixelRect& from, const PixelRect& t
     ::DrawAnimatedRects(m_window, IDANI_CAPTION, &start, &end);
 }
 
-void SettingsWindow::MovePicture(DialogControl box, std::int32_t left, std::int32_t top)
+void SettingsWindow::MovePicture(
+    DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
-    DibDialogBox* picture = m_boxes[At(box)].get();
+    DibPictureBox* picture = m_boxes[At(box)].get();
     if (!picture)
         throw std::invalid_argument("not a picture box");
     InvalidateControl(box);
-    m_surface.Move(box, { left, top });
-    if (LayoutOf(box).Visible)
-        PlaceBox(box);
+    m_surface.Move(box, { left, top }, { width, height });
+    const PixelRect inner = m_surface.InnerRect(box);
+    picture->MoveOnHost(inner.Left, inner.Top);
     InvalidateControl(box);
 }
 
@@ -374,12 +372,6 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-void SettingsWindow::PlaceBox(DialogControl box)
-{
-    const PixelRect inner = m_surface.InnerRect(box);
-    m_boxes[At(box)]->SetHost(m_window, { inner.Left, inner.Top });
-}
-
 void SettingsWindow::InvalidateControl(DialogControl control)
 {
     if (!m_window)
@@ -388,7 +380,7 @@ void SettingsWindow::InvalidateControl(DialogControl control)
     InvalidateRect(m_window, &area, FALSE);
 }
 
-const DibDialogBox& SettingsWindow::ImagePicture(DialogControl image) const
+const DibPictureBox& SettingsWindow::ImagePicture(DialogControl image) const
 {
     switch (LayoutOf(image).Picture) {
     case ImagePicture::Sample:
@@ -447,11 +439,11 @@ void SettingsWindow::PaintEdge(HDC dc, const PaintedControl& control) const
 
 void SettingsWindow::PaintBox(HDC dc, const PaintedControl& control) const
 {
-    const DibDialogBox& box = *m_boxes[At(control.Layout->Id)];
+    const DibPictureBox& box = *m_boxes[At(control.Layout->Id)];
     PaintEdge(dc, control);
     const PixelRect inner = m_surface.InnerRect(control.Layout->Id);
     if (box.Image())
-        BitBlt(dc, inner.Left, inner.Top, box.ScaleWidth(), box.ScaleHeight(), box.Image().Dc(), 0, 0, SRCCOPY);
+        BitBlt(dc, inner.Left, inner.Top, box.Width(), box.Height(), box.Image().Dc(), 0, 0, SRCCOPY);
 }
 
 void SettingsWindow::PaintImage(HDC dc, const PaintedControl& control) const

@@ -1,8 +1,8 @@
 // The settings dialog's window: a sizable frame whose client area shows the
-// dialog's picture boxes, images and labels, painted where its
-// ControlSurface places them, with the list box, the scroll bar and the
-// check box as child windows. It turns messages into calls of the surface
-// and of SettingsForm.
+// dialog's picture boxes, images and labels, painted in their stacking
+// order where its ControlSurface places them, with the list box, the scroll
+// bar and the check box as child windows. It turns messages into calls of
+// the surface and of SettingsForm.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +17,7 @@
 #include "dialog/settings_layout.h"
 #include "platform/settings_host.h"
 #include "platform/win32/dialog_font.h"
-#include "platform/win32/dialog_picture_box.h"
+#include "platform/win32/dib_picture_box.h"
 
 namespace vantrel {
 class SettingsForm;
@@ -44,7 +44,7 @@ public:
     void SetClientSizePx(std::int32_t width, std::int32_t height) override;
     PixelRect WindowRect() override;
     void MoveToPx(std::int32_t left, std::int32_t top) override;
-    DialogPictureBox& Picture(DialogControl box) override;
+    PictureBox& Picture(DialogControl box) override;
     void SetCaption(DialogControl label, const Text& text) override;
     Text Caption(DialogControl label) override;
     void SetButtonFace(DialogControl image, ButtonFace face) override;
@@ -59,7 +59,8 @@ public:
     void SetMousePointer(MousePointer pointer) override;
     std::optional<PixelPoint> CursorPos() override;
     void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override;
-    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top) override;
+    void MovePicture(
+        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
     void PumpEvents() override;
@@ -81,9 +82,8 @@ private:
     // The control the pointer is over: a child window, or the windowless
     // control under it on the client area; Count for none.
     DialogControl ControlUnder(HWND over) const;
-    void PlaceBox(DialogControl box);
     void InvalidateControl(DialogControl control);
-    const DibDialogBox& ImagePicture(DialogControl image) const;
+    const DibPictureBox& ImagePicture(DialogControl image) const;
 
     void PaintEdge(HDC dc, const PaintedControl& control) const;
     void PaintBox(HDC dc, const PaintedControl& control) const;
@@ -106,12 +106,12 @@ private:
     HCURSOR m_handCursor = nullptr;
     HCURSOR m_linkCursor = nullptr;
 
-    std::array<std::unique_ptr<DibDialogBox>, ControlCount> m_boxes;
+    std::array<std::unique_ptr<DibPictureBox>, ControlCount> m_boxes;
     std::array<Text, ControlCount> m_captions;
     std::array<ButtonFace, ControlCount> m_faces {};
-    std::unique_ptr<DibDialogBox> m_normalFace;
-    std::unique_ptr<DibDialogBox> m_pressedFace;
-    std::unique_ptr<DibDialogBox> m_sample;
+    std::unique_ptr<DibPictureBox> m_normalFace;
+    std::unique_ptr<DibPictureBox> m_pressedFace;
+    std::unique_ptr<DibPictureBox> m_sample;
 
     // Where the controls lie and what the mouse does over them.
     ControlSurface m_surface;

@@ -57,7 +57,12 @@ void DibPictureBox::Resize(std::int32_t width, std::int32_t height)
     Invalidate(WholeImage());
 }
 
-void DibPictureBox::SetBackColour(Rgb colour) { m_backColour = colour; }
+void DibPictureBox::SetBackColour(Rgb colour)
+{
+    m_backColour = colour;
+    // The image stays what a full clear gives.
+    MarkAllDrawn();
+}
 
 void DibPictureBox::Cls()
 {
@@ -259,6 +264,17 @@ void DibDrawingContext::Circle(std::int32_t x, std::int32_t y, std::int32_t radi
     Ellipse(dc, area.left, area.top, area.right, area.bottom);
     m_box.AddDrawn(area);
     m_box.Invalidate(Intersection(area, m_box.WholeImage()));
+}
+
+void DibDrawingContext::Edge(
+    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style)
+{
+    HDC dc = m_box.m_image.Dc();
+    if (!dc)
+        return;
+    RECT area { left, top, right, bottom };
+    ::DrawEdge(dc, &area, style == EdgeStyle::Raised ? EDGE_RAISED : EDGE_SUNKEN, BF_RECT);
+    m_box.AddDrawnAndInvalidate(area);
 }
 
 }

@@ -39,6 +39,7 @@ public:
     Object Select(Object object) override;
     void Release(Object object) override;
     void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override;
+    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override;
 
     // Brushes created here and not yet released.
     std::size_t HeldBrushes() const { return m_brushes.size(); }
@@ -55,6 +56,12 @@ public:
     ~DibPictureBox() override;
 
     void SetHost(HWND host) { m_host = host; }
+    // Where the image lies on the host's client area, without resizing it.
+    void MoveOnHost(std::int32_t left, std::int32_t top)
+    {
+        m_left = left;
+        m_top = top;
+    }
 
     void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void Resize(std::int32_t width, std::int32_t height) override;
