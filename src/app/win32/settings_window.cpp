@@ -583,7 +583,7 @@ void ShowSettingsFormModal(MainModule& module)
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings { files, codec, ProgramFolder() };
+    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
     Win32ShellServices shell { ProgramTitle };
     SettingsWindow window;
     SettingsForm form(module, window, shell, files, settings);
