@@ -15,6 +15,7 @@
 #include "core/main_module.h"
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
+#include "app/win32/window_host.h"
 #include "platform/settings_host.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dib_picture_box.h"
@@ -95,7 +96,6 @@ private:
     SettingsForm* m_form = nullptr;
     ThreadDpiUnaware m_dpiUnaware;
     HWND m_owner = nullptr;
-    HWND m_window = nullptr;
     HWND m_list = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;
@@ -115,6 +115,9 @@ private:
 
     // Where the controls lie and what the mouse does over them.
     ControlSurface m_surface;
+
+    // Last, so that the window goes before everything it shows.
+    HostWindow m_window;
 };
 
 // Shows SettingsForm modally over the settings and the image list of the

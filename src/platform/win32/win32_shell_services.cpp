@@ -7,11 +7,11 @@
 #include <memory>
 #include <utility>
 
+#include "platform/win32/wide_text.h"
+
 namespace vantrel::win32 {
 
 namespace {
-
-const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 // The system's text for an error code, without its line end; empty when it
 // has none.
@@ -23,7 +23,7 @@ Text SystemErrorText(DWORD code)
         reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     Text text;
     if (length != 0 && buffer)
-        text.assign(reinterpret_cast<const char16_t*>(buffer), length);
+        text = FromWide(buffer, length);
     if (buffer)
         LocalFree(buffer);
     while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
@@ -64,7 +64,7 @@ std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction)
     if (!SHGetPathFromIDListW(chosen.get(), path.data()))
         return std::nullopt;
     path.back() = L'\0';
-    const Text text(reinterpret_cast<const char16_t*>(path.data()));
+    const Text text = FromWide(path.data());
     if (text.empty())
         return std::nullopt;
     return text;
