@@ -65,10 +65,15 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
 
 AttributeQuery FolderSnapshot::Attributes(const Text& path)
 {
-    auto found = m_attributes.find(path);
-    if (found == m_attributes.end())
-        found = m_attributes.emplace(path, m_files.Attributes(path)).first;
-    return found->second;
+    const auto found = m_attributes.find(path);
+    if (found != m_attributes.end())
+        return { found->second, {} };
+    // A failed query is asked again next time, so that each failure is the
+    // platform's own, with its reason.
+    const AttributeQuery query = m_files.Attributes(path);
+    if (query.Attributes)
+        m_attributes.emplace(path, *query.Attributes);
+    return query;
 }
 
 FileRead FolderSnapshot::ReadWholeFile(const Text& path, std::string& content)

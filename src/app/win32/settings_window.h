@@ -65,6 +65,7 @@ public:
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
     void PumpEvents() override;
+    double ClockMs() override;
     void Unload() override;
     void EndProgram() override;
 
@@ -112,6 +113,9 @@ private:
     std::unique_ptr<DibPictureBox> m_normalFace;
     std::unique_ptr<DibPictureBox> m_pressedFace;
     std::unique_ptr<DibPictureBox> m_sample;
+
+    // Labels invalidated since the last paint.
+    std::array<bool, ControlCount> m_waitingForPaint {};
 
     // Where the controls lie and what the mouse does over them.
     ControlSurface m_surface;
