@@ -4,17 +4,11 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/screen_twips.h"
 #include "platform/picture_box.h"
 #include "platform/random_source.h"
 
 namespace vantrel {
-
-struct ScreenTwips {
-    double Width = 0;  // primary screen, in twips
-    double Height = 0;
-    double TwipsPerPixelX = 15;
-    double TwipsPerPixelY = 15;
-};
 
 class ScreenHost {
 public:
@@ -37,6 +31,9 @@ public:
     // until the program ends.
     virtual PictureBox& PicD() = 0;
     virtual void StartTimer2() = 0;
+    // A steady clock in milliseconds from an arbitrary start: how long a
+    // change has waited for its picture.
+    virtual std::int64_t MillisecondsNow() = 0;
 
     // The ball: hidden square boxes for the painted ball and its mask (72 x
     // 72 at 96 dots per inch), and the random numbers of its colours and
