@@ -60,11 +60,11 @@ std::int32_t ReadHostHandle(TextView argumentText)
     return handle ? static_cast<std::int32_t>(*handle) : 0;
 }
 
-TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& twips)
+TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& screen)
 {
     TwipsPlacement placement;
-    Guarded([&] { placement.Width = SideInTwips(twips.X, host.Left, host.Right); });
-    Guarded([&] { placement.Height = SideInTwips(twips.Y, host.Top, host.Bottom); });
+    Guarded([&] { placement.Width = SideInTwips(screen.TwipsPerPixelX, host.Left, host.Right); });
+    Guarded([&] { placement.Height = SideInTwips(screen.TwipsPerPixelY, host.Top, host.Bottom); });
     return placement;
 }
 
@@ -78,27 +78,30 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
         return;
     }
 
-    PixelRect hostRect;
-    Guarded([&] { window.GetHostRect(host, hostRect); });
-
-    TwipsPerPixel twips;
-    Guarded([&] {
-        // Read into a value of its own first: GCC 12 at -O2 was seen to
-        // overwrite a two-double destination assigned straight from a call
-        // that threw.
-        const TwipsPerPixel read = window.ScreenTwipsPerPixel();
-        twips = read;
-    });
+    ScreenTwips screen;
     TwipsPlacement& placement = module.PreviewPlacement;
-    Guarded([&] {
-        placement.Left = 0;
-        placement.Top = 0;
-    });
-    Guarded([&] {
-        const TwipsPlacement size = PreviewPlacementFor(hostRect, twips);
-        placement.Width = size.Width;
-        placement.Height = size.Height;
-    });
+    // The host's size in the pixels the window is made in.
+    auto measureHost = [&] {
+        PixelRect hostRect;
+        Guarded([&] { window.GetHostRect(host, hostRect); });
+        Guarded([&] {
+            // Read into a value of its own first: GCC 12 at -O2 was seen to
+            // overwrite a two-double destination assigned straight from a
+            // call that threw.
+            const ScreenTwips read = window.Screen();
+            screen = read;
+        });
+        Guarded([&] {
+            placement.Left = 0;
+            placement.Top = 0;
+        });
+        Guarded([&] {
+            const TwipsPlacement size = PreviewPlacementFor(hostRect, screen);
+            placement.Width = size.Width;
+            placement.Height = size.Height;
+        });
+    };
+    measureHost();
 
     bool loaded = false;
     Guarded([&] { loaded = window.Load(); });
@@ -113,16 +116,27 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
     bool parented = false;
     Guarded([&] { parented = window.SetParent(host); });
     if (!parented) {
+        // A host of another DPI awareness may refuse our window: once more,
+        // with the window made in the host's own awareness.
+        bool reloaded = false;
+        Guarded([&] { reloaded = window.LoadInHostAwareness(host); });
+        if (reloaded) {
+            measureHost();
+            Guarded([&] { window.AddChildStyle(); });
+            Guarded([&] { parented = window.SetParent(host); });
+        }
+    }
+    if (!parented) {
         window.EndProgram();
         return;
     }
 
     Guarded([&] {
-        window.Place(TwipsToPixels(placement.Left, twips.X), TwipsToPixels(placement.Top, twips.Y),
-            TwipsToPixels(placement.Width, twips.X), TwipsToPixels(placement.Height, twips.Y));
+        window.Place(TwipsToPixels(placement.Left, screen.TwipsPerPixelX), TwipsToPixels(placement.Top, screen.TwipsPerPixelY),
+            TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] {
-        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, twips.X), TwipsToPixels(placement.Height, twips.Y));
+        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] { window.Show(); });
 }

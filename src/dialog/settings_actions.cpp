@@ -61,7 +61,7 @@ PreviewExtent PreviewExtentOf(float width, float height)
 void SettingsForm::BrowseFolder()
 {
     m_window.SetMousePointer(MousePointer::Hourglass);
-    const std::optional<Text> chosen = m_window.BrowseForFolder(FolderBrowserInstruction);
+    const std::optional<Text> chosen = m_shell.BrowseForFolder(FolderBrowserInstruction);
     // A cancel, or an item that is not a folder of the file system, keeps
     // the path, the list and the count as they were.
     if (!chosen || chosen->empty()) {
@@ -73,6 +73,10 @@ void SettingsForm::BrowseFolder()
     m_scanCount = 0;
     {
         const ScanRun run(m_scanning);
+        // One look at the folder serves the three passes: each pattern is
+        // listed once and each file's attributes are asked once.
+        FolderSnapshot snapshot(m_files);
+        m_lastScanPumpMs = m_window.ClockMs();
         bool goOn = true;
         // The pass's attribute stays this scan's own: a handler run inside
         // the pump may start a scan of its own that sets AttributeFilter.
@@ -80,9 +84,13 @@ void SettingsForm::BrowseFolder()
             if (!goOn)
                 break;
             m_module.AttributeFilter = attribute;
-            for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind)
-                if (m_module.ImageKinds[kind] == 1)
-                    goOn = ScanFolder(path + ImageKindPatterns[kind], attribute);
+            for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind) {
+                // A kind switched on or off inside the pump counts from the
+                // next pattern on.
+                goOn = PumpWhenDue();
+                if (goOn && m_module.ImageKinds[kind] == 1)
+                    goOn = ScanFolder(snapshot, path + ImageKindPatterns[kind], attribute);
+            }
         }
     }
     // OK or cancel ran inside the scan: the dialog is gone.
@@ -99,44 +107,50 @@ void SettingsForm::BrowseFolder()
     m_window.SetMousePointer(MousePointer::Default);
 }
 
-bool SettingsForm::ScanFolder(const Text& pattern, std::int16_t attribute)
+bool SettingsForm::ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute)
 {
     const Text prefix = ParentPath(pattern) + u"\\";
-    PatternListing listing(m_files, pattern, attribute);
+    PatternListing listing(files, pattern, attribute);
     for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
         Text path = prefix + name;
-        const std::optional<std::uint32_t> attributes = m_files.Attributes(path);
-        if (!attributes) {
-            // The platform's own words for why the query failed (the file is
-            // gone, its path too long, access denied), taken before anything
-            // else can replace them; the vanished file's when it gives none.
-            Text reason;
-            Guarded([&] { reason = m_window.LastFailureDescription(); });
-            if (reason.empty())
-                Guarded([&] { reason = m_window.ErrorDescription(PlatformError::FileNotFound); });
-            // This pattern ends here; the entries found so far stay.
-            Guarded([&] { m_window.ShowMessage(reason); });
+        const AttributeQuery query = files.Attributes(path);
+        if (!query.Attributes) {
+            // This pattern ends here, with the platform's words for why; the
+            // entries found so far stay.
+            Guarded([&] { m_shell.ShowMessage(m_shell.ErrorDescription(query.Error)); });
             return !m_unloaded;
         }
-        if (AttributeValue(*attributes) != attribute)
-            continue;
-        if (m_scanCount >= MaxImageCount) {
-            // A full list ends the whole pick's scan, with one message.
-            Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::Overflow)); });
-            return false;
+        if (AttributeValue(*query.Attributes) == attribute) {
+            if (m_scanCount >= MaxImageCount) {
+                // A full list ends the whole pick's scan, with one message.
+                Guarded([&] { m_shell.ShowMessage(m_shell.ErrorDescription(PlatformError::Overflow)); });
+                return false;
+            }
+            const std::size_t entry = static_cast<std::size_t>(m_scanCount);
+            if (m_scanList.size() <= entry)
+                m_scanList.resize(entry + 1);
+            m_scanList[entry] = std::move(path);
+            ++m_scanCount;
+            Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
         }
-        const std::size_t entry = static_cast<std::size_t>(m_scanCount);
-        if (m_scanList.size() <= entry)
-            m_scanList.resize(entry + 1);
-        m_scanList[entry] = std::move(path);
-        ++m_scanCount;
-        Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
-        // The count is painted, and clicks meanwhile run their handlers.
-        Guarded([&] { m_window.PumpEvents(); });
-        if (m_unloaded)
+        // The count is painted, and clicks meanwhile run their handlers,
+        // also while the names listed match nothing.
+        if (!PumpWhenDue())
             return false;
     }
     return true;
+}
+
+bool SettingsForm::PumpWhenDue()
+{
+    double now = 0;
+    Guarded([&] { now = m_window.ClockMs(); });
+    if (now - m_lastScanPumpMs < ScanPumpIntervalMs)
+        return !m_unloaded;
+    Guarded([&] { m_window.PumpEvents(); });
+    // The handlers' own time does not count towards the next pump.
+    Guarded([&] { m_lastScanPumpMs = m_window.ClockMs(); });
+    return !m_unloaded;
 }
 
 void SettingsForm::Pic_kind_Click(std::int16_t index)
@@ -256,7 +270,7 @@ void SettingsForm::Clear()
 void SettingsForm::lbl_URL_MouseDown()
 {
     Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_window.OpenAddress(m_window.Caption(C::lbl_URL)); });
+    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::lbl_URL)); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
@@ -266,11 +280,11 @@ bool SettingsForm::SaveSettings()
     // A path the file cannot hold would come back as another folder.
     const FolderFit fit = CheckFolderFits(m_settings, folder);
     if (fit.Outcome == FolderFit::Result::CharacterNotKept) {
-        m_window.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
+        m_shell.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
         return false;
     }
     if (fit.Outcome == FolderFit::Result::TooLong) {
-        m_window.ShowMessage(FolderTooLongMessage(folder));
+        m_shell.ShowMessage(FolderTooLongMessage(folder));
         return false;
     }
     m_module.ImageFolder = folder;
@@ -283,8 +297,8 @@ bool SettingsForm::SaveSettings()
     const SettingsSave save = WriteSettings(m_settings, values);
     if (save.Saved)
         return true;
-    const Text reason = m_window.LastFailureDescription();
-    m_window.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
+    const Text reason = m_shell.LastFailureDescription();
+    m_shell.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
     return false;
 }
 

@@ -10,8 +10,10 @@
 
 #include "core/main_module.h"
 #include "core/text.h"
+#include "dialog/control_surface.h"
 #include "platform/file_system.h"
 #include "platform/settings_host.h"
+#include "platform/shell_services.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -75,10 +77,17 @@ enum class ScrollStep : std::uint8_t { LineUp, LineDown, PageUp, PageDown };
 
 enum class ToggleState : std::uint8_t { Unset, On, Off };
 
+// How long the pick's scan runs between two event pumps at most, in
+// milliseconds: the count is painted and clicks are handled within a frame,
+// while the pumps (each a repaint of the count) take a small share of it.
+inline constexpr double ScanPumpIntervalMs = 12;
+
 class SettingsForm {
 public:
+    // shell: the folder browser, the web page, messages and error texts;
     // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings);
+    SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
+        const SettingsPlatform& settings);
 
     void Form_Load();
     void Form_Unload();
@@ -101,6 +110,11 @@ public:
     void Button_MouseDown(DialogControl control);
     void Button_MouseUp(DialogControl control);
 
+    // What a press or a release over the windowless controls came to.
+    void Pointer(PointerAction action, DialogControl control);
+    // A click on a toggle box, its label or the sample label.
+    void Control_Click(DialogControl control);
+
     // The actions behind the controls.
     void Pic_kind_Click(std::int16_t index);
     void lbl_Kind_Click(std::int16_t index);
@@ -114,10 +128,12 @@ public:
     // Procedures of the form.
     void TileTexture(PictureBox& box);
     // Appends the files matching pattern whose attribute value is exactly
-    // attribute to ScanList, showing the count and running the event pump
-    // after each. False when the pick's scan must end: the list is full, or
-    // the dialog was unloaded from inside the pump.
-    bool ScanFolder(const Text& pattern, std::int16_t attribute);
+    // attribute to ScanList, as files shows them, showing the count after
+    // each and running the event pump after every listed name once
+    // ScanPumpIntervalMs have passed since the last. False when the pick's
+    // scan must end: the list is full, or the dialog was unloaded from
+    // inside the pump.
+    bool ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute);
     // Stores Folder_Path and the settings in the settings file. False, with
     // a message shown and the file as it was, when the folder cannot be
     // stored faithfully or the file cannot be written.
@@ -145,9 +161,13 @@ private:
     // Pic_K at its design size and place, black with its bevel, and an
     // empty size text.
     void ShowEmptyPreview();
+    // The pick's scan runs the event pump when ScanPumpIntervalMs have
+    // passed since the last; false when the dialog was unloaded inside it.
+    bool PumpWhenDue();
 
     MainModule& m_module;
     SettingsHost& m_window;
+    ShellServices& m_shell;
     FileSystem& m_files;
 
     ScrollBarValue m_intval { -60, -5, 5, 5, -5 };
@@ -160,6 +180,7 @@ private:
     std::vector<Text> m_scanList;
     std::int16_t m_scanCount = 0;
     bool m_scanning = false;
+    double m_lastScanPumpMs = 0; // on the window's clock
 };
 
 }

@@ -4,23 +4,20 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/screen_twips.h"
 #include "platform/picture_box.h"
 #include "platform/random_source.h"
 
 namespace vantrel {
-
-struct ScreenTwips {
-    double Width = 0;  // primary screen, in twips
-    double Height = 0;
-    double TwipsPerPixelX = 15;
-    double TwipsPerPixelY = 15;
-};
 
 class ScreenHost {
 public:
     virtual ~ScreenHost() = default;
 
     virtual ScreenTwips Screen() = 0;
+    // The primary monitor's dots per inch: 96 at a scale of 100 %, 192 at
+    // 200 %. The saver draws its cube and ball at that scale.
+    virtual std::int32_t PrimaryDotsPerInch() = 0;
     virtual void SetOuterSizePx(std::int32_t width, std::int32_t height) = 0;
     virtual void MoveTo(std::int32_t left, std::int32_t top) = 0;
     virtual void SetBackColour(Rgb colour) = 0;
@@ -34,9 +31,13 @@ public:
     // until the program ends.
     virtual PictureBox& PicD() = 0;
     virtual void StartTimer2() = 0;
+    // A steady clock in milliseconds from an arbitrary start: how long a
+    // change has waited for its picture.
+    virtual std::int64_t MillisecondsNow() = 0;
 
-    // The ball: hidden 72 x 72 boxes for the painted ball and its mask, and
-    // the random numbers of its colours and direction.
+    // The ball: hidden square boxes for the painted ball and its mask (72 x
+    // 72 at 96 dots per inch), and the random numbers of its colours and
+    // direction.
     virtual PictureBox& PicMas() = 0;
     virtual PictureBox& PicMaskBall() = 0;
     virtual RandomSource& Random() = 0;

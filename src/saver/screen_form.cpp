@@ -1,5 +1,7 @@
 #include "saver/screen_form.h"
 
+#include <algorithm>
+
 #include "core/guard.h"
 #include "core/numeric.h"
 
@@ -15,6 +17,18 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen)
     return measures;
 }
 
+SceneScale SceneScaleAt(std::int32_t dotsPerInch)
+{
+    SceneScale scale;
+    constexpr std::int32_t Unscaled = 96;
+    constexpr std::int32_t Largest = 960; // 1000 %, twice what Windows offers
+    scale.Scale = dotsPerInch > 0 ? std::min(dotsPerInch, Largest) / static_cast<double>(Unscaled) : 1.0;
+    scale.CubeFactor = CubeScaleAt(scale.Scale);
+    scale.EdgeWidth = EdgeWidthAt(scale.Scale);
+    scale.Ball = BallMeasuresAt(scale.Scale);
+    return scale;
+}
+
 ScreenForm::ScreenForm(MainModule& module, ScreenHost& window, bool testRun)
     : m_module(module)
     , m_window(window)
@@ -26,7 +40,9 @@ void ScreenForm::Form_Load()
 {
     ScreenTwips screen;
     ScreenMeasures measures;
-    // The mask picture the form holds from its creation.
+    // The scale first: the ball's boxes and the mask picture the form holds
+    // from its creation are made at it.
+    Guarded([&] { m_scale = SceneScaleAt(m_window.PrimaryDotsPerInch()); });
     Guarded([&] { DrawBallMask(); });
     Guarded([&] { screen = m_window.Screen(); });
     Guarded([&] { measures = MeasureScreen(screen); });
@@ -38,10 +54,11 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_window.MoveTo(0, 0); });
     Guarded([&] { m_window.SetBackColour(Rgb {}); });
     Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+    Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
     Guarded([&] { m_window.PicB().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] {
         m_window.PicMas().SetBackColour(Rgb {});
-        m_window.PicMas().Resize(BallSize, BallSize);
+        m_window.PicMas().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
     });
     Guarded([&] {
         m_measures.CenterX = measures.CenterX;
@@ -56,7 +73,7 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_scene.ViewMatrix = MatIdentity(); });
     Guarded([&] {
         m_window.Random().Randomize();
-        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()));
+        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()), m_scale.Ball.Speed);
         m_ball.StepX = steps.StepX;
         m_ball.StepY = steps.StepY;
     });
@@ -80,6 +97,10 @@ void ScreenForm::Timer1_Timer()
     if (m_inFrame)
         return;
     m_inFrame = true;
+    // A change waiting for its picture is tried again before every frame,
+    // so that the frame that follows its picture's decode shows it.
+    if (m_slideshow.WaitingEntry != 0)
+        ContinueChange();
     AdvanceAngles(m_scene);
     ViewScene();
     m_inFrame = false;
@@ -89,7 +110,7 @@ void ScreenForm::ViewScene()
 {
     m_scene.ViewMatrix = BuildViewMatrix(m_scene.Angles);
     const ScenePlacement placement { m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
-        m_module.BallOffsetY };
+        m_module.BallOffsetY, m_scale.CubeFactor };
     DrawScene(m_scene.Vertices, m_scene.Edges, m_scene.ViewMatrix, placement, *this);
 }
 
@@ -131,35 +152,88 @@ void ScreenForm::Timer2_Timer()
     if (m_slideshow.SecondsElapsed < m_module.IntervalSeconds)
         return;
     m_slideshow.SecondsElapsed = 0;
-    NextBackground();
+    // A change still waiting for its picture stands for this one.
+    if (m_slideshow.WaitingEntry != 0)
+        return;
+    m_slideshow.WaitingEntry = m_slideshow.ImageIndex + 1;
+    m_slideshow.WaitingSinceMs = m_window.MillisecondsNow();
+    ContinueChange();
+}
+
+// A change draws the next entry into Pic_B and makes Pic_B Display's new
+// backdrop. It never waits for a decode: while the entry's picture is still
+// being decoded, the frames and the mouse go on and the change is tried
+// again before each frame; one that has waited ChangeWaitLimitMs counts as
+// a failed load of its entry. An entry that does not load counts as used
+// and leaves Pic_B as it was.
+void ScreenForm::ContinueChange()
+{
+    const std::int32_t entry = m_slideshow.WaitingEntry;
+    const PictureLoad load = Listed(entry)
+        ? m_window.PicD().LoadPictureWithoutWaiting(m_module.ImageList[static_cast<std::size_t>(entry)])
+        : PictureLoad::Failed;
+    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_slideshow.WaitingSinceMs < ChangeWaitLimitMs)
+        return;
+    m_slideshow.WaitingEntry = 0;
+    m_slideshow.ImageIndex = entry;
+    if (load == PictureLoad::Loaded)
+        DrawPicDIntoPicB();
+    EndChange();
     m_window.Display().SetBackdropFrom(m_window.PicB());
 }
 
-// Draws the next entry of the list into Pic_B, over what is there. An entry
-// that does not load counts as used and leaves Pic_B as it was.
+// The load step's picture: the next entry loaded and drawn into Pic_B, over
+// what is there. An entry that does not load counts as used and leaves
+// Pic_B as it was.
 void ScreenForm::NextBackground()
 {
+    const std::int32_t entry = ++m_slideshow.ImageIndex;
+    if (Listed(entry) && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(entry)]))
+        DrawPicDIntoPicB();
+    EndChange();
+}
+
+// After the entry drawn last: the walk goes round, and the picture of the
+// next change is decoded in the meantime, so that the change itself is a
+// placement and a copy. Only a hint: nothing of what is shown depends on it.
+void ScreenForm::EndChange()
+{
     std::int32_t& index = m_slideshow.ImageIndex;
-    ++index;
-    const bool listed = index >= 1 && static_cast<std::size_t>(index) < m_module.ImageList.size();
-    if (listed && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(index)])) {
-        const PictureBox& picD = m_window.PicD();
-        DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
-            static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
-    }
     if (index >= m_module.ImageCount)
         index = 0;
-    // The next change draws the entry after this one; its picture is decoded
-    // in the meantime, so that the change itself is a placement and a copy.
-    // Only a hint: nothing of what is shown depends on it.
     const auto next = static_cast<std::size_t>(index) + 1;
     const bool walked = m_module.ImageCount > 0 && next <= static_cast<std::size_t>(m_module.ImageCount);
     if (walked && next < m_module.ImageList.size())
-        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next]); });
+        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next], SlideshowStretch()); });
 }
 
-// The one place a listed picture is read into Pic_D.
+// How a change stretches a picture of a given size: the placement's rule on
+// this screen in this size mode. Plain arithmetic on copied values, so a
+// worker may apply it.
+StretchRule ScreenForm::SlideshowStretch() const
+{
+    return [sizeMode = m_module.SizeMode, width = m_measures.ScreenWidthPx, height = m_measures.ScreenHeightPx](
+               std::int32_t w, std::int32_t h) {
+        const BackgroundPlacement placement
+            = SlideshowPlacement(sizeMode, static_cast<float>(w), static_cast<float>(h), width, height);
+        return placement.Stretch ? StretchedSize { placement.Width, placement.Height } : StretchedSize {};
+    };
+}
+
+bool ScreenForm::Listed(std::int32_t entry) const
+{
+    return entry >= 1 && static_cast<std::size_t>(entry) < m_module.ImageList.size();
+}
+
+// The load step's read of a listed picture into Pic_D; a change reads without waiting.
 bool ScreenForm::LoadIntoPicD(const Text& path) { return m_window.PicD().LoadPicture(path); }
+
+void ScreenForm::DrawPicDIntoPicB()
+{
+    const PictureBox& picD = m_window.PicD();
+    DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
+        static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+}
 
 void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
 {
@@ -181,17 +255,18 @@ void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
 // shows from the next frame's composite.
 void ScreenForm::CompositeBall()
 {
+    const BallMeasures& ball = m_scale.Ball;
     const BallCorner at = BallTopLeft(m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
-        m_module.BallOffsetY);
+        m_module.BallOffsetY, ball.Half);
     PictureBox& display = m_window.Display();
-    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
-    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
+    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
+    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
 }
 
 void ScreenForm::MoveBall()
 {
     BallMotion motion { m_module.BallOffsetX, m_module.BallOffsetY, m_ball.StepX, m_ball.StepY };
-    const bool bounced = StepBall(motion, m_measures.CenterX, m_measures.CenterY);
+    const bool bounced = StepBall(motion, m_measures.CenterX, m_measures.CenterY, m_scale.Ball.Half);
     m_module.BallOffsetX = motion.OffsetX;
     m_module.BallOffsetY = motion.OffsetY;
     m_ball.StepX = motion.StepX;
@@ -207,13 +282,13 @@ void ScreenForm::DrawBallMask()
 {
     PictureBox& mask = m_window.PicMaskBall();
     mask.SetBackColour(Rgb { 255, 255, 255 });
-    mask.Resize(BallSize, BallSize);
+    mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size);
     PaintBallMask(mask.Context());
 }
 
 void ScreenForm::PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue)
 {
-    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue);
+    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue, m_scale.Scale);
 }
 
 void ScreenForm::PaintBallFromTable()

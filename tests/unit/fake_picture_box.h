@@ -64,7 +64,12 @@ public:
     }
     void Cls() override { Log("cls"); }
     void SetForeColor(Rgb c) override { m_grey = c.r; }
-    void Line(float, float, float, float) override { Log("line " + std::to_string(m_grey)); }
+    // Lines wider than a pixel log their width too.
+    void SetDrawWidth(std::int32_t width) override { m_drawWidth = width; }
+    void Line(float, float, float, float) override
+    {
+        Log("line " + std::to_string(m_grey) + (m_drawWidth == 1 ? "" : " width " + std::to_string(m_drawWidth)));
+    }
     void SetBackdropFrom(const PictureBox& source) override
     {
         Log("backdrop from " + static_cast<const FakePictureBox&>(source).m_name);
@@ -80,9 +85,29 @@ public:
             SetSize(found->second.Width, found->second.Height);
         return loaded;
     }
-    // The hints, in order; they take no part in the log.
+    // Loads that do not wait: a path listed here is still being decoded for
+    // that many more of them (-1: for ever), each logged "pending <path>".
+    std::map<Text, int> Decoding;
+    PictureLoad LoadPictureWithoutWaiting(const Text& path) override
+    {
+        const auto decoding = Decoding.find(path);
+        if (decoding != Decoding.end() && decoding->second != 0) {
+            if (decoding->second > 0)
+                --decoding->second;
+            Log("pending " + Narrow(path));
+            return PictureLoad::Pending;
+        }
+        return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
+    }
+    // The hints, in order, and the stretch rule of the last; they take no
+    // part in the log.
     std::vector<Text> Ahead;
-    void LoadPictureAhead(const Text& path) override { Ahead.push_back(path); }
+    StretchRule AheadStretch;
+    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override
+    {
+        Ahead.push_back(path);
+        AheadStretch = stretch;
+    }
     bool LoadBuiltInPicture(int resourceId) override
     {
         const auto found = BuiltIn.find(resourceId);
@@ -167,6 +192,7 @@ private:
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
     int m_grey = 0;
+    std::int32_t m_drawWidth = 1;
     Rgb m_backColour;
     std::unique_ptr<RasterContext> m_raster;
     LoggedContext m_context { *this };

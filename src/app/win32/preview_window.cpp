@@ -28,10 +28,9 @@ bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
     return true;
 }
 
-TwipsPerPixel PreviewWindow::ScreenTwipsPerPixel()
+ScreenTwips PreviewWindow::Screen()
 {
-    const ScreenTwips screen = ReadScreenTwips();
-    return { screen.TwipsPerPixelX, screen.TwipsPerPixelY };
+    return ReadScreenTwips();
 }
 
 bool PreviewWindow::Load()
@@ -67,6 +66,15 @@ bool PreviewWindow::SetParent(std::int32_t host)
     const HWND parent = WindowFromHostNumber(host);
     ::SetParent(m_window, parent);
     return m_window && GetAncestor(m_window, GA_PARENT) == parent;
+}
+
+bool PreviewWindow::LoadInHostAwareness(std::int32_t host)
+{
+    if (!TakeWindowDpiAwareness(WindowFromHostNumber(host)))
+        return false;
+    // The first window goes without unloading the form.
+    m_window.Destroy();
+    return Load();
 }
 
 void PreviewWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)

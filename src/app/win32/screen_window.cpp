@@ -55,6 +55,8 @@ ScreenTwips ScreenWindow::Screen()
     return m_screenOverride ? *m_screenOverride : ReadScreenTwips();
 }
 
+std::int32_t ScreenWindow::PrimaryDotsPerInch() { return PrimaryMonitorDpi(); }
+
 void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
 {
     SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -104,6 +106,8 @@ bool ScreenWindow::IsFrameTick(const MSG& message) const
 }
 
 void ScreenWindow::StartTimer2() { SetTimer(m_window, Timer2Id, Timer2IntervalMs, nullptr); }
+
+std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(GetTickCount64()); }
 
 void ScreenWindow::ShowNormal()
 {

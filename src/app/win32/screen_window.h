@@ -44,6 +44,7 @@ public:
     void SetQueueLookFirst(bool on) { m_queueLookFirst = on; }
 
     ScreenTwips Screen() override;
+    std::int32_t PrimaryDotsPerInch() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
     void MoveTo(std::int32_t left, std::int32_t top) override;
     void SetBackColour(Rgb colour) override;
@@ -60,6 +61,7 @@ public:
     // Background pictures.
     PictureBox& PicD() override { return m_picD; }
     void StartTimer2() override;
+    std::int64_t MillisecondsNow() override;
 
 private:
     template<typename Host>
