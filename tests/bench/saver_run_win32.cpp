@@ -17,7 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int)
 {
     using namespace vantrel;
     static MainModule module;
-    win32::LoadProgramSettings(module);
+    win32::LoadProgramSettings(module, FolderScan::Scan);
     ShowCursor(FALSE);
     win32::ScreenWindow window;
     window.SetQueueLookFirst(!(arguments && std::wcscmp(arguments, L"reference") == 0));
