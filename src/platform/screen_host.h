@@ -4,23 +4,20 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/screen_twips.h"
 #include "platform/picture_box.h"
 #include "platform/random_source.h"
 
 namespace vantrel {
-
-struct ScreenTwips {
-    double Width = 0;  // primary screen, in twips
-    double Height = 0;
-    double TwipsPerPixelX = 15;
-    double TwipsPerPixelY = 15;
-};
 
 class ScreenHost {
 public:
     virtual ~ScreenHost() = default;
 
     virtual ScreenTwips Screen() = 0;
+    // The primary monitor's dots per inch: 96 at a scale of 100 %, 192 at
+    // 200 %. The saver draws its cube and ball at that scale.
+    virtual std::int32_t PrimaryDotsPerInch() = 0;
     virtual void SetOuterSizePx(std::int32_t width, std::int32_t height) = 0;
     virtual void MoveTo(std::int32_t left, std::int32_t top) = 0;
     virtual void SetBackColour(Rgb colour) = 0;

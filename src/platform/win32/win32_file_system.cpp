@@ -160,12 +160,14 @@ std::unique_ptr<DirectoryListing> Win32FileSystem::List(const Text& pattern)
     return std::make_unique<FindListing>(find, data);
 }
 
-std::optional<std::uint32_t> Win32FileSystem::Attributes(const Text& path)
+AttributeQuery Win32FileSystem::Attributes(const Text& path)
 {
     const DWORD attributes = GetFileAttributesW(Wide(path));
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return std::nullopt;
-    return attributes;
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return { attributes, {} };
+    // A failure that comes without a code reads as a file that is not there.
+    const DWORD error = GetLastError();
+    return { std::nullopt, { error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_FILE_NOT_FOUND) } };
 }
 
 std::vector<std::optional<std::uint32_t>> Win32FileSystem::AttributesOf(const std::vector<Text>& paths)
@@ -180,7 +182,7 @@ std::vector<std::optional<std::uint32_t>> Win32FileSystem::AttributesOf(const st
     // Each thread takes every strides-th path from its first.
     const auto ask = [&](std::size_t first) {
         for (std::size_t i = first; i < paths.size(); i += strides)
-            answers[i] = Attributes(paths[i]);
+            answers[i] = Attributes(paths[i]).Attributes;
     };
     std::vector<std::thread> threads;
     std::size_t started = 1; // stride 0 is this thread's

@@ -8,7 +8,7 @@ namespace vantrel::win32 {
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
-    std::optional<std::uint32_t> Attributes(const Text& path) override;
+    AttributeQuery Attributes(const Text& path) override;
     // Many paths are looked at on several threads side by side: each query
     // mostly waits on the file system.
     std::vector<std::optional<std::uint32_t>> AttributesOf(const std::vector<Text>& paths) override;
