@@ -49,7 +49,7 @@ Text SettingsFilePath(const SettingsPlatform& platform)
     return platform.ProgramFolder + u"\\" + SettingsFileName;
 }
 
-void LoadSettings(MainModule& module, const SettingsPlatform& platform)
+void LoadBallColours(MainModule& module)
 {
     Guarded([&] {
         for (std::size_t i = 0; i < BallColourTexts.size(); ++i)
@@ -63,6 +63,11 @@ void LoadSettings(MainModule& module, const SettingsPlatform& platform)
             ReadColourComponent(colour, 8, module.BallBlue[i]);
         }
     });
+}
+
+void LoadSettings(MainModule& module, const SettingsPlatform& platform)
+{
+    LoadBallColours(module);
     Guarded([&] { module.ImageCount = 0; });
     for (int kind = 0; kind < 4; ++kind)
         Guarded([&] { ReadNumberSetting(platform, ImageKindKey(kind), 1, module.ImageKinds[static_cast<std::size_t>(kind)]); });

@@ -40,12 +40,16 @@ struct SettingsPlatform {
     ProfileAccess Profile() const { return { Files, Codec }; }
 };
 
+// Fills the ball colour table from BallColourTexts and parses its red,
+// green and blue components; each of the two steps guarded on its own.
+void LoadBallColours(MainModule& module);
+
 // The program folder followed by "\Vantrel.ini".
 Text SettingsFilePath(const SettingsPlatform& platform);
 
-// Fills the ball colour table, resets ImageCount, reads the eight keys with
-// their defaults and scans the picture folder when it exists. Every step is
-// guarded on its own; nothing is reported. A number that does not read (see
+// Fills the ball colour table (LoadBallColours), resets ImageCount, reads
+// the eight keys with their defaults and scans the picture folder when it
+// exists. Every step is guarded on its own; nothing is reported. A number that does not read (see
 // number_text.h) leaves its setting as it was.
 void LoadSettings(MainModule& module, const SettingsPlatform& platform);
 

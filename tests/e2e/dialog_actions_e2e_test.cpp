@@ -33,11 +33,8 @@ std::string Utf8(const std::wstring& text)
 
 std::uint32_t Packed(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-std::string Key(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
-std::string KindKey(int kind, const std::string& value)
-{
-    return std::string(KindKeyPrefix) + static_cast<char>('0' + kind) + "=" + value + "\r\n";
-}
+using test::SettingsFileBuilder;
+using test::SettingsKey;
 
 // A press and a release of the left button on a client point of the dialog.
 void ClickOn(HWND window, POINT client)
@@ -207,8 +204,14 @@ TEST_F(DialogActions, OkWithoutASettingsFileWritesTheEightKeys)
     ASSERT_NE(dialog.window, nullptr);
     ClickOn(dialog.window, OkButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000)) << "OK ends the program";
-    const std::string expected = "[Section]\r\n" + Key(FolderKey, "") + KindKey(0, " 1") + KindKey(1, " 1")
-        + KindKey(2, " 1") + KindKey(3, " 1") + Key(SizeKey, " 1") + Key(IntervalKey, " 30") + Key(SampleKey, " 1");
+    const std::string expected = SettingsFileBuilder()
+                                     .Section()
+                                     .Value(SettingsKey::ImageFolder, "")
+                                     .AllKinds(1)
+                                     .Number(SettingsKey::SizeMode, 1)
+                                     .Number(SettingsKey::IntervalSeconds, 30)
+                                     .Number(SettingsKey::UseSample, 1)
+                                     .Bytes();
     EXPECT_EQ(ReadBytes(dialog.ini), expected);
 }
 
@@ -263,17 +266,42 @@ TEST_F(DialogActions, CancelAndTheCloseBoxAfterChangesLeaveTheFile)
 TEST_F(DialogActions, OkKeepsOtherSectionsCommentsAndUnknownKeys)
 {
     DialogSettings settings;
-    settings.RawFile = "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n"
-        + Key(IntervalKey, "75") + Key(SampleKey, "5") + KindKey(1, "2") + Key(SizeKey, "7") + "[Tail]\r\nz=9\r\n";
+    settings.RawFile = SettingsFileBuilder()
+                           .Line("; written by hand")
+                           .Section("Other")
+                           .Line("name=value")
+                           .Section()
+                           .Line("unknown=1")
+                           .Value(SettingsKey::IntervalSeconds, "75")
+                           .Value(SettingsKey::UseSample, "5")
+                           .Value(SettingsKey::ImageKind1, "2")
+                           .Value(SettingsKey::SizeMode, "7")
+                           .Section("Tail")
+                           .Line("z=9")
+                           .Bytes();
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
     ClickOn(dialog.window, OkButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
     // 75 is beyond the scroll bar, which stays at 5; the sample box holds 1
     // for the stored 5; a kind of 2 and a size of 7 are written as they are.
-    const std::string expected = "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n"
-        + Key(IntervalKey, " 5") + Key(SampleKey, " 1") + KindKey(1, " 2") + Key(SizeKey, " 7") + Key(FolderKey, "")
-        + KindKey(0, " 1") + KindKey(2, " 1") + KindKey(3, " 1") + "[Tail]\r\nz=9\r\n";
+    const std::string expected = SettingsFileBuilder()
+                                     .Line("; written by hand")
+                                     .Section("Other")
+                                     .Line("name=value")
+                                     .Section()
+                                     .Line("unknown=1")
+                                     .Number(SettingsKey::IntervalSeconds, 5)
+                                     .Number(SettingsKey::UseSample, 1)
+                                     .Number(SettingsKey::ImageKind1, 2)
+                                     .Number(SettingsKey::SizeMode, 7)
+                                     .Value(SettingsKey::ImageFolder, "")
+                                     .Number(SettingsKey::ImageKind0, 1)
+                                     .Number(SettingsKey::ImageKind2, 1)
+                                     .Number(SettingsKey::ImageKind3, 1)
+                                     .Section("Tail")
+                                     .Line("z=9")
+                                     .Bytes();
     EXPECT_EQ(ReadBytes(dialog.ini), expected);
 }
 

@@ -4,8 +4,6 @@ namespace vantrel::e2e {
 
 namespace {
 
-std::string Number(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
-
 void SendMouse(DWORD flags, int x, int y)
 {
     MoveMouse(x, y);
@@ -37,14 +35,15 @@ std::wstring WithSettingsFile(const SaverFolder& folder, const DialogSettings& s
 
 std::string SettingsFileBytes(const DialogSettings& s)
 {
-    std::string bytes = "[Section]\r\n";
-    bytes += std::string(FolderKey) + "=" + s.Folder + "\r\n";
-    for (int i = 0; i < 4; ++i)
-        bytes += std::string(KindKeyPrefix) + static_cast<char>('0' + i) + "=" + Number(s.Kinds[i]) + "\r\n";
-    bytes += std::string(SizeKey) + "=" + Number(s.SizeMode) + "\r\n";
-    bytes += std::string(IntervalKey) + "=" + Number(s.IntervalSeconds) + "\r\n";
-    bytes += std::string(SampleKey) + "=" + Number(s.UseSample) + "\r\n";
-    return bytes;
+    using test::SettingsKey;
+    test::SettingsFileBuilder file;
+    file.Section().Value(SettingsKey::ImageFolder, s.Folder);
+    for (int kind = 0; kind < 4; ++kind)
+        file.Number(test::ImageKindKeyOf(kind), s.Kinds[static_cast<std::size_t>(kind)]);
+    file.Number(SettingsKey::SizeMode, s.SizeMode)
+        .Number(SettingsKey::IntervalSeconds, s.IntervalSeconds)
+        .Number(SettingsKey::UseSample, s.UseSample);
+    return file.Bytes();
 }
 
 void PrepareWineForDialogs()

@@ -8,6 +8,7 @@
 #include "saver_driver.h"
 
 #include "../support/picture_bytes.h"
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
@@ -108,17 +109,20 @@ int DifferingPixels(const ScreenPixels& a, const ScreenPixels& b)
 // Settings files in code page 932: the sample picture switched off (and no
 // picture folder: a black background), or a folder of one picture, fitted
 // to the screen.
-const std::string SampleOff = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
-const std::string BlackBackground = "[Section]\r\n" + SampleOff;
+using test::SettingsKey;
+
+const std::string BlackBackground
+    = test::SettingsFileBuilder().Section().Number(SettingsKey::UseSample, 0).Bytes();
 
 std::string FolderSettings(const std::wstring& pictures)
 {
-    std::string ini = "[Section]\r\n";
-    for (char kind = '0'; kind <= '3'; ++kind)
-        ini += std::string("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F") + kind + "= 1\r\n";
-    ini += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=" + std::string(pictures.begin(), pictures.end()) + "\r\n";
-    ini += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n";
-    return ini + SampleOff;
+    return test::SettingsFileBuilder()
+        .Section()
+        .AllKinds(1)
+        .Value(SettingsKey::ImageFolder, test::Narrow(pictures))
+        .Number(SettingsKey::SizeMode, 1)
+        .Number(SettingsKey::UseSample, 0)
+        .Bytes();
 }
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes)

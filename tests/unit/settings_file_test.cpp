@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../support/profile_cases.h"
+#include "../support/settings_file_builder.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 #include "settings/settings_file.h"
@@ -306,9 +307,11 @@ TEST_F(Settings, SavedSettingsLoadBack)
     files.AddFolder(u"C:\\写真");
     files.AddFile(u"C:\\写真\\a.jpg");
     // An existing file keeps its other text and its key order.
-    files.AddFile(Ini, FileAttribute::Archive, "; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE=9\r\n");
+    files.AddFile(Ini, FileAttribute::Archive,
+        test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
     EXPECT_TRUE(WriteSettings(platform, { u"C:\\写真", { 0, 0, 1, 0 }, 0, -7, 0 }));
-    EXPECT_TRUE(files.Content(Ini)->starts_with("; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 0\r\n"));
+    EXPECT_TRUE(files.Content(Ini)->starts_with(
+        test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
     Load();
     EXPECT_EQ(module.ImageFolder, u"C:\\写真");
     EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 0, 0, 1, 0 }));
