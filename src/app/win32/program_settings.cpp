@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/image_list.h"
@@ -23,18 +24,23 @@ Text ProgramFolder()
     }
 }
 
+SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec)
+{
+    return { files, codec, ProgramFolder(), RoamingAppDataFolder() };
+}
+
 void LoadProgramSettings(MainModule& module)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    LoadSettings(module, { files, codec, ProgramFolder() });
+    LoadSettings(module, ProgramSettingsPlatform(files, codec));
 }
 
 bool SaveProgramSettings(const SettingsValues& values)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    return WriteSettings({ files, codec, ProgramFolder() }, values);
+    return WriteSettings(ProgramSettingsPlatform(files, codec), values).Saved;
 }
 
 }

@@ -774,7 +774,7 @@ void ShowSettingsFormModal(MainModule& module)
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings { files, codec, ProgramFolder() };
+    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
     SettingsWindow window;
     SettingsForm form(module, window, files, settings);
     if (!window.Create(form))
