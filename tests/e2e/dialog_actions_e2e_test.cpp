@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/resource_ids.h"
-#include "dialog_driver.h"
+#include "dialog_fixture.h"
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"
 
@@ -33,19 +33,9 @@ std::string Utf8(const std::wstring& text)
     return out;
 }
 
-std::uint32_t Packed(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
 using test::SettingsFileBuilder;
 using test::SettingsKey;
-
-// A press and a release of the left button on a client point of the dialog.
-void ClickOn(HWND window, POINT client)
-{
-    const POINT p = OnScreen(window, client.x, client.y);
-    Press(p.x, p.y);
-    Sleep(60);
-    Release(p.x, p.y);
-}
 
 const POINT OkButton = OnPicC(324 + 47, 340 + 10);
 const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
@@ -53,15 +43,10 @@ const POINT FolderButton = OnPic1(12 + 60, 260 + 10);
 const POINT ClearButton = OnPic1(248 + 34, 260 + 10);
 POINT KindBox(int kind) { return OnPic1(210, 182 + 20 * kind); }
 
+// The pixels of the client rectangle from one corner to the other.
 std::vector<std::uint32_t> Pixels(HWND window, POINT from, POINT to)
 {
-    const ScreenPixels shot = CaptureScreen();
-    const POINT origin = OnScreen(window, from.x, from.y);
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < to.y - from.y; ++y)
-        for (int x = 0; x < to.x - from.x; ++x)
-            pixels.push_back(shot.At(origin.x + x, origin.y + y));
-    return pixels;
+    return ClientPixels(window, { from.x, from.y, to.x, to.y });
 }
 
 std::uint32_t PixelAt(HWND window, POINT client)
@@ -191,15 +176,7 @@ private:
     bool m_ready = false;
 };
 
-class DialogActions : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { PrepareWineForDialogs(); }
-    void SetUp() override
-    {
-        MoveMouse(5, 5);
-        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
-    }
-};
+class DialogActions : public DialogFixture { };
 
 TEST_F(DialogActions, OkWithoutASettingsFileWritesTheEightKeys)
 {

@@ -71,6 +71,25 @@ void Release(int x, int y, MouseButton button)
     SendMouse(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, x, y);
 }
 
+void ClickOn(HWND window, POINT client)
+{
+    const POINT p = OnScreen(window, client.x, client.y);
+    Press(p.x, p.y);
+    Sleep(60);
+    Release(p.x, p.y);
+}
+
+std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area)
+{
+    const ScreenPixels shot = CaptureScreen();
+    const POINT origin = OnScreen(window, area.left, area.top);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < area.bottom - area.top; ++y)
+        for (int x = 0; x < area.right - area.left; ++x)
+            pixels.push_back(shot.At(origin.x + x, origin.y + y));
+    return pixels;
+}
+
 std::optional<POINT> CloseBox(HWND window)
 {
     RECT outer {};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "saver_driver.h"
 
@@ -54,6 +55,12 @@ inline POINT OnPicC(int x, int y) { return { 2 + x, 2 + y }; }
 enum class MouseButton { Left, Right };
 void Press(int x, int y, MouseButton button = MouseButton::Left);
 void Release(int x, int y, MouseButton button = MouseButton::Left);
+// A press and a release of the left button on a client point of the window,
+// held apart for a moment.
+void ClickOn(HWND window, POINT client);
+
+// The screen's pixels over a client rectangle of the window, row by row.
+std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area);
 
 // The screen point of the window's close box; none when the frame has none.
 std::optional<POINT> CloseBox(HWND window);
