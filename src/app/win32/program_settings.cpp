@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/known_folders.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/image_list.h"
@@ -19,7 +20,7 @@ Text ProgramFolder()
         if (length == 0)
             return {};
         if (length < buffer.size())
-            return ParentPath(TextView(reinterpret_cast<const char16_t*>(buffer.data()), length));
+            return ParentPath(FromWide(buffer.data(), length));
         buffer.resize(buffer.size() * 2);
     }
 }

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "platform/win32/co_task_memory.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
 
@@ -16,7 +17,7 @@ Text RoamingAppDataFolder()
     const CoTaskMemory<wchar_t> path(received);
     if (FAILED(result) || !path)
         return {};
-    Text folder(reinterpret_cast<const char16_t*>(path.get()));
+    Text folder = FromWide(path.get());
     while (!folder.empty() && folder.back() == u'\\')
         folder.pop_back();
     return folder;

@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/win32/wide_text.h"
+
 namespace vantrel::win32 {
 
 namespace {
-
-const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
-Text FromWide(const wchar_t* text) { return Text(reinterpret_cast<const char16_t*>(text)); }
 
 // A file handle from CreateFileW; CloseHandle on release.
 class FileHandle {
@@ -141,7 +139,7 @@ FileHandle CreateTemporaryBeside(const Text& path, Text& temporary)
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         wchar_t suffix[40];
         wsprintfW(suffix, L".%lx-%u.tmp", static_cast<unsigned long>(process), attempt);
-        temporary = path + reinterpret_cast<const char16_t*>(suffix);
+        temporary = path + FromWide(suffix);
         FileHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file || GetLastError() != ERROR_FILE_EXISTS)
             return file;
