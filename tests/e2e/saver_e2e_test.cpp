@@ -7,6 +7,7 @@
 
 #include "saver_driver.h"
 
+#include "../support/ball_colours.h"
 #include "../support/picture_bytes.h"
 #include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
@@ -25,9 +26,6 @@ bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p);
 constexpr int CubeReach = 125;
 constexpr int BallSize = 72;
 
-// The ten base colours of the ball.
-constexpr std::uint32_t BaseColours[10] = { 0x482038, 0x000058, 0x003000, 0x4C0000, 0x521A00, 0x500046, 0x00303E,
-    0x442A04, 0x463030, 0x501E1E };
 
 // Where the ball is on the screen: the bounding box of the pixels that are
 // not grey (the cube's edges and the black background are grey, and so is
@@ -268,7 +266,7 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
             for (int x = 0; x < BallSize; ++x) {
                 const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
                 for (int c = 0; c < 10; ++c)
-                    rim[c] += p == BaseColours[c];
+                    rim[c] += p == test::ExpectedBallColours[static_cast<std::size_t>(c)].Packed();
                 // The white of steps 16 and 17 round (19, 19) to (20, 20), and
                 // the same square mirrored through the centre.
                 if (x >= 15 && x < 25 && y >= 15 && y < 25)
@@ -277,7 +275,8 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
                     mirrored += p == 0xFFFFFF;
             }
         const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
-        EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex << BaseColours[best];
+        EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex
+                              << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
         EXPECT_GT(highlight, 20) << "a white highlight above and left of the centre";
         EXPECT_LT(mirrored, 10) << "no highlight below and right of it";
         Sleep(300);

@@ -315,7 +315,7 @@ int Count(const std::vector<std::string>& frame, const std::string& entry)
 TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
 {
     MainModule module;
-    FillBallColours(module);
+    LoadBallColours(module);
     FakeScreenHost window;
     window.dotsPerInch = 192;
     window.screen = { 1024 * 7.5, 768 * 7.5, 7.5, 7.5 };

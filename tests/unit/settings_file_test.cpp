@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/ball_colours.h"
 #include "../support/profile_cases.h"
 #include "../support/settings_file_builder.h"
 #include "iconv_text_codec.h"
@@ -179,9 +180,12 @@ TEST_F(Settings, BallColourTable)
     Load();
     EXPECT_EQ(module.BallColours[0], u"072-032-056");
     EXPECT_EQ(module.BallColours[9], u"080-030-030");
-    EXPECT_EQ(module.BallRed, (std::array<std::int16_t, 10> { 72, 0, 0, 76, 82, 80, 0, 68, 70, 80 }));
-    EXPECT_EQ(module.BallGreen, (std::array<std::int16_t, 10> { 32, 0, 48, 0, 26, 0, 48, 42, 48, 30 }));
-    EXPECT_EQ(module.BallBlue, (std::array<std::int16_t, 10> { 56, 88, 0, 0, 0, 70, 62, 4, 48, 30 }));
+    for (std::size_t i = 0; i < test::ExpectedBallColours.size(); ++i) {
+        const test::BallColour& expected = test::ExpectedBallColours[i];
+        EXPECT_EQ(module.BallRed[i], expected.Red) << "colour " << i;
+        EXPECT_EQ(module.BallGreen[i], expected.Green) << "colour " << i;
+        EXPECT_EQ(module.BallBlue[i], expected.Blue) << "colour " << i;
+    }
 }
 
 TEST_F(Settings, NumbersAsTheyRead)

@@ -124,7 +124,7 @@ TEST(BallMask, AtEachDisplayScaleThePainterStaysInsideTheMask)
         EXPECT_EQ(mask.Image().Pixel(0, ball.Half), 0u) << "touches the left side at " << scale;
         EXPECT_EQ(mask.Image().Pixel(ball.Half, 0), 0u) << "touches the top at " << scale;
         EXPECT_EQ(mask.Image().Pixel(0, 0), White);
-        for (const auto& colour : BaseColours) {
+        for (const auto& colour : BaseColours()) {
             DibPictureBox overBlack;
             DibPictureBox overWhite;
             MakeBox(overBlack, ball.Size, ball.Size, { 0, 0, 0 });
