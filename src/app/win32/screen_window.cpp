@@ -43,6 +43,9 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
     : m_screenOverride(screenOverride)
 {
+    // Every clear of Display restores from Pic_B's image itself, which only
+    // the load step and a picture change draw into.
+    SetSharedBackdrop(true);
 }
 
 ScreenWindow::~ScreenWindow()
