@@ -91,8 +91,9 @@ void SettingsForm::BrowseFolder()
     m_window.ListClear();
     std::vector<Text> names;
     names.reserve(static_cast<std::size_t>(m_scanCount));
-    for (std::int16_t i = 0; i < m_scanCount; ++i)
-        names.push_back(BareFileName(m_scanList[static_cast<std::size_t>(i)]));
+    // Counted past the 16-bit range: the last entry can be the 32767th.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m_scanCount); ++i)
+        names.push_back(BareFileName(m_scanList[i]));
     m_window.ListAddItems(names);
     m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount()));
     m_window.SetMousePointer(MousePointer::Default);
@@ -168,8 +169,10 @@ void SettingsForm::ShowImageList()
     Guarded([&] {
         std::vector<Text> names;
         names.reserve(static_cast<std::size_t>(m.ImageCount));
-        for (std::int16_t i = 1; i <= m.ImageCount; ++i)
-            names.push_back(BareFileName(m.ImageList.at(static_cast<std::size_t>(i))));
+        // Counted past the 16-bit range: a 16-bit count would wrap after
+        // entry 32767 and never end.
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(m.ImageCount); ++i)
+            names.push_back(BareFileName(m.ImageList.at(i)));
         m_window.ListAddItems(names);
     });
     Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount())); });

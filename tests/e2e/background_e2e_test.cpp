@@ -7,12 +7,13 @@
 // screen tells which picture and which of its pixels it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/win32/dib_picture_box.h"
 #include "platform/win32/gdi.h"
 #include "saver_driver.h"
 
@@ -110,6 +111,7 @@ void WriteBytes(const std::wstring& path, const std::string& bytes)
 std::string ReadBytes(const std::string& path) { return test::ReadBytes(test::Widen(path)).value_or(""); }
 
 const std::string SampleJpeg = std::string(VANTREL_SOURCE_DIR) + "/assets/sample.jpg";
+const std::string SampleDecoded = VANTREL_SAMPLE_DECODED;
 
 // A saver folder with a picture folder beside the program and a settings
 // file that shows it: all four kinds on, the sample off.
@@ -313,18 +315,58 @@ TEST_F(Background, NaturalSizePicturesAreCentredAndCutWhereTheyOverhang) { RunPl
 
 TEST_F(Background, FittedPicturesFillTheScreenByTheirOwnOrientation) { RunPlacements(1); }
 
+// The sample's pixels as the build decoded them, apart from the product's
+// picture loader: ImageMagick wrote them to a binary PPM (P6, 8 bits).
+std::optional<ScreenPixels> DecodedSample()
+{
+    std::istringstream in(ReadBytes(SampleDecoded));
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get(); // the one whitespace character before the pixels
+    if (!in || magic != "P6" || maximum != 255 || width <= 0 || height <= 0)
+        return std::nullopt;
+    ScreenPixels image { width, height, {} };
+    image.Pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int i = 0; i < width * height; ++i) {
+        unsigned char rgb[3] {};
+        if (!in.read(reinterpret_cast<char*>(rgb), 3))
+            return std::nullopt;
+        image.Pixels.push_back(static_cast<std::uint32_t>(rgb[0]) << 16 | rgb[1] << 8 | rgb[2]);
+    }
+    return image;
+}
+
+// Two decoders of one JPEG may round the inverse transform differently.
+constexpr int DecoderTolerance = 4;
+
+bool Near(std::uint32_t a, std::uint32_t b)
+{
+    for (int shift : { 16, 8, 0 })
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > DecoderTolerance)
+            return false;
+    return true;
+}
+
+// The source row or column a colour-on-colour stretch of `from` pixels to
+// `to` shows at `at`: the nearest one, by whole pixels.
+int NearestSource(int at, int from, int to)
+{
+    return std::clamp(static_cast<int>((at + 0.5) * from / to), 0, from - 1);
+}
+
 TEST_F(Background, WithoutASettingsFileTheSampleCoversTheScreen)
 {
-    // What the sample stretched colour-on-colour over the whole screen looks like.
-    win32::DibPictureBox sample;
-    ASSERT_TRUE(sample.LoadPicture(Text(SampleJpeg.begin(), SampleJpeg.end())));
-    ASSERT_EQ(sample.Width(), 400);
-    ASSERT_EQ(sample.Height(), 300);
-    const ScreenSize screen = CurrentScreen();
-    win32::DibPictureBox expected;
-    expected.Resize(screen.width, screen.height);
-    expected.SetStretchMode(StretchMode::ColorOnColor);
-    expected.StretchBltFrom(sample, 400, 300, 0, 0, screen.width, screen.height);
+    // The expectation: the sample decoded apart from the product and
+    // stretched over the whole screen by whole pixels, each screen pixel
+    // showing the nearest source pixel.
+    const std::optional<ScreenPixels> sample = DecodedSample();
+    ASSERT_TRUE(sample) << SampleDecoded;
+    ASSERT_EQ(sample->Width, 400);
+    ASSERT_EQ(sample->Height, 300);
+    auto expected = [&](int x, int y, int screenWidth, int screenHeight) {
+        return sample->At(NearestSource(x, 400, screenWidth), NearestSource(y, 300, screenHeight));
+    };
 
     SaverFolder folder;
     SaverProcess saver(folder.Program(), L"/s");
@@ -338,7 +380,10 @@ TEST_F(Background, WithoutASettingsFileTheSampleCoversTheScreen)
         for (int x = 0; x < shot.Width; ++x)
             if (OutsideCube(cube, x, y)) {
                 ++compared;
-                differing += shot.At(x, y) != expected.Image().Pixel(x, y);
+                const std::uint32_t want = expected(x, y, shot.Width, shot.Height);
+                if (!Near(shot.At(x, y), want) && ++differing <= 5)
+                    ADD_FAILURE() << "at " << x << "," << y << std::hex << ": 0x" << shot.At(x, y)
+                                  << ", expected about 0x" << want;
                 lit += shot.At(x, y) != 0;
             }
     EXPECT_EQ(differing, 0) << "of " << compared << " pixels";

@@ -51,6 +51,7 @@ void ClickOn(HWND window, POINT client)
 const POINT OkButton = OnPicC(324 + 47, 340 + 10);
 const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
 const POINT FolderButton = OnPic1(12 + 60, 260 + 10);
+const POINT ClearButton = OnPic1(248 + 34, 260 + 10);
 POINT KindBox(int kind) { return OnPic1(210, 182 + 20 * kind); }
 
 std::vector<std::uint32_t> Pixels(HWND window, POINT from, POINT to)
@@ -145,6 +146,50 @@ public:
 private:
     std::wstring m_path;
     std::vector<std::wstring> m_files;
+};
+
+// A folder at the top of drive C: of count empty files p00000.jpg,
+// p00001.jpg and so on, made on the Linux side (made through Wine, every new
+// name would be looked up in the whole folder, and tens of thousands take
+// minutes); removed there too. Ready() once every file is there.
+class LinuxMadeFolder {
+public:
+    LinuxMadeFolder(const std::wstring& name, int count)
+        : m_path(L"C:\\" + name + L"-" + std::to_wstring(GetCurrentProcessId()))
+        , m_marker(m_path + L".made")
+    {
+        if (!CreateDirectoryW(m_path.c_str(), nullptr))
+            return;
+        const std::optional<std::string> unix = UnixPath(m_path);
+        if (!unix)
+            return;
+        m_unixPath = std::wstring(unix->begin(), unix->end());
+        const std::wstring script = L"cd '" + m_unixPath + L"' && /usr/bin/seq -f p%05g.jpg 0 "
+            + std::to_wstring(count - 1) + L" | /usr/bin/xargs /usr/bin/touch && /usr/bin/touch '" + m_unixPath
+            + L".made'";
+        if (StartUnix(Shell, L"-c \"" + script + L"\""))
+            m_ready = WaitFor([&] { return GetFileAttributesW(m_marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60000);
+    }
+    ~LinuxMadeFolder()
+    {
+        if (m_unixPath.empty())
+            return;
+        if (StartUnix(Shell, L"-c \"/bin/rm -rf '" + m_unixPath + L"' '" + m_unixPath + L".made'\""))
+            WaitFor([&] { return GetFileAttributesW(m_path.c_str()) == INVALID_FILE_ATTRIBUTES; }, 60000);
+    }
+    LinuxMadeFolder(const LinuxMadeFolder&) = delete;
+    LinuxMadeFolder& operator=(const LinuxMadeFolder&) = delete;
+
+    bool Ready() const { return m_ready; }
+    const std::wstring& Path() const { return m_path; }
+    std::string Narrow() const { return std::string(m_path.begin(), m_path.end()); }
+
+private:
+    static constexpr wchar_t Shell[] = L"Z:\\bin\\sh";
+    std::wstring m_path;
+    std::wstring m_marker;
+    std::wstring m_unixPath;
+    bool m_ready = false;
 };
 
 bool Writable(const std::wstring& path)
@@ -411,6 +456,66 @@ TEST_F(DialogActions, PickThroughTheBrowserThenPreviewAndToggleAKind)
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
 }
 
+TEST_F(DialogActions, AStoredFolderOfThe32767PicturesTheListHoldsIsListedWholeAndAgainAfterAKindToggle)
+{
+    constexpr int Files = 32767;
+    const LinuxMadeFolder full(L"vantrel-full", Files);
+    ASSERT_TRUE(full.Ready());
+    // Every 128th entry and the last: reading all 32767 from another
+    // process takes minutes under Wine (the native tests read them all).
+    std::vector<int> sample;
+    for (int i = 0; i < Files; i += 128)
+        sample.push_back(i);
+    sample.push_back(Files - 1);
+    std::vector<std::wstring> names;
+    for (const int i : sample) {
+        wchar_t name[32];
+        std::swprintf(name, 32, L"p%05d.jpg", i);
+        names.push_back(name);
+    }
+    const auto listed = [&](HWND list) {
+        std::vector<std::wstring> texts;
+        for (const int i : sample) {
+            wchar_t text[64] {};
+            if (SendMessageW(list, LB_GETTEXTLEN, i, 0) < 64)
+                SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    DialogSettings settings;
+    settings.Folder = full.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const HWND list = ListBoxOf(dialog.window);
+    EXPECT_EQ(ListCount(list), Files);
+    EXPECT_EQ(listed(list), names);
+    const auto count = [&] { return Pixels(dialog.window, OnPic1(184, 264), OnPic1(225, 281)); };
+    MoveMouse(5, 5);
+    Sleep(200);
+    const std::vector<std::uint32_t> shown = count();
+
+    // GIF off, of which the folder has none: the same names listed again,
+    // with the same count.
+    ClickOn(dialog.window, KindBox(1));
+    MoveMouse(5, 5);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, KindBox(1)) != 0xFFFF00; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return ListCount(list) == Files; }, 10000));
+    EXPECT_EQ(listed(list), names);
+    Sleep(200);
+    EXPECT_EQ(count(), shown);
+
+    // Clear empties the count: it showed a number.
+    ClickOn(dialog.window, ClearButton);
+    MoveMouse(5, 5);
+    ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 0; }, 10000));
+    Sleep(200);
+    EXPECT_NE(count(), shown);
+
+    ClickOn(dialog.window, CancelButton);
+    EXPECT_TRUE(dialog.process.WaitForExit(10000));
+}
+
 // The size label's pixels: the text drawn over the panel behind it.
 std::vector<std::uint32_t> SizeLabel(HWND window) { return Pixels(window, OnPic1(192, 136), OnPic1(192 + 140, 136 + 15)); }
 
@@ -492,13 +597,9 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
 
 TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
 {
-    constexpr int Files = 3000;
-    PictureFolder many(L"vantrel-many");
-    for (int i = 0; i < Files; ++i) {
-        wchar_t name[32];
-        std::swprintf(name, 32, L"p%04d.jpg", i);
-        many.AddEmpty(name);
-    }
+    // Large enough that the scan is still running when the click comes.
+    const LinuxMadeFolder many(L"vantrel-many", 32767);
+    ASSERT_TRUE(many.Ready());
     PictureFolder stored(L"vantrel-before");
     stored.Add(L"before.bmp");
     for (const bool ok : { true, false }) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,40 @@ TEST(SettingsForm, FolderWithoutPicturesShowsAnEmptyCount)
     EXPECT_TRUE(missing.window.list.empty());
     EXPECT_EQ(missing.window.Caption(C::lbl_Kei), u"");
     EXPECT_EQ(missing.module.ImageCount, 3) << "the image list is rebuilt only for a folder that exists";
+}
+
+TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
+{
+    // 32767 JPEG files and one GIF, with the GIF kind off at first.
+    Dialog d;
+    d.module.ImageFolder = u"C:\\Full";
+    d.module.ImageKinds = { 1, 0, 1, 1 };
+    std::vector<Text> jpegs;
+    char name[32];
+    for (int i = 0; i < 32767; ++i) {
+        std::snprintf(name, sizeof name, "p%05d.jpg", i);
+        jpegs.emplace_back(name, name + std::strlen(name));
+        d.files.AddFile(u"C:\\Full\\" + jpegs.back());
+    }
+    d.files.AddFile(u"C:\\Full\\q.gif");
+    d.Load();
+    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.window.list, jpegs);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+
+    // GIF on: the GIF comes before the JPEG files in the pass, so the last
+    // JPEG no longer fits.
+    d.form.Pic_kind_Click(1);
+    std::vector<Text> expected(jpegs.begin(), jpegs.end() - 1);
+    expected.push_back(u"q.gif");
+    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.window.list, expected);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+
+    // And off again: the full list of JPEG files once more.
+    d.form.Pic_kind_Click(1);
+    EXPECT_EQ(d.window.list, jpegs);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
 }
 
 TEST(SettingsForm, HandPointerGoesToExactlyTheListedControls)
