@@ -467,7 +467,7 @@ TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
 {
     // The platform's description of the failed query, whatever it is; the
     // vanished file's when the platform gives none.
-    for (const Text reason : { Text(u"The filename or extension is too long."), Text(u"") }) {
+    for (const Text& reason : { Text(u"The filename or extension is too long."), Text(u"") }) {
         Dialog d;
         d.Load();
         d.files.AddFile(u"D:\\Gone\\a.bmp", 0);
