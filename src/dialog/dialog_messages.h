@@ -12,14 +12,20 @@ inline constexpr char16_t ProgramTitle[] = u"Vantrel";
 // Shown above the folder browser's tree.
 inline constexpr char16_t FolderBrowserInstruction[] = u"ﾌｫﾙﾀﾞをｸﾘｯｸして選択状態にしてから ＯＫ を押してください";
 
-// The settings file could not be written; the old file is kept.
-inline Text SaveFailedMessage(const Text& file, const Text& reason)
+// The settings file could not be written, nor the per-user file when the
+// save turned to it (userFile, empty when it did not); the files are kept.
+inline Text SaveFailedMessage(const Text& file, const Text& userFile, const Text& reason)
 {
-    Text message = u"設定を保存できませんでした。\n\n" + file + u"\n\n";
+    Text message = u"設定を保存できませんでした。\n\n" + file + u"\n";
+    if (!userFile.empty())
+        message += userFile + u"\n";
+    message += u"\n";
     message += reason.empty() ? Text(u"ﾌｧｲﾙに書き込めません。") : reason;
     message += u"\n\n設定ﾌｧｲﾙは元のままです。";
     return message;
 }
+
+inline Text SaveFailedMessage(const Text& file, const Text& reason) { return SaveFailedMessage(file, {}, reason); }
 
 // The folder's path holds a character the settings file cannot keep.
 inline Text FolderCharacterNotKeptMessage(const Text& folder, const Text& character)

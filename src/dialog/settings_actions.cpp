@@ -280,10 +280,11 @@ bool SettingsForm::SaveSettings()
     values.SizeMode = m_module.SizeMode;
     values.IntervalSeconds = static_cast<std::int16_t>(-m_intval.Value);
     values.UseSample = m_chkSample;
-    if (WriteSettings(m_settings, values))
+    const SettingsSave save = WriteSettings(m_settings, values);
+    if (save.Saved)
         return true;
     const Text reason = m_window.LastFailureDescription();
-    m_window.ShowMessage(SaveFailedMessage(SettingsFilePath(m_settings), reason));
+    m_window.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
     return false;
 }
 

@@ -1,6 +1,6 @@
 // The files the settings and the picture scan need: a directory listing with
-// attributes, the attribute query of one path, and whole-file reads and
-// replacements. Paths use the backslash as separator and may carry a drive
+// attributes, the attribute query of one path, whole-file reads and
+// replacements, and the making of a folder. Paths use the backslash as separator and may carry a drive
 // prefix ending in a colon.
 #pragma once
 
@@ -63,6 +63,14 @@ enum class FileRead {
     Failed,  // the file is there but could not be read
 };
 
+enum class FileWrite {
+    Written, // the file holds the new content
+    Denied,  // not written for lack of rights: the user may not write the
+             // file or make one in its folder, or the file or its medium is
+             // read-only
+    Failed,  // not written for any other reason
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -86,9 +94,13 @@ public:
     // rights. Where no such new file can take the old one's place (a folder
     // the user may not write to, say) but the file itself may be written, it
     // is overwritten where it is, as the platform's own profile writer does.
-    // False when neither worked; the old file is then as it was, unless the
-    // writing in place failed part way.
-    virtual bool ReplaceWholeFile(const Text& path, std::string_view content) = 0;
+    // Denied or Failed when neither worked; the old file is then as it was,
+    // unless the writing in place failed part way.
+    virtual FileWrite ReplaceWholeFile(const Text& path, std::string_view content) = 0;
+
+    // Makes the folder at path in its parent folder, which must exist; true
+    // when the folder is there afterwards, made now or before.
+    virtual bool CreateFolder(const Text& path) = 0;
 };
 
 }

@@ -45,8 +45,13 @@ public:
     virtual PictureBox& PicMaskBall() = 0;
     virtual RandomSource& Random() = 0;
 
-    // Dispatches the window events that are waiting, once.
-    virtual void PumpEvents() = 0;
+    // The frame's event pump, the first step of every frame. The events
+    // waiting now run, inside the frame: what their handlers draw reaches
+    // the screen with the frame, once it is done. The frame timer's own tick
+    // does not run: it is held back and sent again, so that it starts the
+    // next frame once this one is done instead of being lost. A frame never
+    // starts inside another: ScreenForm's one guard.
+    virtual void RunWaitingEventsButFrameTick() = 0;
     // Shows the window in its normal state.
     virtual void ShowNormal() = 0;
     // Topmost above every window that is not, without moving, sizing or activating.

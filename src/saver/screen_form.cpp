@@ -76,7 +76,7 @@ void ScreenForm::InitCube() { vantrel::InitCube(m_scene); }
 
 void ScreenForm::Timer1_Timer()
 {
-    // The event pump inside a frame may deliver another tick; frames never nest.
+    // The one guard against a frame inside a frame, whatever delivers the tick.
     if (m_inFrame)
         return;
     m_inFrame = true;
@@ -101,7 +101,7 @@ void ScreenForm::Display_MouseMove(float x, float y)
         m_window.EndProgram();
 }
 
-void ScreenForm::PumpEvents() { m_window.PumpEvents(); }
+void ScreenForm::PumpEvents() { m_window.RunWaitingEventsButFrameTick(); }
 void ScreenForm::Clear() { m_window.Display().Cls(); }
 void ScreenForm::SetForeColor(Rgb colour) { m_window.Display().SetForeColor(colour); }
 void ScreenForm::DrawLine(float x1, float y1, float x2, float y2) { m_window.Display().Line(x1, y1, x2, y2); }

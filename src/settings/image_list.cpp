@@ -76,10 +76,12 @@ FileRead FolderSnapshot::ReadWholeFile(const Text& path, std::string& content)
     return m_files.ReadWholeFile(path, content);
 }
 
-bool FolderSnapshot::ReplaceWholeFile(const Text& path, std::string_view content)
+FileWrite FolderSnapshot::ReplaceWholeFile(const Text& path, std::string_view content)
 {
     return m_files.ReplaceWholeFile(path, content);
 }
+
+bool FolderSnapshot::CreateFolder(const Text& path) { return m_files.CreateFolder(path); }
 
 Text AddBackslash(TextView path)
 {

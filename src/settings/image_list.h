@@ -48,7 +48,8 @@ private:
 
 // The files as one scan sees them: each pattern is listed once and each path
 // queried once, at first use; later passes of the same scan get the same
-// answers from memory. Whole-file reads and writes go straight through.
+// answers from memory. Whole-file reads and writes and the making of folders
+// go straight through.
 class FolderSnapshot final : public FileSystem {
 public:
     explicit FolderSnapshot(FileSystem& files);
@@ -56,7 +57,8 @@ public:
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
     std::optional<std::uint32_t> Attributes(const Text& path) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
-    bool ReplaceWholeFile(const Text& path, std::string_view content) override;
+    FileWrite ReplaceWholeFile(const Text& path, std::string_view content) override;
+    bool CreateFolder(const Text& path) override;
 
 private:
     FileSystem& m_files;

@@ -54,6 +54,13 @@ std::int32_t WriteIniValue(const ProfileAccess& profile, TextView section, TextV
 
 bool WriteIniValues(const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file)
 {
+    const std::optional<std::string> content = ProfileWithEntries(profile, section, entries, file);
+    return content && profile.Files.ReplaceWholeFile(file, *content) == FileWrite::Written;
+}
+
+std::optional<std::string> ProfileWithEntries(
+    const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file)
+{
     std::string content;
     switch (profile.Files.ReadWholeFile(file, content)) {
     case FileRead::Read:
@@ -63,13 +70,13 @@ bool WriteIniValues(const ProfileAccess& profile, TextView section, std::span<co
         break;
     case FileRead::Failed:
         // Writing now would lose what the file holds.
-        return false;
+        return std::nullopt;
     }
     ProfileBytes bytes = ProfileBytesOf(content);
     const ProfileCharset charset { bytes.Encoding, profile.Codec };
     for (const ProfileEntry& entry : entries)
         bytes.Body = SetProfileValue(bytes.Body, section, entry.Key, charset.Encode(entry.Value), charset);
-    return profile.Files.ReplaceWholeFile(file, FileContentOf(bytes));
+    return FileContentOf(bytes);
 }
 
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "core/text.h"
 #include "platform/file_system.h"
@@ -46,5 +48,11 @@ struct ProfileEntry {
 // file: either all of them are stored or the file is left as it was. False
 // when the file could not be read or replaced.
 bool WriteIniValues(const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file);
+
+// The bytes WriteIniValues would give file: its own sections, keys and lines
+// with the entries stored, in its encoding (an empty file's when it is
+// missing). None when the file is there but cannot be read.
+std::optional<std::string> ProfileWithEntries(
+    const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file);
 
 }

@@ -10,16 +10,17 @@ namespace vantrel {
 
 namespace {
 
-Text ReadSetting(const SettingsPlatform& platform, TextView key)
+Text ReadSetting(const SettingsPlatform& platform, const Text& file, TextView key)
 {
-    return ReadIniValue(platform.Profile(), SettingsSection, key, SettingsFilePath(platform));
+    return ReadIniValue(platform.Profile(), SettingsSection, key, file);
 }
 
 // Empty text gives the default; a value that is not a number, or does not
 // fit, leaves the setting as it was.
-void ReadNumberSetting(const SettingsPlatform& platform, TextView key, std::int16_t fallback, std::int16_t& setting)
+void ReadNumberSetting(
+    const SettingsPlatform& platform, const Text& file, TextView key, std::int16_t fallback, std::int16_t& setting)
 {
-    const Text value = ReadSetting(platform, key);
+    const Text value = ReadSetting(platform, file, key);
     if (value.empty()) {
         setting = fallback;
         return;
@@ -44,13 +45,10 @@ Text ImageKindKey(int kind)
     return key;
 }
 
-Text SettingsFilePath(const SettingsPlatform& platform)
-{
-    return platform.ProgramFolder + u"\\" + SettingsFileName;
-}
-
 void LoadSettings(MainModule& module, const SettingsPlatform& platform)
 {
+    Text file;
+    Guarded([&] { file = SettingsFilePath(platform); });
     Guarded([&] {
         for (std::size_t i = 0; i < BallColourTexts.size(); ++i)
             module.BallColours[i] = BallColourTexts[i];
@@ -65,17 +63,17 @@ void LoadSettings(MainModule& module, const SettingsPlatform& platform)
     });
     Guarded([&] { module.ImageCount = 0; });
     for (int kind = 0; kind < 4; ++kind)
-        Guarded([&] { ReadNumberSetting(platform, ImageKindKey(kind), 1, module.ImageKinds[static_cast<std::size_t>(kind)]); });
-    Guarded([&] { module.ImageFolder = ReadSetting(platform, ImageFolderKey); });
+        Guarded([&] { ReadNumberSetting(platform, file, ImageKindKey(kind), 1, module.ImageKinds[static_cast<std::size_t>(kind)]); });
+    Guarded([&] { module.ImageFolder = ReadSetting(platform, file, ImageFolderKey); });
     Guarded([&] {
         if (!FolderExists(platform.Files, module.ImageFolder))
             module.ImageFolder.clear();
         else
             BuildImageList(module, platform.Files, module.ImageFolder);
     });
-    Guarded([&] { ReadNumberSetting(platform, SizeModeKey, 1, module.SizeMode); });
-    Guarded([&] { ReadNumberSetting(platform, IntervalSecondsKey, 30, module.IntervalSeconds); });
-    Guarded([&] { ReadNumberSetting(platform, UseSampleKey, 1, module.UseSample); });
+    Guarded([&] { ReadNumberSetting(platform, file, SizeModeKey, 1, module.SizeMode); });
+    Guarded([&] { ReadNumberSetting(platform, file, IntervalSecondsKey, 30, module.IntervalSeconds); });
+    Guarded([&] { ReadNumberSetting(platform, file, UseSampleKey, 1, module.UseSample); });
 }
 
 std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values)
@@ -90,10 +88,10 @@ std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values)
     return entries;
 }
 
-bool WriteSettings(const SettingsPlatform& platform, const SettingsValues& values)
+SettingsSave WriteSettings(const SettingsPlatform& platform, const SettingsValues& values)
 {
     const std::vector<ProfileEntry> entries = SettingsWriterSequence(values);
-    return WriteIniValues(platform.Profile(), SettingsSection, entries, SettingsFilePath(platform));
+    return SaveProfileEntries(platform, SettingsSection, entries);
 }
 
 }

@@ -1,5 +1,6 @@
-// The settings file "Vantrel.ini" beside the program: its keys, the start-up
-// load of every setting and the group write of the settings dialog.
+// The settings file "Vantrel.ini" (see settings_location.h for where it is):
+// its keys, the start-up load of every setting and the group write of the
+// settings dialog.
 #pragma once
 
 #include <array>
@@ -9,10 +10,10 @@
 #include "core/main_module.h"
 #include "core/text.h"
 #include "settings/profile.h"
+#include "settings/settings_location.h"
 
 namespace vantrel {
 
-inline constexpr char16_t SettingsFileName[] = u"Vantrel.ini";
 inline constexpr char16_t SettingsSection[] = u"Section";
 
 inline constexpr char16_t ImageKindKeyPrefix[] = u"画像種類_";
@@ -30,21 +31,8 @@ inline constexpr std::array<const char16_t*, 10> BallColourTexts = {
     u"080-000-070", u"000-048-062", u"068-042-004", u"070-048-048", u"080-030-030",
 };
 
-// Everything the settings routines need from the platform.
-struct SettingsPlatform {
-    FileSystem& Files;
-    const TextCodec& Codec;
-    // The folder that holds the program file.
-    Text ProgramFolder;
-
-    ProfileAccess Profile() const { return { Files, Codec }; }
-};
-
-// The program folder followed by "\Vantrel.ini".
-Text SettingsFilePath(const SettingsPlatform& platform);
-
-// Fills the ball colour table, resets ImageCount, reads the eight keys with
-// their defaults and scans the picture folder when it exists. Every step is
+// Fills the ball colour table, resets ImageCount, reads the eight keys of
+// the file in use with their defaults and scans the picture folder when it exists. Every step is
 // guarded on its own; nothing is reported. A number that does not read (see
 // number_text.h) leaves its setting as it was.
 void LoadSettings(MainModule& module, const SettingsPlatform& platform);
@@ -62,8 +50,9 @@ struct SettingsValues {
 // sample), numbers with their leading blank when not negative.
 std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values);
 
-// Writes the eight keys into the settings file in one replacement; false
-// when the file was left as it was.
-bool WriteSettings(const SettingsPlatform& platform, const SettingsValues& values);
+// Writes the eight keys into the file in use in one replacement, or into
+// the per-user file when the user may not write the file beside the program
+// (see SaveProfileEntries); false when the files were left as they were.
+SettingsSave WriteSettings(const SettingsPlatform& platform, const SettingsValues& values);
 
 }

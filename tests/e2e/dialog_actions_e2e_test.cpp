@@ -13,6 +13,8 @@
 #include "app/resource_ids.h"
 #include "dialog_driver.h"
 #include "folder_browser_driver.h"
+#include "settings_files_driver.h"
+
 #include "../support/orientation_cases.h"
 
 namespace vantrel::e2e {
@@ -192,48 +194,6 @@ private:
     bool m_ready = false;
 };
 
-bool Writable(const std::wstring& path)
-{
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
-}
-
-// Makes a file immutable on the Linux side for as long as it lives, so that
-// not even root can write it; Set() once it really refuses writing.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const std::wstring& path)
-        : m_path(path)
-    {
-        const std::optional<std::string> unix = UnixPath(path);
-        if (!unix)
-            return;
-        m_unixPath = std::wstring(unix->begin(), unix->end());
-        if (StartUnix(Chattr, L"+i \"" + m_unixPath + L"\""))
-            m_set = WaitFor([&] { return !Writable(m_path); }, 10000);
-    }
-    ~ImmutableFile()
-    {
-        if (m_unixPath.empty())
-            return;
-        if (StartUnix(Chattr, L"-i \"" + m_unixPath + L"\""))
-            WaitFor([&] { return Writable(m_path); }, 10000);
-    }
-    ImmutableFile(const ImmutableFile&) = delete;
-    ImmutableFile& operator=(const ImmutableFile&) = delete;
-
-    bool Set() const { return m_set; }
-
-private:
-    static constexpr wchar_t Chattr[] = L"Z:\\usr\\bin\\chattr";
-    std::wstring m_path;
-    std::wstring m_unixPath;
-    bool m_set = false;
-};
-
 class DialogActions : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { PrepareWineForDialogs(); }
@@ -324,9 +284,15 @@ TEST_F(DialogActions, OkKeepsOtherSectionsCommentsAndUnknownKeys)
 
 TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
 {
+    // The save turns to the per-user file, and a folder where that file
+    // should be refuses it too.
+    const NoUserSettings noUserSettings;
+    ASSERT_FALSE(UserSettingsFile().empty());
+    CreateDirectoryW(UserSettingsFolder().c_str(), nullptr);
+    ASSERT_TRUE(CreateDirectoryW(UserSettingsFile().c_str(), nullptr));
     OpenDialog dialog { {} };
     ASSERT_NE(dialog.window, nullptr);
-    const ImmutableFile immutable(dialog.ini);
+    const ImmutablePath immutable(dialog.ini);
     ASSERT_TRUE(immutable.Set()) << "chattr +i made the settings file refuse writing";
     ClickOn(dialog.window, OkButton);
     const HWND message = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
@@ -343,6 +309,7 @@ TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
         return s;
     };
     EXPECT_NE(lower(text).find(lower(dialog.ini)), std::wstring::npos) << "names the file";
+    EXPECT_NE(lower(text).find(lower(UserSettingsFile())), std::wstring::npos) << "names the per-user file";
     EXPECT_NE(text.find(L"設定を保存できませんでした"), std::wstring::npos);
     PressDialogButton(message, IDOK);
     EXPECT_TRUE(WaitUntilGone(message, 5000));
@@ -350,6 +317,9 @@ TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
     EXPECT_TRUE(dialog.process.Running()) << "the dialog stays open";
     EXPECT_TRUE(IsWindowVisible(dialog.window));
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+    const DWORD userAttributes = GetFileAttributesW(UserSettingsFile().c_str());
+    EXPECT_TRUE(userAttributes != INVALID_FILE_ATTRIBUTES && (userAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        << "the folder in the per-user file's place, and no file";
     ClickOn(dialog.window, CancelButton);
     EXPECT_TRUE(dialog.process.WaitForExit(10000));
 }

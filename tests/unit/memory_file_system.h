@@ -54,7 +54,13 @@ public:
         return it->second.Content;
     }
 
-    bool failReplace = false;
+    // Writes to the file refused for lack of rights (a read-only file), or
+    // for a folder: no new file or folder can be made in it, while a file in
+    // it that may be written is written in place (a folder the user may not
+    // write to).
+    void DenyWrites(const Text& path) { m_denied.insert(Key(Normalise(path))); }
+
+    bool failReplace = false; // every replacement fails, not for lack of rights
     bool failRead = false;
     int replaceCount = 0;
     std::vector<Text> listedPatterns;
@@ -110,20 +116,38 @@ public:
         return FileRead::Read;
     }
 
-    bool ReplaceWholeFile(const Text& path, std::string_view content) override
+    FileWrite ReplaceWholeFile(const Text& path, std::string_view content) override
     {
         ++replaceCount;
         const Text normal = Normalise(path);
-        if (failReplace || !FolderPresent(Key(ParentOf(normal))))
-            return false;
+        const Text folder = Key(ParentOf(normal));
+        if (failReplace || !FolderPresent(folder))
+            return FileWrite::Failed;
         const auto it = m_nodes.find(Key(normal));
         if (it != m_nodes.end()) {
             if (it->second.Attributes & FileAttribute::Directory)
-                return false;
+                return FileWrite::Failed;
+            if (m_denied.contains(it->first))
+                return FileWrite::Denied;
             it->second.Content = std::string(content);
-            return true;
+            return FileWrite::Written;
         }
+        if (m_denied.contains(folder))
+            return FileWrite::Denied;
         AddFile(normal, FileAttribute::Archive, std::string(content));
+        return FileWrite::Written;
+    }
+
+    bool CreateFolder(const Text& path) override
+    {
+        const Text normal = Normalise(path);
+        const Text key = Key(normal);
+        if (FolderPresent(key))
+            return true;
+        const Text parent = Key(ParentOf(normal));
+        if (m_nodes.contains(key) || !FolderPresent(parent) || m_denied.contains(parent))
+            return false;
+        MakeFolders(normal);
         return true;
     }
 
@@ -210,6 +234,7 @@ private:
     std::vector<Text> m_order;
     std::set<Text> m_roots;
     std::set<Text> m_vanished;
+    std::set<Text> m_denied;
 };
 
 }

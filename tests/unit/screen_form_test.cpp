@@ -140,7 +140,7 @@ public:
     PictureBox& PicMas() override { return picMas; }
     PictureBox& PicMaskBall() override { return picMaskBall; }
     RandomSource& Random() override { return random; }
-    void PumpEvents() override
+    void RunWaitingEventsButFrameTick() override
     {
         log.push_back("pump");
         if (form && timer2DuringPump)

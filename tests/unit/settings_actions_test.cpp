@@ -561,6 +561,43 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     EXPECT_FALSE(r.window.unloaded);
 }
 
+TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
+{
+    const Text userFile = u"C:\\Users\\u\\AppData\\Roaming\\Vantrel\\Vantrel.ini";
+    for (const bool perUserWrites : { true, false }) {
+        SCOPED_TRACE(perUserWrites ? "per-user file written" : "per-user file refused too");
+        Dialog d;
+        d.settings.UserDataFolder = u"C:\\Users\\u\\AppData\\Roaming";
+        d.files.AddFolder(d.settings.UserDataFolder);
+        if (!perUserWrites)
+            d.files.DenyWrites(d.settings.UserDataFolder);
+        const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\nmine=1\r\n");
+        d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
+        d.files.DenyWrites(SettingsFile);
+        d.Load();
+        d.window.lastFailure = u"Access is denied.";
+        d.Release(C::Image_ok);
+        EXPECT_EQ(d.files.Content(SettingsFile), old);
+        if (perUserWrites) {
+            EXPECT_TRUE(d.window.messages.empty());
+            EXPECT_EQ(d.window.endCalls, 1);
+            const std::optional<std::string> saved = d.files.Content(userFile);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(d.codec.FromCodePage932(*saved),
+                u"[Section]\r\n画像のﾌｫﾙﾀﾞ=\r\nmine=1\r\n画像種類_0= 1\r\n画像種類_1= 1\r\n画像種類_2= 1\r\n"
+                u"画像種類_3= 1\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\nｻﾝﾌﾟﾙ画像有無= 1\r\n");
+        } else {
+            ASSERT_EQ(d.window.messages.size(), 1u);
+            EXPECT_EQ(d.window.messages[0],
+                u"設定を保存できませんでした。\n\n" + Text(SettingsFile) + u"\n" + userFile
+                    + u"\n\nAccess is denied.\n\n設定ﾌｧｲﾙは元のままです。");
+            EXPECT_FALSE(d.files.Content(userFile));
+            EXPECT_FALSE(d.window.unloaded);
+            EXPECT_EQ(d.window.endCalls, 0);
+        }
+    }
+}
+
 TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
 {
     struct Case {

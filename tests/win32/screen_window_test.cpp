@@ -155,7 +155,7 @@ TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
 
     PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::Timer1Id, 0);
     PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::Timer2Id, 0);
-    window.PumpEvents();
+    window.RunWaitingEventsButFrameTick();
     EXPECT_EQ(form.Slideshow().SecondsElapsed, 1) << "the slideshow tick behind the frame tick ran";
     EXPECT_EQ(form.Scene().Angles, (std::array<std::int16_t, 3> { 0, 0, 0 })) << "no frame ran inside the pump";
 
@@ -172,7 +172,7 @@ TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
 
     // A pump with nothing but the frame tick waiting leaves it waiting.
     PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::Timer1Id, 0);
-    window.PumpEvents();
+    window.RunWaitingEventsButFrameTick();
     frameTicks = 0;
     while (PeekMessageW(&message, window.Handle(), WM_TIMER, WM_TIMER, PM_REMOVE))
         frameTicks += message.wParam == ScreenWindow::Timer1Id;

@@ -1,7 +1,8 @@
 // The settings file and the picture scan on real files: the listing and
 // attribute rules with what the platform's own attribute calls produce,
 // code page 932 whatever the system's code page is, and the replacement of
-// the settings file in one step.
+// the settings file in one step; why a write failed, and the per-user file
+// that a save turns to when the user may not write beside the program.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 
 #include "../support/cp932_checks.h"
 #include "app/win32/program_settings.h"
+#include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/image_list.h"
@@ -223,12 +225,12 @@ TEST(Win32SettingsFile, ReplacedInOneStepWithNothingLeftBeside)
     TempFolder folder;
     Win32FileSystem files;
     const Text ini = folder.File(u"Vantrel.ini");
-    EXPECT_TRUE(files.ReplaceWholeFile(ini, "first\r\n"));
+    EXPECT_EQ(files.ReplaceWholeFile(ini, "first\r\n"), FileWrite::Written);
     EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), "first\r\n");
     const std::string big(300000, 'z');
-    EXPECT_TRUE(files.ReplaceWholeFile(ini, big));
+    EXPECT_EQ(files.ReplaceWholeFile(ini, big), FileWrite::Written);
     EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), big);
-    EXPECT_TRUE(files.ReplaceWholeFile(ini, ""));
+    EXPECT_EQ(files.ReplaceWholeFile(ini, ""), FileWrite::Written);
     EXPECT_EQ(folder.Bytes(u"Vantrel.ini"), "");
     EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
 }
@@ -273,12 +275,12 @@ TEST(Win32SettingsFile, AFileWithNoRoomForANewOneBesideItIsWrittenInPlace)
     EXPECT_EQ(folder.Entries(), (Names { name }));
 
     // Shorter content leaves nothing of the longer one behind.
-    ASSERT_TRUE(files.ReplaceWholeFile(folder.File(name), "[Section]\r\n"));
+    ASSERT_EQ(files.ReplaceWholeFile(folder.File(name), "[Section]\r\n"), FileWrite::Written);
     EXPECT_EQ(folder.Bytes(name), "[Section]\r\n");
 
     // With no file there, nothing can be written at all.
     const Text missing = Text(246, u'm') + u".ini";
-    EXPECT_FALSE(files.ReplaceWholeFile(folder.File(missing), "[Section]\r\n"));
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(missing), "[Section]\r\n"), FileWrite::Failed);
     EXPECT_EQ(folder.Entries(), (Names { name }));
 }
 
@@ -354,6 +356,105 @@ TEST(Win32SettingsFile, ProgramFolderHoldsTheProgram)
     const Text folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder + path.substr(path.find_last_of(u'\\')), path);
+}
+
+TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
+{
+    TempFolder folder;
+    Win32FileSystem files;
+
+    // A read-only file: lack of rights, and the file as it was.
+    folder.Add(u"read-only.ini", "[Section]\r\n", FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
+    EXPECT_EQ(folder.Bytes(u"read-only.ini"), "[Section]\r\n");
+
+    // A folder where the file should be, and a folder that is not there.
+    ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(u"dir.ini")), nullptr));
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"dir.ini"), "new\r\n"), FileWrite::Failed);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"gone\\Vantrel.ini"), "new\r\n"), FileWrite::Failed);
+    EXPECT_EQ(folder.Entries(), (Names { u"dir.ini", u"read-only.ini" }));
+
+    // A file another program holds open without sharing it: no lack of
+    // rights, so the save stays with this file and can be tried again. (In
+    // its own folder: Wine's ReplaceFileW leaves a file of its own beside
+    // it.)
+    TempFolder other;
+    other.Add(u"held.ini", "[Section]\r\n");
+    const HANDLE held = CreateFileW(Wide(other.File(u"held.ini")), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(files.ReplaceWholeFile(other.File(u"held.ini"), "new\r\n"), FileWrite::Failed);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_SHARING_VIOLATION });
+    CloseHandle(held);
+    EXPECT_EQ(other.Bytes(u"held.ini"), "[Section]\r\n");
+}
+
+TEST(Win32SettingsFile, CreateFolderMakesOneFolderInAnExistingOne)
+{
+    TempFolder folder;
+    Win32FileSystem files;
+    EXPECT_TRUE(files.CreateFolder(folder.File(u"Vantrel")));
+    EXPECT_EQ(GetFileAttributesW(Wide(folder.File(u"Vantrel"))) & FILE_ATTRIBUTE_DIRECTORY, DWORD { FILE_ATTRIBUTE_DIRECTORY });
+    EXPECT_TRUE(files.CreateFolder(folder.File(u"Vantrel"))) << "a folder already there";
+    folder.Add(u"file");
+    EXPECT_FALSE(files.CreateFolder(folder.File(u"file"))) << "a file where the folder should be";
+    EXPECT_FALSE(files.CreateFolder(folder.File(u"gone\\Vantrel"))) << "no parent folder";
+    EXPECT_EQ(folder.Entries(), (Names { u"Vantrel", u"file" }));
+}
+
+TEST(Win32SettingsFile, TheUsersDataFolderIsTheRoamingApplicationDataFolder)
+{
+    const Text folder = RoamingAppDataFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), u'\\');
+    const DWORD attributes = GetFileAttributesW(Wide(folder));
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    // The environment of a user's process names the same folder.
+    wchar_t environment[MAX_PATH] {};
+    ASSERT_NE(GetEnvironmentVariableW(L"APPDATA", environment, MAX_PATH), 0u);
+    EXPECT_EQ(CompareStringOrdinal(Wide(folder), -1, environment, -1, TRUE), CSTR_EQUAL);
+
+    // The program's platform for the settings names both folders.
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform = ProgramSettingsPlatform(files, codec);
+    EXPECT_EQ(platform.ProgramFolder, ProgramFolder());
+    EXPECT_EQ(UserSettingsPath(platform), folder + u"\\Vantrel\\Vantrel.ini");
+}
+
+TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
+{
+    // The per-user folder's name lies outside code page 932.
+    TempFolder program;
+    TempFolder data;
+    const Text userData = data.File(u"사용자 \U0001F600");
+    ASSERT_TRUE(CreateDirectoryW(Wide(userData), nullptr));
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, program.Path(), userData };
+    const Text user = userData + u"\\Vantrel\\Vantrel.ini";
+
+    // A UTF-16 file that the user may not write, with a line of its own.
+    const std::string beside = std::string("\xFF\xFE[\0S\0e\0c\0t\0i\0o\0n\0]\0\r\0\n\0k\0=\0001\0\r\0\n\0", 34);
+    program.Add(u"Vantrel.ini", beside, FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(SettingsFilePath(platform), program.File(u"Vantrel.ini"));
+    const SettingsSave save = WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 });
+    ASSERT_TRUE(save.Saved);
+    EXPECT_EQ(save.File, user);
+    EXPECT_EQ(program.Bytes(u"Vantrel.ini"), beside);
+    EXPECT_EQ(program.Entries(), (Names { u"Vantrel.ini" }));
+
+    std::string written;
+    ASSERT_EQ(files.ReadWholeFile(user, written), FileRead::Read);
+    EXPECT_TRUE(written.starts_with(beside)) << "the file beside the program's lines, in UTF-16";
+    EXPECT_EQ(SettingsFilePath(platform), user);
+    MainModule module;
+    LoadSettings(module, platform);
+    EXPECT_EQ(module.IntervalSeconds, 45);
+    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+    EXPECT_EQ(ReadIniValue(platform.Profile(), u"Section", u"k", user), u"1");
 }
 
 }

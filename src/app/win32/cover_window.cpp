@@ -3,57 +3,30 @@
 #include <windowsx.h>
 
 #include "app/win32/saver_end.h"
-#include "app/win32/window_host.h"
 
 namespace vantrel::win32 {
 
-namespace {
-
-constexpr wchar_t WindowClassName[] = L"VantrelMonitorCover";
-
-bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
+CoverWindow::CoverWindow(bool testRun)
+    : m_form(*this, testRun)
 {
-    WNDCLASSEXW windowClass {};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // A stock object: never released.
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
-}
-
-class ProcessEnd final : public CoverHost {
-public:
-    void EndProgram() override { EndSaverProcess(); }
-};
-
-}
-
-CoverWindow::CoverWindow(CoverHost& end, bool testRun)
-    : m_form(end, testRun)
-{
-}
-
-CoverWindow::~CoverWindow()
-{
-    if (m_window) {
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        DestroyWindow(m_window);
-    }
 }
 
 bool CoverWindow::Create(const CoverArea& area)
 {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &RouteToHost<CoverWindow>))
-        return false;
-    if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WindowClassName, L"", WS_POPUP, area.Left, area.Top,
-            area.Width, area.Height, nullptr, nullptr, instance, this))
+    // The background is a stock object: never released.
+    const HostClass coverClass { .Name = L"VantrelMonitorCover",
+        .Background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)) };
+    if (!CreateHostWindow(*this, coverClass,
+            { .ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW, .Left = area.Left, .Top = area.Top, .Width = area.Width,
+                .Height = area.Height }))
         return false;
     ShowWindow(m_window, SW_SHOWNOACTIVATE);
     SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     UpdateWindow(m_window);
     return true;
 }
+
+void CoverWindow::EndProgram() { EndSaverProcess(); }
 
 LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -81,10 +54,9 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::vector<std::unique_ptr<CoverWindow>> CoverOtherMonitors(MonitorList& monitors, bool testRun)
 {
-    static ProcessEnd end;
     std::vector<std::unique_ptr<CoverWindow>> covers;
     for (const CoverArea& area : PlanCovers(monitors.Monitors())) {
-        auto cover = std::make_unique<CoverWindow>(end, testRun);
+        auto cover = std::make_unique<CoverWindow>(testRun);
         if (cover->Create(area))
             covers.push_back(std::move(cover));
     }

@@ -1,7 +1,7 @@
 // The black cover of a monitor beside the primary one: a borderless topmost
 // popup without a task bar entry and without a title (the saver window's
-// title stays the only one of the program), whose mouse input goes to a
-// CoverForm.
+// title stays the only one of the program), whose mouse input goes to its
+// CoverForm; the form's end of the program ends the saver's process.
 #pragma once
 
 #include <windows.h>
@@ -9,17 +9,17 @@
 #include <memory>
 #include <vector>
 
+#include "app/win32/window_host.h"
 #include "platform/cover_host.h"
 #include "platform/monitors.h"
 #include "saver/cover_form.h"
 
 namespace vantrel::win32 {
 
-class CoverWindow final {
+class CoverWindow final : public CoverHost {
 public:
-    // end is what the cover's input ends; testRun as for the saver window.
-    CoverWindow(CoverHost& end, bool testRun);
-    ~CoverWindow();
+    // testRun as for the saver window.
+    explicit CoverWindow(bool testRun);
     CoverWindow(const CoverWindow&) = delete;
     CoverWindow& operator=(const CoverWindow&) = delete;
 
@@ -27,13 +27,15 @@ public:
     bool Create(const CoverArea& area);
     HWND Handle() const { return m_window; }
 
+    void EndProgram() override;
+
 private:
     template<typename Host>
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     CoverForm m_form;
-    HWND m_window = nullptr;
+    HostWindow m_window; // last: it goes before the form it talks to
 };
 
 // A cover for every monitor of the list that the primary's does not contain,

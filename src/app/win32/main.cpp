@@ -14,14 +14,13 @@
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
 #include "app/win32/settings_window.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_monitors.h"
 #include "saver/screen_form.h"
 
 namespace {
 
 using namespace vantrel;
-
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 class WindowsStartHost final : public StartHost {
 public:
@@ -32,7 +31,7 @@ public:
 
     bool HasWindow() const { return m_screenWindow != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
 
-    bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, Wide(title)) != nullptr; }
+    bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, win32::Wide(title)) != nullptr; }
 
     void StartPreview(const Text& argumentText) override
     {
@@ -85,8 +84,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     static MainModule module;
     static WindowsStartHost host { module };
-    const auto* commandLine = reinterpret_cast<const char16_t*>(GetCommandLineW());
-    Main(ArgumentTextFromCommandLine(commandLine), host);
+    Main(ArgumentTextFromCommandLine(win32::FromWide(GetCommandLineW())), host);
     if (!host.HasWindow())
         return 0;
 

@@ -3,38 +3,19 @@
 #include <algorithm>
 
 #include "app/preview_form.h"
-#include "app/win32/window_host.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/screen_metrics.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
 
 namespace {
 
-constexpr wchar_t WindowClassName[] = L"VantrelPreviewForm";
-
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-
-bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
-}
-
-double TwipsPerPixelAt(int dotsPerInch) { return 1440.0 / (dotsPerInch > 0 ? dotsPerInch : 96); }
+constexpr HostClass PreviewClass { .Name = L"VantrelPreviewForm" };
 
 }
 
 HWND WindowFromHostNumber(std::int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
-
-PreviewWindow::~PreviewWindow()
-{
-    if (m_window) {
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        DestroyWindow(m_window);
-    }
-}
 
 bool PreviewWindow::HostExists(std::int32_t host) { return IsWindow(WindowFromHostNumber(host)) != FALSE; }
 
@@ -49,22 +30,14 @@ bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
 
 TwipsPerPixel PreviewWindow::ScreenTwipsPerPixel()
 {
-    WindowDc screen { nullptr };
-    if (!screen.Get())
-        return {};
-    return { TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSX)),
-        TwipsPerPixelAt(GetDeviceCaps(screen.Get(), LOGPIXELSY)) };
+    const ScreenTwips screen = ReadScreenTwips();
+    return { screen.TwipsPerPixelX, screen.TwipsPerPixelY };
 }
 
 bool PreviewWindow::Load()
 {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &RouteToHost<PreviewWindow>))
-        return false;
     // Borderless and hidden; a tool window stays out of the task bar.
-    return CreateWindowExW(WS_EX_TOOLWINDOW, WindowClassName, Wide(PreviewFormTitle), WS_POPUP, 0, 0, 0, 0,
-               nullptr, nullptr, instance, this)
-        != nullptr;
+    return CreateHostWindow(*this, PreviewClass, { .ExStyle = WS_EX_TOOLWINDOW, .Title = Wide(PreviewFormTitle) });
 }
 
 void PreviewWindow::SetBackColour(Rgb colour)
@@ -150,14 +123,9 @@ void PreviewWindow::PaintInto(HDC dc, const RECT& area) const
 LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        OnPaint();
-        return 0;
     case WM_PRINTCLIENT:
         OnPrintClient(reinterpret_cast<HDC>(wParam));
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
     case WM_DESTROY:
         OnDestroy();
         return 0;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "app/win32/window_host.h"
 #include "platform/preview_host.h"
 #include "platform/win32/dib_picture_box.h"
 
@@ -24,7 +25,6 @@ HWND WindowFromHostNumber(std::int32_t number);
 class PreviewWindow final : public PreviewHost {
 public:
     PreviewWindow() = default;
-    ~PreviewWindow() override;
     PreviewWindow(const PreviewWindow&) = delete;
     PreviewWindow& operator=(const PreviewWindow&) = delete;
 
@@ -59,10 +59,12 @@ private:
     void OnDestroy();
 
     PreviewForm* m_form = nullptr;
-    HWND m_window = nullptr;
     Rgb m_backColour;
     DibPictureBox m_imgPrev;
     RECT m_imgPrevArea {}; // the image control, in client pixels
+
+    // Last, so that the window goes before everything it shows.
+    HostWindow m_window;
 };
 
 }

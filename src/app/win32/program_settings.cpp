@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/win32/known_folders.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/image_list.h"
@@ -18,23 +20,28 @@ Text ProgramFolder()
         if (length == 0)
             return {};
         if (length < buffer.size())
-            return ParentPath(TextView(reinterpret_cast<const char16_t*>(buffer.data()), length));
+            return ParentPath(FromWide(buffer.data(), length));
         buffer.resize(buffer.size() * 2);
     }
+}
+
+SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec)
+{
+    return { files, codec, ProgramFolder(), RoamingAppDataFolder() };
 }
 
 void LoadProgramSettings(MainModule& module)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    LoadSettings(module, { files, codec, ProgramFolder() });
+    LoadSettings(module, ProgramSettingsPlatform(files, codec));
 }
 
 bool SaveProgramSettings(const SettingsValues& values)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    return WriteSettings({ files, codec, ProgramFolder() }, values);
+    return WriteSettings(ProgramSettingsPlatform(files, codec), values).Saved;
 }
 
 }

@@ -1,5 +1,6 @@
-// The settings file of the running program: "Vantrel.ini" in the folder that
-// holds the program file.
+// The settings files of the running program: "Vantrel.ini" in the folder
+// that holds the program file, and the per-user file in the user's roaming
+// application-data folder (see settings_location.h for which is in use).
 #pragma once
 
 #include "core/main_module.h"
@@ -11,11 +12,16 @@ namespace vantrel::win32 {
 // ("C:" for a drive root).
 Text ProgramFolder();
 
-// LoadSettings on the real files, with the settings file beside the program.
+// The settings routines' platform on these files and this codec: the
+// program's folder and the user's roaming application-data folder.
+SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec);
+
+// LoadSettings on the real files, from the settings file in use.
 void LoadProgramSettings(MainModule& module);
 
-// Writes the settings dialog's eight keys into the settings file beside the
-// program in one replacement; false when the file was left as it was.
+// Writes the settings dialog's eight keys into the settings file in use in
+// one replacement (or into the per-user file, see WriteSettings); false when
+// the files were left as they were.
 bool SaveProgramSettings(const SettingsValues& values);
 
 }

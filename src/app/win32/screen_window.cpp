@@ -6,14 +6,18 @@
 
 #include "app/resource_ids.h"
 #include "app/win32/saver_end.h"
-#include "app/win32/window_host.h"
+#include "platform/win32/screen_metrics.h"
+#include "platform/win32/wide_text.h"
 #include "saver/screen_form.h"
 
 namespace vantrel::win32 {
 
 namespace {
 
-constexpr wchar_t WindowClassName[] = L"VantrelScreenForm";
+// A context of the window's own: each frame's repaint reuses it instead of
+// setting up a fresh one (under Wine that set-up rereads the X resource
+// files twice per paint).
+constexpr HostClass ScreenClass { .Name = L"VantrelScreenForm", .Style = CS_OWNDC, .Icon = VANTREL_ICON };
 constexpr UINT Timer1IntervalMs = 1;
 constexpr UINT Timer2IntervalMs = 1000;
 
@@ -21,21 +25,6 @@ Rgb SystemWindowColour()
 {
     const COLORREF colour = GetSysColor(COLOR_WINDOW);
     return MakeRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-
-bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.lpfnWndProc = windowProc;
-    // A context of the window's own: each frame's repaint reuses it instead
-    // of setting up a fresh one (under Wine that set-up rereads the X
-    // resource files twice per paint).
-    windowClass.style = CS_OWNDC;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
 }
 
 }
@@ -48,25 +37,11 @@ ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
     SetSharedBackdrop(true);
 }
 
-ScreenWindow::~ScreenWindow()
-{
-    if (m_window) {
-        KillTimer(m_window, Timer1Id);
-        KillTimer(m_window, Timer2Id);
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        DestroyWindow(m_window);
-    }
-}
-
 bool ScreenWindow::Create(ScreenForm& form)
 {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &RouteToHost<ScreenWindow>))
-        return false;
     m_form = &form;
     // A tool window keeps the saver out of the task bar.
-    if (!CreateWindowExW(WS_EX_TOOLWINDOW, WindowClassName, Wide(ScreenFormTitle), WS_POPUP, 0, 0, 0, 0, nullptr,
-            nullptr, instance, this))
+    if (!CreateHostWindow(*this, ScreenClass, { .ExStyle = WS_EX_TOOLWINDOW, .Title = Wide(ScreenFormTitle) }))
         return false;
     m_display.SetHost(m_window);
     m_display.GatherChanges();
@@ -80,15 +55,7 @@ bool ScreenWindow::Create(ScreenForm& form)
 
 ScreenTwips ScreenWindow::Screen()
 {
-    if (m_screenOverride)
-        return *m_screenOverride;
-    WindowDc screen { nullptr };
-    const int dpiX = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
-    const int dpiY = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
-    const double twipsPerPixelX = 1440.0 / (dpiX > 0 ? dpiX : 96);
-    const double twipsPerPixelY = 1440.0 / (dpiY > 0 ? dpiY : 96);
-    return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
-        twipsPerPixelX, twipsPerPixelY };
+    return m_screenOverride ? *m_screenOverride : ReadScreenTwips();
 }
 
 void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
@@ -103,37 +70,29 @@ void ScreenWindow::MoveTo(std::int32_t left, std::int32_t top)
 
 void ScreenWindow::SetBackColour(Rgb colour) { m_backColour = colour; }
 
-void ScreenWindow::PumpEvents()
+void ScreenWindow::RunWaitingEventsButFrameTick()
 {
-    // Everything waiting is dispatched except the frame timer's own tick: it
-    // stays due and starts the next frame once this one is done, instead of
-    // being lost inside this frame. A frame tick at the head of the timer
-    // ticks is taken out so that the ones behind it (a slideshow tick) can
-    // run, and is put back as the frame timer's tick at the end.
+    // Timer ticks come after every other message. A frame tick at the head
+    // of them is held so that the ones behind it (a slideshow tick) can run,
+    // and is sent again at the end.
     MSG message;
-    bool frameTickTaken = false;
+    bool frameTickHeld = false;
     for (;;) {
         bool found = PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE)
             || PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE);
         if (!found && PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
-            if (IsFrameTick(message) && frameTickTaken)
+            if (IsFrameTick(message) && frameTickHeld)
                 break; // the frame timer again: no other tick is waiting before it
             found = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
             if (found && IsFrameTick(message)) {
-                frameTickTaken = true;
+                frameTickHeld = true;
                 continue;
             }
         }
-        if (!found)
+        if (!found || !DispatchPumpedMessage(message))
             break;
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
     }
-    if (frameTickTaken)
+    if (frameTickHeld)
         PostMessageW(m_window, WM_TIMER, Timer1Id, 0);
 }
 
@@ -162,7 +121,7 @@ LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     ++m_dispatchDepth;
     const LRESULT result = OnMessage(message, wParam, lParam);
     // What the outermost handler drew reaches the screen in one transfer; a
-    // handler nested in a frame's event pump leaves that to the frame.
+    // handler inside a frame's event pump leaves that to the frame.
     if (--m_dispatchDepth == 0)
         Present();
     return result;
@@ -171,11 +130,6 @@ LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT ScreenWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
     case WM_TIMER:
         OnTimer(wParam);
         return 0;

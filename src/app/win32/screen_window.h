@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "app/win32/window_host.h"
 #include "platform/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
@@ -27,7 +28,6 @@ public:
     // screenOverride replaces the measured screen (used to measure frame cost
     // on sizes other than the real screen's).
     explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt);
-    ~ScreenWindow() override;
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
@@ -52,7 +52,7 @@ public:
     PictureBox& PicMas() override { return m_picMas; }
     PictureBox& PicMaskBall() override { return m_picMaskBall; }
     RandomSource& Random() override { return m_random; }
-    void PumpEvents() override;
+    void RunWaitingEventsButFrameTick() override;
     void ShowNormal() override;
     void MakeTopmost() override;
     void EndProgram() override;
@@ -74,18 +74,20 @@ private:
 
     std::optional<ScreenTwips> m_screenOverride;
     ScreenForm* m_form = nullptr;
-    HWND m_window = nullptr;
     Rgb m_backColour;
     DibPictureBox m_display;
     DibPictureBox m_picB; // Display's backdrop itself
     DibPictureBox m_picD;
 
-    int m_dispatchDepth = 0; // handlers running, the event pump's nested ones included
+    int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included
 
     // The ball's hidden boxes and random numbers.
     DibPictureBox m_picMas;
     DibPictureBox m_picMaskBall;
     ClockRandom m_random;
+
+    // Last, so that the window goes before everything it shows.
+    HostWindow m_window;
 };
 
 }

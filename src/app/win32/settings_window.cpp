@@ -11,10 +11,11 @@
 #include "app/resource_ids.h"
 #include "app/start_mode.h"
 #include "app/win32/program_settings.h"
-#include "app/win32/window_host.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/com_apartment.h"
+#include "platform/win32/screen_metrics.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 
@@ -24,12 +25,9 @@ namespace {
 
 using C = DialogControl;
 
-constexpr wchar_t WindowClassName[] = L"VantrelSettingsForm";
+constexpr HostClass SettingsClass { .Name = L"VantrelSettingsForm", .Icon = VANTREL_ICON };
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = 0;
-
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-const wchar_t* Wide(const Text& text) { return Wide(text.c_str()); }
 
 std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
 
@@ -55,7 +53,7 @@ Text SystemErrorText(DWORD code)
         reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     Text text;
     if (length != 0 && buffer)
-        text.assign(reinterpret_cast<const char16_t*>(buffer), length);
+        text = FromWide(buffer, length);
     if (buffer)
         LocalFree(buffer);
     while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
@@ -69,42 +67,29 @@ struct FreeItemList {
 };
 using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
 
-bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VANTREL_ICON), IMAGE_ICON,
-        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VANTREL_ICON), IMAGE_ICON,
-        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return RegisterWindowClassOnce(instance, WindowClassName, windowClass);
-}
-
 }
 
 SettingsWindow::SettingsWindow() = default;
 
 SettingsWindow::~SettingsWindow()
 {
-    if (m_window) {
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        DestroyWindow(m_window);
-    }
+    // The owner goes after the window it owns, which would otherwise go
+    // with it while still attached.
+    m_window.Destroy();
     if (m_owner)
         DestroyWindow(m_owner);
 }
 
 bool SettingsWindow::Create(SettingsForm& form)
 {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance, &RouteToHost<SettingsWindow>))
-        return false;
     m_form = &form;
     // An owned window stays out of the task bar; its owner is never shown.
-    m_owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-    if (!CreateWindowExW(WindowExStyle, WindowClassName, Wide(SettingsFormTitle), WindowStyle, CW_USEDEFAULT,
-            CW_USEDEFAULT, PicCWidth, PicCHeight, m_owner, nullptr, instance, this))
+    m_owner = CreateWindowExW(
+        0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!CreateHostWindow(*this, SettingsClass,
+            { .ExStyle = WindowExStyle, .Title = Wide(SettingsFormTitle), .Style = WindowStyle,
+                .Left = CW_USEDEFAULT, .Top = CW_USEDEFAULT, .Width = PicCWidth, .Height = PicCHeight,
+                .Owner = m_owner }))
         return false;
     // The window's own icon in its title bar and in the task switcher.
     for (const WPARAM size : { ICON_BIG, ICON_SMALL })
@@ -136,7 +121,7 @@ bool SettingsWindow::CreateControls()
         m_captions[At(layout.Id)] = layout.Caption;
         if (layout.Kind != ControlKind::PictureBox)
             continue;
-        auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window : nullptr);
+        auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window.Get() : nullptr);
         const POINT origin = InnerOrigin(layout.Container);
         const std::int32_t border = BorderOf(layout.Id);
         box->SetBackColour(layout.BackColour);
@@ -178,16 +163,7 @@ void SettingsWindow::RunModal()
     }
 }
 
-ScreenTwips SettingsWindow::Screen()
-{
-    WindowDc screen { nullptr };
-    const int dpiX = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
-    const int dpiY = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
-    const double twipsPerPixelX = 1440.0 / (dpiX > 0 ? dpiX : 96);
-    const double twipsPerPixelY = 1440.0 / (dpiY > 0 ? dpiY : 96);
-    return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
-        twipsPerPixelX, twipsPerPixelY };
-}
+ScreenTwips SettingsWindow::Screen() { return ReadScreenTwips(); }
 
 void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
 {
@@ -339,7 +315,7 @@ std::optional<Text> SettingsWindow::ListSelectedText()
         = SendMessageW(m_list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(text.data()));
     if (copied == LB_ERR)
         return std::nullopt;
-    return Text(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(copied));
+    return FromWide(text.data(), static_cast<std::size_t>(copied));
 }
 
 std::optional<Text> SettingsWindow::BrowseForFolder(const Text& instruction)
@@ -362,7 +338,7 @@ std::optional<Text> SettingsWindow::BrowseForFolder(const Text& instruction)
     if (!SHGetPathFromIDListW(chosen.get(), path.data()))
         return std::nullopt;
     path.back() = L'\0';
-    const Text text(reinterpret_cast<const char16_t*>(path.data()));
+    const Text text = FromWide(path.data());
     if (text.empty())
         return std::nullopt;
     return text;
@@ -398,14 +374,9 @@ Text SettingsWindow::LastFailureDescription()
 void SettingsWindow::PumpEvents()
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        if (!DispatchPumpedMessage(message))
             return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
 }
 
 void SettingsWindow::Unload()
@@ -419,11 +390,6 @@ void SettingsWindow::EndProgram() { ExitProcess(0); }
 LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -774,7 +740,7 @@ void ShowSettingsFormModal(MainModule& module)
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings { files, codec, ProgramFolder() };
+    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
     SettingsWindow window;
     SettingsForm form(module, window, files, settings);
     if (!window.Create(form))

@@ -13,6 +13,7 @@
 #include "platform/win32/dpi_context.h"
 #include "core/main_module.h"
 #include "dialog/settings_layout.h"
+#include "app/win32/window_host.h"
 #include "platform/settings_host.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dib_picture_box.h"
@@ -108,7 +109,6 @@ private:
     SettingsForm* m_form = nullptr;
     ThreadDpiUnaware m_dpiUnaware;
     HWND m_owner = nullptr;
-    HWND m_window = nullptr;
     HWND m_list = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;
@@ -136,6 +136,9 @@ private:
     // The control that got a press and gets its release.
     DialogControl m_pressed = DialogControl::Count;
     bool m_pressedIsButton = false;
+
+    // Last, so that the window goes before everything it shows.
+    HostWindow m_window;
 };
 
 // Shows SettingsForm modally over the settings and the image list of the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
 
@@ -17,7 +18,7 @@ struct ListedFace {
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM context)
 {
     auto& faces = *reinterpret_cast<std::vector<ListedFace>*>(context);
-    const Text name(reinterpret_cast<const char16_t*>(font->lfFaceName));
+    const Text name = FromWide(font->lfFaceName);
     // Faces starting with "@" are the vertical forms of another face.
     if (!name.empty() && name[0] != u'@')
         faces.push_back({ name, (font->lfPitchAndFamily & 0x3) == VARIABLE_PITCH });
@@ -43,9 +44,7 @@ Text ChooseDialogFace(const Text& wanted)
     const std::vector<ListedFace> faces = ShiftJisFaces();
     const auto present = [&](const Text& name) {
         for (const ListedFace& face : faces)
-            if (CompareStringOrdinal(reinterpret_cast<const wchar_t*>(face.Name.c_str()), -1,
-                    reinterpret_cast<const wchar_t*>(name.c_str()), -1, TRUE)
-                == CSTR_EQUAL)
+            if (CompareStringOrdinal(Wide(face.Name), -1, Wide(name), -1, TRUE) == CSTR_EQUAL)
                 return true;
         return false;
     };

@@ -5,6 +5,7 @@
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/upright_picture.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 
 namespace vantrel::win32 {
@@ -19,7 +20,7 @@ bool PictureAhead::FileStamp::SameAs(const FileStamp& other) const
 PictureAhead::FileStamp PictureAhead::StampOf(const Text& path)
 {
     FileStamp stamp;
-    HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), FILE_READ_ATTRIBUTES,
+    HANDLE file = CreateFileW(Wide(path), FILE_READ_ATTRIBUTES,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return stamp;

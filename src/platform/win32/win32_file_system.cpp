@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/win32/wide_text.h"
+
 namespace vantrel::win32 {
 
 namespace {
-
-const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
-Text FromWide(const wchar_t* text) { return Text(reinterpret_cast<const char16_t*>(text)); }
 
 // A file handle from CreateFileW; CloseHandle on release.
 class FileHandle {
@@ -76,6 +74,31 @@ private:
     bool m_done = false;
 };
 
+// The errors that mean the user may not write here: no access to the file
+// or to its folder (on this machine or on a share), a read-only file, a
+// write-protected medium. A file that another program holds open (a sharing
+// or lock violation) is not among them: that passes, and the same file can
+// be saved once it is closed, so the save does not move elsewhere for it.
+bool MeansNoRight(DWORD error)
+{
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_NETWORK_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_FILE_READ_ONLY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A write that ended with this error, which stays the thread's last error.
+FileWrite Failure(DWORD error)
+{
+    SetLastError(error);
+    return MeansNoRight(error) ? FileWrite::Denied : FileWrite::Failed;
+}
+
 bool WriteAll(HANDLE file, std::string_view content)
 {
     while (!content.empty()) {
@@ -97,13 +120,16 @@ DWORD KeptAttributes(DWORD attributes)
 }
 
 // The file at path, which exists, given exactly this content where it is.
-bool OverwriteInPlace(const Text& path, std::string_view content)
+FileWrite OverwriteInPlace(const Text& path, std::string_view content)
 {
     FileHandle file(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file)
-        return false;
-    const bool written = WriteAll(file.Get(), content) && SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
-    return file.Close() && written;
+        return Failure(GetLastError());
+    if (!WriteAll(file.Get(), content) || !SetEndOfFile(file.Get()) || !FlushFileBuffers(file.Get()))
+        return Failure(GetLastError());
+    if (!file.Close())
+        return Failure(GetLastError());
+    return FileWrite::Written;
 }
 
 // A new file beside path, named after it; its handle is open for writing.
@@ -113,7 +139,7 @@ FileHandle CreateTemporaryBeside(const Text& path, Text& temporary)
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         wchar_t suffix[40];
         wsprintfW(suffix, L".%lx-%u.tmp", static_cast<unsigned long>(process), attempt);
-        temporary = path + reinterpret_cast<const char16_t*>(suffix);
+        temporary = path + FromWide(suffix);
         FileHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file || GetLastError() != ERROR_FILE_EXISTS)
             return file;
@@ -160,12 +186,18 @@ FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
     }
 }
 
-bool Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view content)
+FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view content)
 {
     const DWORD existing = GetFileAttributesW(Wide(path));
     const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-    if (exists && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return false;
+    // Both are told as the system tells a write to them; a folder in the
+    // file's place is no lack of rights, though.
+    if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FileWrite::Failed;
+    }
+    if (exists && (existing & FILE_ATTRIBUTE_READONLY))
+        return Failure(ERROR_ACCESS_DENIED);
 
     Text temporary;
     FileHandle file = CreateTemporaryBeside(path, temporary);
@@ -173,35 +205,52 @@ bool Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view conten
         // A folder the user may not write to can still hold a file the user
         // may write: that one is written where it is, as the platform's own
         // profile writer does.
-        return exists && OverwriteInPlace(path, content);
+        if (!exists)
+            return Failure(GetLastError());
+        return OverwriteInPlace(path, content);
     }
-    const bool written = WriteAll(file.Get(), content) && FlushFileBuffers(file.Get());
-    const bool closed = file.Close();
-    if (!written || !closed) {
+    if (!WriteAll(file.Get(), content) || !FlushFileBuffers(file.Get()) || !file.Close()) {
+        const DWORD error = GetLastError();
+        file.Close();
         DeleteFileW(Wide(temporary));
-        return false;
+        return Failure(error);
     }
 
     if (!exists) {
         if (MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
+            return FileWrite::Written;
+        const DWORD error = GetLastError();
         DeleteFileW(Wide(temporary));
-        return false;
+        return Failure(error);
     }
 
     // The new file takes the old one's attributes first (ReplaceFileW keeps
     // them too on Windows, but not every implementation does).
     SetFileAttributesW(Wide(temporary), KeptAttributes(existing));
     if (ReplaceFileW(Wide(path), Wide(temporary), nullptr, 0, nullptr, nullptr))
-        return true;
+        return FileWrite::Written;
     if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
         // The old file is gone and the new one still has its temporary name.
-        return MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+        if (MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return FileWrite::Written;
+        return Failure(GetLastError());
     }
     // The old file is as it was (its rights could not be carried over, or it
     // may not be removed): it is written where it is.
     DeleteFileW(Wide(temporary));
     return OverwriteInPlace(path, content);
+}
+
+bool Win32FileSystem::CreateFolder(const Text& path)
+{
+    if (CreateDirectoryW(Wide(path), nullptr))
+        return true;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(Wide(path));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return true;
+    SetLastError(error);
+    return false;
 }
 
 }

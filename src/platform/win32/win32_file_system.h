@@ -13,8 +13,12 @@ public:
     // A read-only file counts as one that cannot be replaced. An existing
     // file is replaced with ReplaceFileW, which keeps its attributes and
     // access rights; when no new file can be made beside it, or its rights
-    // cannot be carried over to one, it is overwritten in place.
-    bool ReplaceWholeFile(const Text& path, std::string_view content) override;
+    // cannot be carried over to one, it is overwritten in place. Denied
+    // for a read-only file and for the errors that mean the user may not
+    // write there (see win32_file_system.cpp); the thread's last error is
+    // the one that ended the write.
+    FileWrite ReplaceWholeFile(const Text& path, std::string_view content) override;
+    bool CreateFolder(const Text& path) override;
 };
 
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/wide_text.h"
+
 namespace vantrel::win32 {
 
 namespace {
@@ -15,7 +17,7 @@ bool Win32TextCodec::Encode(TextView text, std::string& out) const
     out.clear();
     if (text.empty())
         return true;
-    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    const wchar_t* wide = Wide(text.data());
     const int length = static_cast<int>(text.size());
     BOOL usedDefault = FALSE;
     const int size
@@ -40,7 +42,7 @@ bool Win32TextCodec::Decode(std::string_view bytes, Text& out) const
         return false;
     out.resize(static_cast<std::size_t>(size));
     return MultiByteToWideChar(CodePage932, MB_ERR_INVALID_CHARS, bytes.data(), length,
-               reinterpret_cast<wchar_t*>(out.data()), size)
+               WideBuffer(out), size)
         == size;
 }
 

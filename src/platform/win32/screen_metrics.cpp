@@ -1,0 +1,32 @@
+#include "platform/win32/screen_metrics.h"
+
+#include <windows.h>
+
+#include "platform/win32/gdi.h"
+
+namespace vantrel::win32 {
+
+namespace {
+
+constexpr int DefaultDotsPerInch = 96;
+constexpr double TwipsPerInch = 1440;
+
+double TwipsPerPixelAt(int dotsPerInch)
+{
+    return TwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : DefaultDotsPerInch);
+}
+
+}
+
+ScreenTwips ReadScreenTwips()
+{
+    const WindowDc screen { nullptr };
+    const int dpiX = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : DefaultDotsPerInch;
+    const int dpiY = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : DefaultDotsPerInch;
+    const double twipsPerPixelX = TwipsPerPixelAt(dpiX);
+    const double twipsPerPixelY = TwipsPerPixelAt(dpiY);
+    return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
+        twipsPerPixelX, twipsPerPixelY };
+}
+
+}

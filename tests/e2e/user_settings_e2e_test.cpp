@@ -1,0 +1,160 @@
+// The real Vantrel.scr where the user may not write beside the program: OK
+// in the dialog saves into the per-user file (starting from the file beside
+// the program, which stays as it was), and the saver and the dialog then
+// read what was saved; in a program folder the user may write to, no
+// per-user file is made.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dialog_driver.h"
+#include "folder_browser_driver.h"
+#include "settings_files_driver.h"
+
+namespace vantrel::e2e {
+namespace {
+
+constexpr std::uint32_t Red = 0xE02020;
+const POINT OkButton = OnPicC(324 + 47, 340 + 10);
+const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
+const POINT SampleBox = OnPic1(18, 222);
+
+std::string Key(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
+std::string KindKey(int kind, const std::string& value)
+{
+    return std::string(KindKeyPrefix) + static_cast<char>('0' + kind) + "=" + value + "\r\n";
+}
+
+// The eight keys of a folder of pictures of every kind, fitted, every 30
+// seconds, with or without the sample, amid lines of the user's own.
+std::string SettingsWithLinesOfItsOwn(const std::string& folder, const char* sample)
+{
+    return "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n" + Key(FolderKey, folder)
+        + KindKey(0, " 1") + KindKey(1, " 1") + KindKey(2, " 1") + KindKey(3, " 1") + Key(SizeKey, " 1")
+        + Key(IntervalKey, " 30") + Key(SampleKey, sample) + "[Tail]\r\nz=9\r\n";
+}
+
+void ClickOn(HWND window, POINT client)
+{
+    const POINT p = OnScreen(window, client.x, client.y);
+    Press(p.x, p.y);
+    Sleep(60);
+    Release(p.x, p.y);
+}
+
+// The names in the folder with their sizes.
+std::vector<std::wstring> Listing(const std::wstring& folder)
+{
+    std::vector<std::wstring> entries;
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return entries;
+    do {
+        entries.push_back(std::wstring(data.cFileName) + L" " + std::to_wstring(data.nFileSizeLow));
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return entries;
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class UserSettings : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { PrepareWineForDialogs(); }
+    void SetUp() override
+    {
+        MoveMouse(5, 5);
+        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
+        ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
+        ASSERT_FALSE(UserSettingsFile().empty()) << "the shell names a roaming application-data folder";
+        std::wstring data = UserSettingsFolder();
+        data.erase(data.find_last_of(L'\\'));
+        std::printf("per-user file in %s\n", UnixPath(data).value_or("?").c_str());
+    }
+
+    const NoUserSettings m_noUserSettings;
+};
+
+TEST_F(UserSettings, OkWhereTheProgramFolderMayNotBeWrittenSavesForTheUserAndTheSaverShowsIt)
+{
+    // A folder of one red picture, with the sample on beside the program:
+    // only the per-user file, with the sample off, shows the picture.
+    SaverFolder pictureHolder;
+    const std::wstring pictures = pictureHolder.File(L"pictures");
+    ASSERT_TRUE(CreateDirectoryW(pictures.c_str(), nullptr));
+    WriteTwoColourBmp(pictures + L"\\red.bmp", 64, 48, Red, Red);
+    const std::string folder = test::Narrow(pictures);
+    DialogSettings settings;
+    settings.RawFile = SettingsWithLinesOfItsOwn(folder, " 1");
+
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const std::vector<std::wstring> before = Listing(dialog.folder.Path());
+    const ImmutablePath immutableFile(dialog.ini);
+    const ImmutablePath immutableFolder(dialog.folder.Path());
+    if (!immutableFile.Set() || !immutableFolder.Set()) {
+        ClickOn(dialog.window, CancelButton);
+        GTEST_SKIP() << "chattr +i did not make the program's folder and its Vantrel.ini refuse writing here "
+                        "(a filesystem without the immutable attribute?)";
+    }
+
+    ClickOn(dialog.window, SampleBox);
+    Sleep(200);
+    ClickOn(dialog.window, OkButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000)) << "OK saves and ends the program, with no message";
+
+    EXPECT_EQ(ReadBytes(UserSettingsFile()), SettingsWithLinesOfItsOwn(folder, " 0"))
+        << "the per-user file: the file beside the program with the saved keys";
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file beside the program, byte for byte";
+    EXPECT_EQ(Listing(dialog.folder.Path()), before) << "nothing new beside the program";
+
+    // The saver reads the per-user file: the red picture, fitted to the
+    // screen, under the cube and the ball.
+    SaverProcess saver(dialog.folder.Program(), L"/s");
+    ASSERT_TRUE(saver.Started());
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(1000);
+    const ScreenPixels shot = CaptureScreen();
+    std::size_t red = 0;
+    for (const std::uint32_t pixel : shot.Pixels)
+        red += pixel == Red;
+    EXPECT_GT(red, shot.Pixels.size() * 3 / 4) << "of " << shot.Pixels.size() << " pixels, " << red << " red";
+    if (const char* pause = std::getenv("VANTREL_USER_SETTINGS_SCREENSHOT_PAUSE_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(pause)));
+    Click(5, 5);
+    EXPECT_TRUE(saver.WaitForExit(5000));
+
+    // The dialog reads the per-user file too, and OK writes it again: with
+    // the sample still off (the file beside the program has it on).
+    SaverProcess again(dialog.folder.Program(), L"/c");
+    ASSERT_TRUE(again.Started());
+    const HWND window = WaitForWindow(DialogTitle, StartTimeoutMs);
+    ASSERT_NE(window, nullptr);
+    Sleep(600);
+    ClickOn(window, OkButton);
+    ASSERT_TRUE(again.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(UserSettingsFile()), SettingsWithLinesOfItsOwn(folder, " 0"));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+}
+
+TEST_F(UserSettings, OkInAWritableProgramFolderMakesNoPerUserFile)
+{
+    DialogSettings settings;
+    settings.RawFile = SettingsWithLinesOfItsOwn("", " 1");
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    ClickOn(dialog.window, SampleBox);
+    Sleep(200);
+    ClickOn(dialog.window, OkButton);
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(dialog.ini), SettingsWithLinesOfItsOwn("", " 0"));
+    EXPECT_FALSE(Exists(UserSettingsFile()));
+    EXPECT_FALSE(Exists(UserSettingsFolder()));
+}
+
+}
+}
