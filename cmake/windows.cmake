@@ -5,7 +5,7 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/*.cpp)
 add_library(vantrel_win32 STATIC ${WIN32_SOURCES})
-target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleaut32 uuid shell32 comctl32)
+target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleaut32 uuid shell32 shcore comctl32)
 
 # The hosts of the forms and the wiring of the subsystems to the Windows
 # implementations; the entry point alone stays out, so tests and benchmarks
@@ -59,6 +59,9 @@ if(E2E_TEST_SOURCES)
         VANTREL_SAMPLE_DECODED="${SAMPLE_DECODED}")
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
+    # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots per inch.
+    add_test(NAME e2e_tests_192dpi
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=ScaledSaver.*)
 
     # The library search check: a library that marks its own loading, planted
     # beside a copy of the saver, and a program without the restriction.

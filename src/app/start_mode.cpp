@@ -50,7 +50,8 @@ void Main(const Text& argumentText, StartHost& host)
         return;
     }
 
-    Guarded([&] { host.LoadSettings(); });
+    // The dialog's load step lists the folder itself.
+    Guarded([&] { host.LoadSettings(mode == u'C' ? FolderScan::Skip : FolderScan::Scan); });
 
     if (mode == u'C') {
         Guarded([&] { host.ShowSettingsFormModal(); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/text.h"
+#include "settings/settings_file.h"
 
 namespace vantrel {
 
@@ -21,7 +22,8 @@ public:
     virtual ~StartHost() = default;
     virtual bool WindowExists(const char16_t* title) = 0;
     virtual void StartPreview(const Text& argumentText) = 0;
-    virtual void LoadSettings() = 0;
+    // The settings, and the image list unless scan says to skip it.
+    virtual void LoadSettings(FolderScan scan) = 0;
     virtual void ShowSettingsFormModal() = 0;
     virtual void HideCursor() = 0;
     virtual void LoadScreenForm(bool testRun) = 0;

@@ -73,6 +73,10 @@ void SettingsForm::BrowseFolder()
     m_scanCount = 0;
     {
         const ScanRun run(m_scanning);
+        // One look at the folder serves the three passes: each pattern is
+        // listed once and each file's attributes are asked once.
+        FolderSnapshot snapshot(m_files);
+        m_lastScanPumpMs = m_window.ClockMs();
         bool goOn = true;
         // The pass's attribute stays this scan's own: a handler run inside
         // the pump may start a scan of its own that sets AttributeFilter.
@@ -80,9 +84,13 @@ void SettingsForm::BrowseFolder()
             if (!goOn)
                 break;
             m_module.AttributeFilter = attribute;
-            for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind)
-                if (m_module.ImageKinds[kind] == 1)
-                    goOn = ScanFolder(path + ImageKindPatterns[kind], attribute);
+            for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind) {
+                // A kind switched on or off inside the pump counts from the
+                // next pattern on.
+                goOn = PumpWhenDue();
+                if (goOn && m_module.ImageKinds[kind] == 1)
+                    goOn = ScanFolder(snapshot, path + ImageKindPatterns[kind], attribute);
+            }
         }
     }
     // OK or cancel ran inside the scan: the dialog is gone.
@@ -99,13 +107,13 @@ void SettingsForm::BrowseFolder()
     m_window.SetMousePointer(MousePointer::Default);
 }
 
-bool SettingsForm::ScanFolder(const Text& pattern, std::int16_t attribute)
+bool SettingsForm::ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute)
 {
     const Text prefix = ParentPath(pattern) + u"\\";
-    PatternListing listing(m_files, pattern, attribute);
+    PatternListing listing(files, pattern, attribute);
     for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
         Text path = prefix + name;
-        const std::optional<std::uint32_t> attributes = m_files.Attributes(path);
+        const std::optional<std::uint32_t> attributes = files.Attributes(path);
         if (!attributes) {
             // The platform's own words for why the query failed (the file is
             // gone, its path too long, access denied), taken before anything
@@ -118,25 +126,37 @@ bool SettingsForm::ScanFolder(const Text& pattern, std::int16_t attribute)
             Guarded([&] { m_window.ShowMessage(reason); });
             return !m_unloaded;
         }
-        if (AttributeValue(*attributes) != attribute)
-            continue;
-        if (m_scanCount >= MaxImageCount) {
-            // A full list ends the whole pick's scan, with one message.
-            Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::Overflow)); });
-            return false;
+        if (AttributeValue(*attributes) == attribute) {
+            if (m_scanCount >= MaxImageCount) {
+                // A full list ends the whole pick's scan, with one message.
+                Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::Overflow)); });
+                return false;
+            }
+            const std::size_t entry = static_cast<std::size_t>(m_scanCount);
+            if (m_scanList.size() <= entry)
+                m_scanList.resize(entry + 1);
+            m_scanList[entry] = std::move(path);
+            ++m_scanCount;
+            Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
         }
-        const std::size_t entry = static_cast<std::size_t>(m_scanCount);
-        if (m_scanList.size() <= entry)
-            m_scanList.resize(entry + 1);
-        m_scanList[entry] = std::move(path);
-        ++m_scanCount;
-        Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
-        // The count is painted, and clicks meanwhile run their handlers.
-        Guarded([&] { m_window.PumpEvents(); });
-        if (m_unloaded)
+        // The count is painted, and clicks meanwhile run their handlers,
+        // also while the names listed match nothing.
+        if (!PumpWhenDue())
             return false;
     }
     return true;
+}
+
+bool SettingsForm::PumpWhenDue()
+{
+    double now = 0;
+    Guarded([&] { now = m_window.ClockMs(); });
+    if (now - m_lastScanPumpMs < ScanPumpIntervalMs)
+        return !m_unloaded;
+    Guarded([&] { m_window.PumpEvents(); });
+    // The handlers' own time does not count towards the next pump.
+    Guarded([&] { m_lastScanPumpMs = m_window.ClockMs(); });
+    return !m_unloaded;
 }
 
 void SettingsForm::Pic_kind_Click(std::int16_t index)

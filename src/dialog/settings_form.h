@@ -75,6 +75,11 @@ enum class ScrollStep : std::uint8_t { LineUp, LineDown, PageUp, PageDown };
 
 enum class ToggleState : std::uint8_t { Unset, On, Off };
 
+// How long the pick's scan runs between two event pumps at most, in
+// milliseconds: the count is painted and clicks are handled within a frame,
+// while the pumps (each a repaint of the count) take a small share of it.
+inline constexpr double ScanPumpIntervalMs = 12;
+
 class SettingsForm {
 public:
     // settings: where the confirmation writes the settings file.
@@ -114,10 +119,12 @@ public:
     // Procedures of the form.
     void TileTexture(PictureBox& box);
     // Appends the files matching pattern whose attribute value is exactly
-    // attribute to ScanList, showing the count and running the event pump
-    // after each. False when the pick's scan must end: the list is full, or
-    // the dialog was unloaded from inside the pump.
-    bool ScanFolder(const Text& pattern, std::int16_t attribute);
+    // attribute to ScanList, as files shows them, showing the count after
+    // each and running the event pump after every listed name once
+    // ScanPumpIntervalMs have passed since the last. False when the pick's
+    // scan must end: the list is full, or the dialog was unloaded from
+    // inside the pump.
+    bool ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute);
     // Stores Folder_Path and the settings in the settings file. False, with
     // a message shown and the file as it was, when the folder cannot be
     // stored faithfully or the file cannot be written.
@@ -145,6 +152,9 @@ private:
     // Pic_K at its design size and place, black with its bevel, and an
     // empty size text.
     void ShowEmptyPreview();
+    // The pick's scan runs the event pump when ScanPumpIntervalMs have
+    // passed since the last; false when the dialog was unloaded inside it.
+    bool PumpWhenDue();
 
     MainModule& m_module;
     SettingsHost& m_window;
@@ -160,6 +170,7 @@ private:
     std::vector<Text> m_scanList;
     std::int16_t m_scanCount = 0;
     bool m_scanning = false;
+    double m_lastScanPumpMs = 0; // on the window's clock
 };
 
 }

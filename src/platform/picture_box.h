@@ -37,7 +37,10 @@ public:
     // Restores the backdrop (or the back colour when there is none).
     virtual void Cls() = 0;
     virtual void SetForeColor(Rgb colour) = 0;
-    // A solid 1-pixel line in the fore colour between floating pixel points.
+    // The width in pixels of the lines drawn next; 1 until it is set.
+    virtual void SetDrawWidth(std::int32_t width) = 0;
+    // A solid line of the draw width in the fore colour between floating
+    // pixel points.
     virtual void Line(float x1, float y1, float x2, float y2) = 0;
 
     // Makes a copy of the source's current image this box's backdrop.

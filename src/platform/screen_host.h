@@ -21,6 +21,9 @@ public:
     virtual ~ScreenHost() = default;
 
     virtual ScreenTwips Screen() = 0;
+    // The primary monitor's dots per inch: 96 at a scale of 100 %, 192 at
+    // 200 %. The saver draws its cube and ball at that scale.
+    virtual std::int32_t PrimaryDotsPerInch() = 0;
     virtual void SetOuterSizePx(std::int32_t width, std::int32_t height) = 0;
     virtual void MoveTo(std::int32_t left, std::int32_t top) = 0;
     virtual void SetBackColour(Rgb colour) = 0;

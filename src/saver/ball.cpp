@@ -16,7 +16,17 @@ Rgb BallShade(std::int16_t red, std::int16_t green, std::int16_t blue, int step)
     return MakeRgb(add(red), add(green), add(blue));
 }
 
-void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, std::int16_t blue)
+BallMeasures BallMeasuresAt(double scale)
+{
+    BallMeasures ball;
+    ball.Scale = scale;
+    ball.Size = std::max(RoundToInt32(BallSize * scale), 1);
+    ball.Half = ball.Size / 2;
+    ball.Speed = static_cast<std::int16_t>(std::max(RoundToInt32(BallSpeed * scale), 1));
+    return ball;
+}
+
+void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, std::int16_t blue, double scale)
 {
     const std::int32_t hw = RoundToInt32(context.InnerWidth()) / 2;
     const std::int32_t hh = RoundToInt32(context.InnerHeight()) / 2;
@@ -40,9 +50,10 @@ void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, st
                 ours = brush;
             }
         }
-        const std::int32_t radius = hw - 2 * i;
+        const std::int32_t shift = RoundToInt32(i * scale);
+        const std::int32_t radius = hw - RoundToInt32(2 * i * scale);
         if (radius > 0)
-            context.Circle(hw - i, hh - i, radius);
+            context.Circle(hw - shift, hh - shift, radius);
     }
     if (oldPen)
         context.Select(oldPen);
@@ -71,15 +82,16 @@ void PaintBallMask(DrawingContext& context)
         context.Release(brush);
 }
 
-BallSteps DirectionFromDraw(int d)
+BallSteps DirectionFromDraw(int d, std::int16_t speed)
 {
-    static constexpr BallSteps directions[4] = {
-        { BallSpeed, BallSpeed },                                                   // right and down
-        { static_cast<std::int16_t>(-BallSpeed), static_cast<std::int16_t>(-BallSpeed) }, // left and up
-        { BallSpeed, static_cast<std::int16_t>(-BallSpeed) },                       // right and up
-        { static_cast<std::int16_t>(-BallSpeed), BallSpeed },                       // left and down
+    static constexpr int signs[4][2] = {
+        { 1, 1 },   // right and down
+        { -1, -1 }, // left and up
+        { 1, -1 },  // right and up
+        { -1, 1 },  // left and down
     };
-    return directions[std::clamp(d, 0, 3)];
+    const int* sign = signs[std::clamp(d, 0, 3)];
+    return { static_cast<std::int16_t>(sign[0] * speed), static_cast<std::int16_t>(sign[1] * speed) };
 }
 
 int DrawDirection(float r) { return static_cast<int>(std::floor(static_cast<double>(r) * 4)); }
@@ -94,15 +106,15 @@ std::int16_t DrawColourIndex(float r)
 namespace {
 
 // One axis of the motion step.
-bool StepAxis(std::int16_t& offset, std::int16_t& step, std::int32_t center)
+bool StepAxis(std::int16_t& offset, std::int16_t& step, std::int32_t center, std::int32_t half)
 {
     bool bounced = false;
     offset = static_cast<std::int16_t>(offset + step);
-    if (step > 0 && offset > center - BallHalf) {
+    if (step > 0 && offset > center - half) {
         step = static_cast<std::int16_t>(-std::abs(step));
         bounced = true;
     }
-    if (step <= 0 && offset < BallHalf - center) {
+    if (step <= 0 && offset < half - center) {
         step = static_cast<std::int16_t>(std::abs(step));
         bounced = true;
     }
@@ -111,16 +123,17 @@ bool StepAxis(std::int16_t& offset, std::int16_t& step, std::int32_t center)
 
 }
 
-bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY)
+bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY, std::int32_t half)
 {
-    const bool horizontal = StepAxis(motion.OffsetX, motion.StepX, centerX);
-    const bool vertical = StepAxis(motion.OffsetY, motion.StepY, centerY);
+    const bool horizontal = StepAxis(motion.OffsetX, motion.StepX, centerX, half);
+    const bool vertical = StepAxis(motion.OffsetY, motion.StepY, centerY, half);
     return horizontal || vertical;
 }
 
-BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY)
+BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY,
+    std::int32_t half)
 {
-    return { centerX - BallHalf + offsetX, centerY - BallHalf + offsetY };
+    return { centerX - half + offsetX, centerY - half + offsetY };
 }
 
 }

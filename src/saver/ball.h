@@ -16,6 +16,18 @@ inline constexpr std::int16_t BallSpeed = 3;    // pixels per frame on each axis
 inline constexpr int BallPaintSteps = 64;       // brushes per painting
 inline constexpr int BallShadeIncrement = 16;   // per component and step
 
+// The ball on a display of scale s, its dots per inch / 96: a square of
+// round(72 s) pixels, half of it (truncated) from the centre to the edge,
+// and round(3 s) pixels a frame on each axis. At s = 1 the sizes above.
+struct BallMeasures {
+    double Scale = 1;
+    std::int32_t Size = BallSize;
+    std::int32_t Half = BallHalf;
+    std::int16_t Speed = BallSpeed;
+    bool operator==(const BallMeasures&) const = default;
+};
+BallMeasures BallMeasuresAt(double scale);
+
 // The colour of painting step i: each component of the base colour plus
 // 16 i, a sum above 255 counting as 255.
 Rgb BallShade(std::int16_t red, std::int16_t green, std::int16_t blue, int step);
@@ -25,8 +37,11 @@ Rgb BallShade(std::int16_t red, std::int16_t green, std::int16_t blue, int step)
 // one of step i - 1 released once it is replaced), the disc of centre
 // (hw - i, hh - i) and radius hw - 2 i where that radius is above zero; at
 // the end the pen and brush it found are selected back and the last brush
-// is released. The image is not cleared first.
-void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, std::int16_t blue);
+// is released. The image is not cleared first. On a display of scale s the
+// discs keep their steps and colours and are scaled: centre
+// (hw - round(i s), hh - round(i s)), radius hw - round(2 i s), so that each
+// still lies inside the first and the ball looks as it does at s = 1.
+void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, std::int16_t blue, double scale = 1);
 
 // Paints the mask's black disc with the same disc call as step 0 of
 // PaintBall, so that every pixel PaintBall can set lies inside it. The
@@ -34,19 +49,20 @@ void PaintBall(DrawingContext& context, std::int16_t red, std::int16_t green, st
 void PaintBallMask(DrawingContext& context);
 
 // The direction drawn at load: d = floor(r x 4) gives (+3, +3), (-3, -3),
-// (+3, -3) or (-3, +3).
+// (+3, -3) or (-3, +3); at another speed the same signs.
 struct BallSteps {
     std::int16_t StepX = 0;
     std::int16_t StepY = 0;
     bool operator==(const BallSteps&) const = default;
 };
-BallSteps DirectionFromDraw(int d);
+BallSteps DirectionFromDraw(int d, std::int16_t speed = BallSpeed);
 int DrawDirection(float r);       // floor(r x 4)
 std::int16_t DrawColourIndex(float r); // floor(r x 10)
 
 // One motion step on both axes: the offsets move by their steps, and a step
 // turns back once the new offset has passed the edge on its side (both
-// comparisons strict). The offsets are not clamped. True when either axis
+// comparisons strict): right of centerX - half, left of half - centerX,
+// likewise vertically. The offsets are not clamped. True when either axis
 // turned: the frame counts as a bounce.
 struct BallMotion {
     std::int16_t OffsetX = 0;
@@ -55,13 +71,14 @@ struct BallMotion {
     std::int16_t StepY = 0;
     bool operator==(const BallMotion&) const = default;
 };
-bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY);
+bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY, std::int32_t half = BallHalf);
 
-// The top-left corner of the ball's 72 x 72 block on the screen.
+// The top-left corner of the ball's block (72 x 72 at s = 1) on the screen.
 struct BallCorner {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
 };
-BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY);
+BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY,
+    std::int32_t half = BallHalf);
 
 }

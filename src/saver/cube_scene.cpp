@@ -1,8 +1,14 @@
 #include "saver/cube_scene.h"
 
+#include <algorithm>
+
 #include "core/numeric.h"
 
 namespace vantrel {
+
+float CubeScaleAt(double scale) { return Single(CubeScale * scale); }
+
+std::int32_t EdgeWidthAt(double scale) { return std::max(RoundToInt32(scale), 1); }
 
 void InitCube(CubeScene& scene)
 {
@@ -39,12 +45,12 @@ Mat4 BuildViewMatrix(const std::array<std::int16_t, 3>& angles)
     return view;
 }
 
-ProjectedScene ProjectVertices(std::span<const Vec4> vertices, const Mat4& m)
+ProjectedScene ProjectVertices(std::span<const Vec4> vertices, const Mat4& m, float factor)
 {
     ProjectedScene scene;
     scene.Projected.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vec4 p = ScaleVec(CubeScale, TransformVec(m, vertices[i]));
+        const Vec4 p = ScaleVec(factor, TransformVec(m, vertices[i]));
         scene.Projected[i] = p;
         if (i == 0) {
             scene.DepthMin = RoundToInt32(p.y);
@@ -101,7 +107,7 @@ void DrawPass(const ProjectedScene& scene, std::span<const Edge> edges, const st
 void DrawScene(std::span<const Vec4> vertices, std::span<const Edge> edges, const Mat4& m,
     const ScenePlacement& placement, FrameCanvas& canvas)
 {
-    const ProjectedScene scene = ProjectVertices(vertices, m);
+    const ProjectedScene scene = ProjectVertices(vertices, m, placement.Factor);
     canvas.PumpEvents();
     canvas.Clear();
     // The grey of each edge is the same in both passes, so one plan serves both.

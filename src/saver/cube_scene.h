@@ -20,12 +20,16 @@ struct CubeScene {
     std::array<std::int16_t, 3> Angles {}; // about X, Y, Z in whole degrees, 0..359
 };
 
-// Where the scene's origin lands on the screen.
+constexpr float CubeScale = 70;
+
+// Where the scene's origin lands on the screen, and how many pixels a model
+// unit spans there.
 struct ScenePlacement {
     std::int32_t CenterX = 0;
     std::int32_t CenterY = 0;
     std::int16_t BallOffsetX = 0;
     std::int16_t BallOffsetY = 0;
+    float Factor = CubeScale;
 };
 
 // What a frame does to the world, in the order DrawScene calls it.
@@ -40,9 +44,14 @@ public:
     virtual void MoveBall() = 0;
 };
 
-constexpr float CubeScale = 70;
 constexpr double ViewPi = 3.1416; // the value of pi the view turns by, not the full constant
 constexpr int NearGreyThreshold = 200;
+
+// On a display of scale s (its dots per inch / 96): the projection factor
+// 70 s, a face 140 s pixels across, and edges round(s) pixels wide (at
+// least 1).
+float CubeScaleAt(double scale);
+std::int32_t EdgeWidthAt(double scale);
 
 void InitCube(CubeScene& scene);
 
@@ -58,7 +67,8 @@ struct ProjectedScene {
     std::int32_t DepthMax = 0;
 };
 
-ProjectedScene ProjectVertices(std::span<const Vec4> vertices, const Mat4& m);
+// Each vertex through the matrix, scaled by the projection factor.
+ProjectedScene ProjectVertices(std::span<const Vec4> vertices, const Mat4& m, float factor = CubeScale);
 
 // The depth grey of an edge, before any clamping to 255.
 std::int32_t EdgeGrey(const ProjectedScene& scene, const Edge& edge);

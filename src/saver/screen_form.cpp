@@ -1,5 +1,7 @@
 #include "saver/screen_form.h"
 
+#include <algorithm>
+
 #include "core/guard.h"
 #include "core/numeric.h"
 
@@ -15,6 +17,18 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen)
     return measures;
 }
 
+SceneScale SceneScaleAt(std::int32_t dotsPerInch)
+{
+    SceneScale scale;
+    constexpr std::int32_t Unscaled = 96;
+    constexpr std::int32_t Largest = 960; // 1000 %, twice what Windows offers
+    scale.Scale = dotsPerInch > 0 ? std::min(dotsPerInch, Largest) / static_cast<double>(Unscaled) : 1.0;
+    scale.CubeFactor = CubeScaleAt(scale.Scale);
+    scale.EdgeWidth = EdgeWidthAt(scale.Scale);
+    scale.Ball = BallMeasuresAt(scale.Scale);
+    return scale;
+}
+
 ScreenForm::ScreenForm(MainModule& module, ScreenHost& window, bool testRun)
     : m_module(module)
     , m_window(window)
@@ -26,7 +40,9 @@ void ScreenForm::Form_Load()
 {
     ScreenTwips screen;
     ScreenMeasures measures;
-    // The mask picture the form holds from its creation.
+    // The scale first: the ball's boxes and the mask picture the form holds
+    // from its creation are made at it.
+    Guarded([&] { m_scale = SceneScaleAt(m_window.PrimaryDotsPerInch()); });
     Guarded([&] { DrawBallMask(); });
     Guarded([&] { screen = m_window.Screen(); });
     Guarded([&] { measures = MeasureScreen(screen); });
@@ -38,10 +54,11 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_window.MoveTo(0, 0); });
     Guarded([&] { m_window.SetBackColour(Rgb {}); });
     Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+    Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
     Guarded([&] { m_window.PicB().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] {
         m_window.PicMas().SetBackColour(Rgb {});
-        m_window.PicMas().Resize(BallSize, BallSize);
+        m_window.PicMas().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
     });
     Guarded([&] {
         m_measures.CenterX = measures.CenterX;
@@ -56,7 +73,7 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_scene.ViewMatrix = MatIdentity(); });
     Guarded([&] {
         m_window.Random().Randomize();
-        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()));
+        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()), m_scale.Ball.Speed);
         m_ball.StepX = steps.StepX;
         m_ball.StepY = steps.StepY;
     });
@@ -89,7 +106,7 @@ void ScreenForm::ViewScene()
 {
     m_scene.ViewMatrix = BuildViewMatrix(m_scene.Angles);
     const ScenePlacement placement { m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
-        m_module.BallOffsetY };
+        m_module.BallOffsetY, m_scale.CubeFactor };
     DrawScene(m_scene.Vertices, m_scene.Edges, m_scene.ViewMatrix, placement, *this);
 }
 
@@ -181,17 +198,18 @@ void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
 // shows from the next frame's composite.
 void ScreenForm::CompositeBall()
 {
+    const BallMeasures& ball = m_scale.Ball;
     const BallCorner at = BallTopLeft(m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
-        m_module.BallOffsetY);
+        m_module.BallOffsetY, ball.Half);
     PictureBox& display = m_window.Display();
-    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
-    display.Blit(at.Left, at.Top, BallSize, BallSize, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
+    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
+    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
 }
 
 void ScreenForm::MoveBall()
 {
     BallMotion motion { m_module.BallOffsetX, m_module.BallOffsetY, m_ball.StepX, m_ball.StepY };
-    const bool bounced = StepBall(motion, m_measures.CenterX, m_measures.CenterY);
+    const bool bounced = StepBall(motion, m_measures.CenterX, m_measures.CenterY, m_scale.Ball.Half);
     m_module.BallOffsetX = motion.OffsetX;
     m_module.BallOffsetY = motion.OffsetY;
     m_ball.StepX = motion.StepX;
@@ -207,13 +225,13 @@ void ScreenForm::DrawBallMask()
 {
     PictureBox& mask = m_window.PicMaskBall();
     mask.SetBackColour(Rgb { 255, 255, 255 });
-    mask.Resize(BallSize, BallSize);
+    mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size);
     PaintBallMask(mask.Context());
 }
 
 void ScreenForm::PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue)
 {
-    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue);
+    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue, m_scale.Scale);
 }
 
 void ScreenForm::PaintBallFromTable()

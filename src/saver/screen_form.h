@@ -26,6 +26,21 @@ struct ScreenMeasures {
 // Pixel size from the screen's twips, and the centre, each rounded half to even.
 ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 
+// The cube and the ball at the primary monitor's scale s = its dots per
+// inch / 96, so that on a scaled display they look and move as they do at
+// 100 %: the projection factor 70 s, edges round(s) pixels wide, the ball
+// round(72 s) pixels across moving round(3 s) pixels a frame. A reading of
+// no dots per inch counts as 96, one above 960 as 960. At 96 every size is
+// the unscaled one.
+struct SceneScale {
+    double Scale = 1;
+    float CubeFactor = CubeScale;
+    std::int32_t EdgeWidth = 1;
+    BallMeasures Ball;
+    bool operator==(const SceneScale&) const = default;
+};
+SceneScale SceneScaleAt(std::int32_t dotsPerInch);
+
 // The ball's fields of the form; its offsets are the shared module's.
 struct BallFields {
     std::int16_t StepX = 0;           // +3 or -3 once loaded
@@ -58,6 +73,7 @@ public:
     const MouseState& Mouse() const { return m_mouse; }
     const SlideshowState& Slideshow() const { return m_slideshow; }
     const BallFields& Ball() const { return m_ball; }
+    const SceneScale& Scale() const { return m_scale; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -84,6 +100,7 @@ private:
     bool m_testRun;
     bool m_inFrame = false;
     ScreenMeasures m_measures;
+    SceneScale m_scale;
     CubeScene m_scene;
     MouseState m_mouse;
     BallFields m_ball;

@@ -65,10 +65,15 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
 
 std::optional<std::uint32_t> FolderSnapshot::Attributes(const Text& path)
 {
-    auto found = m_attributes.find(path);
-    if (found == m_attributes.end())
-        found = m_attributes.emplace(path, m_files.Attributes(path)).first;
-    return found->second;
+    const auto found = m_attributes.find(path);
+    if (found != m_attributes.end())
+        return found->second;
+    // A failed query is asked again next time, so that each failure is the
+    // platform's own, with its reason.
+    const std::optional<std::uint32_t> attributes = m_files.Attributes(path);
+    if (attributes)
+        m_attributes.emplace(path, *attributes);
+    return attributes;
 }
 
 FileRead FolderSnapshot::ReadWholeFile(const Text& path, std::string& content)

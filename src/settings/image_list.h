@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/main_module.h"
@@ -48,8 +49,9 @@ private:
 
 // The files as one scan sees them: each pattern is listed once and each path
 // queried once, at first use; later passes of the same scan get the same
-// answers from memory. Whole-file reads and writes and the making of folders
-// go straight through.
+// answers from memory. A query that fails is asked again each time, so that
+// its failure (and the platform's reason for it) is always a fresh one.
+// Whole-file reads and writes and the making of folders go straight through.
 class FolderSnapshot final : public FileSystem {
 public:
     explicit FolderSnapshot(FileSystem& files);
@@ -63,7 +65,7 @@ public:
 private:
     FileSystem& m_files;
     std::map<Text, std::shared_ptr<const std::vector<DirectoryEntry>>> m_listings; // null: the listing failed
-    std::map<Text, std::optional<std::uint32_t>> m_attributes;
+    std::unordered_map<Text, std::uint32_t> m_attributes;
 };
 
 // The path without trailing spaces and with a backslash at its end; "\" for

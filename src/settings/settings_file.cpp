@@ -45,7 +45,7 @@ Text ImageKindKey(int kind)
     return key;
 }
 
-void LoadSettings(MainModule& module, const SettingsPlatform& platform)
+void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan)
 {
     Text file;
     Guarded([&] { file = SettingsFilePath(platform); });
@@ -68,7 +68,7 @@ void LoadSettings(MainModule& module, const SettingsPlatform& platform)
     Guarded([&] {
         if (!FolderExists(platform.Files, module.ImageFolder))
             module.ImageFolder.clear();
-        else
+        else if (scan == FolderScan::Scan)
             BuildImageList(module, platform.Files, module.ImageFolder);
     });
     Guarded([&] { ReadNumberSetting(platform, file, SizeModeKey, 1, module.SizeMode); });

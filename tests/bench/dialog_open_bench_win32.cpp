@@ -1,11 +1,13 @@
-// Time from starting Vantrel.scr /c to its settings dialog on the screen,
-// with a picture folder of 32767 JPEG files (scanned at start-up and again
-// by the dialog's load step, which then lists every name), beside the same
-// start with an empty folder. Prints the median of a few starts of each and
-// their ratio.
+// Time from starting Vantrel.scr /c to its settings dialog on the screen
+// with its list filled, with a picture folder of 32766 and one of 32767
+// JPEG files (the most the list holds), beside the same start with an empty
+// folder. Prints the median of a few starts of each and their ratio, for the
+// reference program given by VANTREL_REFERENCE_PROGRAM (a build of the code
+// before the start scanned once and filled the list in its own order;
+// "before") beside this build's ("after"), measured in turn in this run.
 //
-// The folder of 32767 files is the one of the scan benchmark:
-// VANTREL_SCAN_FOLDERS names a folder holding a sub-folder "32767".
+// The folders are those of the scan benchmark: VANTREL_SCAN_FOLDERS names a
+// folder holding sub-folders "32766" and "32767".
 #include <windows.h>
 
 #include <algorithm>
@@ -57,9 +59,11 @@ void WriteSettings(const std::wstring& programFolder, const std::wstring& pictur
 }
 
 // Seconds from the start of the process to its dialog being visible; a
-// negative value when it did not appear in time.
-double OpenOnce(const std::wstring& program)
+// negative value when it did not appear in time. listed: the entries its
+// list holds then.
+double OpenOnce(const std::wstring& program, int& listed)
 {
+    listed = -1;
     std::wstring commandLine = L"\"" + program + L"\" /c";
     STARTUPINFOW startup {};
     startup.cb = sizeof(startup);
@@ -73,6 +77,8 @@ double OpenOnce(const std::wstring& program)
         const HWND window = FindWindowW(nullptr, DialogTitle);
         if (window && IsWindowVisible(window)) {
             shown = Seconds() - start;
+            if (const HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr))
+                listed = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
             PostMessageW(window, WM_CLOSE, 0, 0);
             break;
         }
@@ -103,32 +109,70 @@ int main()
         std::printf("VANTREL_SCAN_FOLDERS is not set: no folder of 32767 pictures to open the dialog on\n");
         return 0;
     }
-    const std::wstring full = std::wstring(root) + L"\\32767";
-    const std::wstring empty = TempFolder(L"empty");
-    const std::wstring programFolder = TempFolder(L"program");
-    const std::wstring program = programFolder + L"\\Vantrel.scr";
-    CopyFileW((ModuleFolder() + L"\\Vantrel.scr").c_str(), program.c_str(), FALSE);
+    wchar_t reference[MAX_PATH] {};
+    const bool withReference = GetEnvironmentVariableW(L"VANTREL_REFERENCE_PROGRAM", reference, MAX_PATH) > 0;
+    if (!withReference)
+        std::printf("VANTREL_REFERENCE_PROGRAM is not set: no \"before\" figures\n");
 
-    double medians[2] {};
-    const std::wstring folders[2] = { empty, full };
-    const char* names[2] = { "empty folder", "32767 pictures" };
-    for (int f = 0; f < 2; ++f) {
-        WriteSettings(programFolder, folders[f]);
-        std::vector<double> times;
-        for (int i = 0; i < Repeats; ++i)
-            times.push_back(OpenOnce(program));
-        medians[f] = Median(times);
-        std::printf("/c to visible dialog, %-15s: median %.3f s of", names[f], medians[f]);
-        for (double t : times)
-            std::printf(" %.3f", t);
+    const std::wstring empty = TempFolder(L"empty");
+    // The programs, each a copy in a folder of its own with its settings file.
+    struct Program {
+        const char* name;
+        std::wstring folder;
+        std::wstring file;
+    };
+    std::vector<Program> programs;
+    if (withReference)
+        programs.push_back({ "before", TempFolder(L"before"), reference });
+    programs.push_back({ "after", TempFolder(L"after"), ModuleFolder() + L"\\Vantrel.scr" });
+    for (Program& program : programs) {
+        const std::wstring copy = program.folder + L"\\Vantrel.scr";
+        CopyFileW(program.file.c_str(), copy.c_str(), FALSE);
+        program.file = copy;
+    }
+
+    const std::wstring folders[3] = { empty, std::wstring(root) + L"\\32766", std::wstring(root) + L"\\32767" };
+    const char* names[3] = { "empty folder", "32766 pictures", "32767 pictures" };
+    // medians[program][folder]
+    std::vector<std::vector<double>> medians(programs.size(), std::vector<double>(3));
+    for (int f = 0; f < 3; ++f) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            WriteSettings(programs[p].folder, folders[f]);
+            std::vector<double> times;
+            int listed = -1;
+            for (int i = 0; i < Repeats; ++i)
+                times.push_back(OpenOnce(programs[p].file, listed));
+            medians[p][static_cast<std::size_t>(f)] = Median(times);
+            std::printf("/c to visible dialog, %-6s %-15s: median %.3f s of", programs[p].name, names[f],
+                medians[p][static_cast<std::size_t>(f)]);
+            for (double t : times)
+                std::printf(" %.3f", t);
+            std::printf(" (%d listed)\n", listed);
+        }
+    }
+    std::printf("/c to the visible dialog with its list filled        before       after\n");
+    for (int f = 0; f < 3; ++f) {
+        std::printf("  %-50s", (std::string(names[f]) + " (s)").c_str());
+        if (!withReference)
+            std::printf("%12s", "-");
+        for (std::size_t p = 0; p < programs.size(); ++p)
+            std::printf("%12.3f", medians[p][static_cast<std::size_t>(f)]);
         std::printf("\n");
     }
-    if (medians[0] > 0 && medians[1] > 0)
-        std::printf("ratio 32767 pictures / empty folder: %.1f\n", medians[1] / medians[0]);
+    for (int f = 1; f < 3; ++f) {
+        std::printf("  %-50s", (std::string(names[f]) + " / empty folder").c_str());
+        if (!withReference)
+            std::printf("%12s", "-");
+        for (std::size_t p = 0; p < programs.size(); ++p)
+            std::printf("%12.1f", medians[p][0] > 0 ? medians[p][static_cast<std::size_t>(f)] / medians[p][0] : 0.0);
+        std::printf("\n");
+    }
 
-    DeleteFileW((programFolder + L"\\Vantrel.ini").c_str());
-    DeleteFileW(program.c_str());
-    RemoveDirectoryW(programFolder.c_str());
+    for (const Program& program : programs) {
+        DeleteFileW((program.folder + L"\\Vantrel.ini").c_str());
+        DeleteFileW(program.file.c_str());
+        RemoveDirectoryW(program.folder.c_str());
+    }
     RemoveDirectoryW(empty.c_str());
     return 0;
 }

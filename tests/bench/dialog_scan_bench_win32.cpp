@@ -1,18 +1,30 @@
 // The folder pick's scan of 32767 pictures in the settings dialog of the
-// real Vantrel.scr: the folder is chosen in the shell's folder browser, and
-// the scan runs the event pump after every file found. Prints the time from
-// the browser's OK to the full list, and, for clicks on a size box made
-// every quarter second during the scan, the wait from the click to the box
-// showing its new state on the screen (the handler has run and its change
-// has been painted).
+// real Vantrel.scr, against the start-up scan of the same folder
+// (BuildImageList, run in this process just before each pick). The folder
+// is chosen in the shell's folder browser; the time runs from the browser's
+// OK to the full list. Every tenth of a second during the scan the count label
+// is looked at (it climbs while the scan runs) and a size box is clicked,
+// and the wait from the click to the box showing its new state on the
+// screen is taken (the handler has run inside the scan and its change has
+// been painted).
+//
+// Each figure is printed for the reference program given by
+// VANTREL_REFERENCE_PROGRAM (a build of the code before the scan was paced
+// by the clock; "before") beside this build's Vantrel.scr ("after"), both
+// measured in this run.
 //
 // VANTREL_SCAN_FOLDERS names a folder holding a sub-folder "32767".
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/main_module.h"
+#include "platform/win32/win32_file_system.h"
+#include "settings/image_list.h"
 
 #include "bench_clock.h"
 #include "dialog_driver.h"
@@ -24,7 +36,7 @@ using namespace vantrel::e2e;
 using vantrel::bench::Seconds;
 
 constexpr int Files = 32767;
-constexpr DWORD ScanTimeoutMs = 600000;
+constexpr double ScanTimeoutSeconds = 600;
 
 std::wstring Environment(const wchar_t* name)
 {
@@ -41,12 +53,149 @@ COLORREF ScreenPixel(POINT p)
     return colour;
 }
 
+// The pixels of a screen rectangle, copied in one go.
+std::vector<std::uint32_t> ScreenArea(POINT origin, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const auto* source = static_cast<const std::uint32_t*>(bits);
+        std::copy(source, source + pixels.size(), pixels.begin());
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
 int ListCountNow(HWND list)
 {
     DWORD_PTR count = 0;
     if (!SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 1000, &count))
         return -1;
     return static_cast<int>(count);
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The start-up scan of the folder, as the settings load runs it: the
+// median of three.
+double StartUpScan(const std::wstring& folder)
+{
+    vantrel::win32::Win32FileSystem files;
+    const vantrel::Text path(folder.begin(), folder.end());
+    std::vector<double> times;
+    for (int run = 0; run < 3; ++run) {
+        vantrel::MainModule module;
+        module.ImageKinds = { 1, 1, 1, 1 };
+        const double start = Seconds();
+        vantrel::BuildImageList(module, files, path);
+        times.push_back(Seconds() - start);
+    }
+    return Median(times);
+}
+
+struct PickScan {
+    double startUp = 0; // the start-up scan just before, in seconds
+    double total = -1;  // browser OK to the full list, in seconds
+    std::vector<double> waits;
+    int looks = 0;
+    int countChanged = 0;
+};
+
+std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstring& pictures)
+{
+    PickScan result;
+    result.startUp = StartUpScan(pictures);
+
+    DialogSettings settings;
+    settings.SizeMode = 1;
+    settings.Program = program;
+    OpenDialog dialog { settings };
+    if (!dialog.window) {
+        std::printf("the dialog did not appear\n");
+        return std::nullopt;
+    }
+    const HWND list = ListBoxOf(dialog.window);
+
+    const POINT folderButton = OnScreen(dialog.window, OnPic1(12 + 60, 260 + 10).x, OnPic1(12 + 60, 260 + 10).y);
+    Press(folderButton.x, folderButton.y);
+    Sleep(60);
+    Release(folderButton.x, folderButton.y);
+    const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 20000);
+    std::wstring trail;
+    if (!browser || !SelectFolderInTree(browser, pictures, trail)) {
+        std::printf("the folder could not be chosen in the browser\n");
+        if (browser)
+            PressDialogButton(browser, IDCANCEL);
+        return std::nullopt;
+    }
+
+    // The two size boxes, clicked in turn; each shows yellow when chosen.
+    const POINT sizeBoxes[2] = { OnScreen(dialog.window, OnPic1(326, 86).x, OnPic1(326, 86).y),
+        OnScreen(dialog.window, OnPic1(398, 86).x, OnPic1(398, 86).y) };
+    const COLORREF yellow = RGB(255, 255, 0);
+    // lbl_Kei's inner area.
+    const POINT countLabel = OnScreen(dialog.window, OnPic1(186, 266).x, OnPic1(186, 266).y);
+    std::vector<std::uint32_t> countShown = ScreenArea(countLabel, 37, 13);
+
+    PressDialogButton(browser, IDOK);
+    const double start = Seconds();
+    int next = 0;
+    while (Seconds() - start < ScanTimeoutSeconds) {
+        Sleep(100);
+        if (ListCountNow(list) == Files) {
+            result.total = Seconds() - start;
+            break;
+        }
+        const std::vector<std::uint32_t> count = ScreenArea(countLabel, 37, 13);
+        // A click on the box that is not chosen, then the wait until it shows yellow.
+        const POINT box = sizeBoxes[next];
+        next ^= 1;
+        const double clicked = Seconds();
+        Click(box.x, box.y);
+        while (ScreenPixel(box) != yellow && Seconds() - clicked < 30)
+            Sleep(1);
+        const double seen = Seconds();
+        // Looks and clicks after the scan had ended do not count.
+        if (ListCountNow(list) == Files) {
+            result.total = Seconds() - start;
+            break;
+        }
+        ++result.looks;
+        if (count != countShown)
+            ++result.countChanged;
+        countShown = count;
+        result.waits.push_back(seen - clicked);
+    }
+
+    const POINT cancel = OnScreen(dialog.window, OnPicC(424 + 47, 340 + 10).x, OnPicC(424 + 47, 340 + 10).y);
+    Click(cancel.x, cancel.y);
+    dialog.process.WaitForExit(20000);
+    if (result.total < 0) {
+        std::printf("the scan did not end within %.0f s\n", ScanTimeoutSeconds);
+        return std::nullopt;
+    }
+    return result;
 }
 
 }
@@ -61,73 +210,37 @@ int main()
     const std::wstring pictures = folders + L"\\" + std::to_wstring(Files);
     PrepareWineForDialogs();
 
-    DialogSettings settings;
-    settings.SizeMode = 1;
-    OpenDialog dialog { settings };
-    if (!dialog.window) {
-        std::printf("the dialog did not appear\n");
+    const std::wstring reference = Environment(L"VANTREL_REFERENCE_PROGRAM");
+    std::optional<PickScan> before;
+    if (reference.empty())
+        std::printf("VANTREL_REFERENCE_PROGRAM is not set: no \"before\" figures\n");
+    else
+        before = MeasurePick(reference, pictures);
+    const std::optional<PickScan> after = MeasurePick(L"", pictures);
+    if (!after)
         return 1;
-    }
-    const HWND list = ListBoxOf(dialog.window);
 
-    const POINT folderButton = OnScreen(dialog.window, OnPic1(12 + 60, 260 + 10).x, OnPic1(12 + 60, 260 + 10).y);
-    Press(folderButton.x, folderButton.y);
-    Sleep(60);
-    Release(folderButton.x, folderButton.y);
-    const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 20000);
-    std::wstring trail;
-    if (!browser || !SelectFolderInTree(browser, pictures, trail)) {
-        std::printf("the folder could not be chosen in the browser\n");
-        if (browser)
-            PressDialogButton(browser, IDCANCEL);
-        return 1;
-    }
-
-    // The two size boxes, clicked in turn; each shows yellow when chosen.
-    const POINT sizeBoxes[2] = { OnScreen(dialog.window, OnPic1(326, 86).x, OnPic1(326, 86).y),
-        OnScreen(dialog.window, OnPic1(398, 86).x, OnPic1(398, 86).y) };
-    const COLORREF yellow = RGB(255, 255, 0);
-
-    PressDialogButton(browser, IDOK);
-    const double start = Seconds();
-    std::vector<double> waits;
-    int next = 0;
-    double total = -1;
-    while (Seconds() - start < ScanTimeoutMs / 1000.0) {
-        Sleep(250);
-        if (ListCountNow(list) == Files) {
-            total = Seconds() - start;
-            break;
-        }
-        // A click on the box that is not chosen, then the wait until it shows yellow.
-        const POINT box = sizeBoxes[next];
-        next ^= 1;
-        const double clicked = Seconds();
-        Click(box.x, box.y);
-        while (ScreenPixel(box) != yellow && Seconds() - clicked < 30)
-            Sleep(1);
-        const double seen = Seconds();
-        // Clicks that landed after the scan had ended do not count.
-        if (ListCountNow(list) == Files) {
-            total = Seconds() - start;
-            break;
-        }
-        waits.push_back(seen - clicked);
-    }
-    if (total < 0) {
-        std::printf("the scan did not end within %lu s\n", ScanTimeoutMs / 1000);
-        return 1;
-    }
-    std::sort(waits.begin(), waits.end());
-    std::printf("pick's scan of %d pictures, browser OK to full list: %.2f s (%.0f files/s)\n", Files, total,
-        Files / total);
-    if (!waits.empty())
-        std::printf("clicks during the scan: %zu, click to its handler's change on screen: median %.1f ms, "
-                    "longest %.1f ms\n",
-            waits.size(), 1000 * waits[waits.size() / 2], 1000 * waits.back());
-
-    const POINT cancel = OnScreen(dialog.window, OnPicC(424 + 47, 340 + 10).x, OnPicC(424 + 47, 340 + 10).y);
-    Click(cancel.x, cancel.y);
-    dialog.process.WaitForExit(20000);
+    const auto row = [&](const char* what, auto figure, const char* format) {
+        std::printf("  %-52s", what);
+        if (before)
+            std::printf(format, figure(*before));
+        else
+            std::printf("%12s", "-");
+        std::printf(format, figure(*after));
+        std::printf("\n");
+    };
+    std::printf("Pick's scan of a folder of %d pictures                      before       after\n", Files);
+    row("browser OK to full list (s)", [](const PickScan& p) { return p.total; }, "%12.2f");
+    row("start-up scan of the same folder, just before (s)", [](const PickScan& p) { return p.startUp; }, "%12.2f");
+    row("pick's scan / start-up scan", [](const PickScan& p) { return p.total / p.startUp; }, "%12.1f");
+    row("clicks during the scan", [](const PickScan& p) { return static_cast<int>(p.waits.size()); }, "%12d");
+    row("click to its change on screen, median (ms)", [](const PickScan& p) { return 1000 * Median(p.waits); },
+        "%12.1f");
+    row("click to its change on screen, longest (ms)",
+        [](const PickScan& p) { return p.waits.empty() ? 0.0 : 1000 * *std::max_element(p.waits.begin(), p.waits.end()); },
+        "%12.1f");
+    row("looks at the count label during the scan", [](const PickScan& p) { return p.looks; }, "%12d");
+    row("looks finding the count changed since the last (%)",
+        [](const PickScan& p) { return p.looks ? 100.0 * p.countChanged / p.looks : 0.0; }, "%12.0f");
     return 0;
 }

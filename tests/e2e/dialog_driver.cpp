@@ -32,6 +32,8 @@ std::wstring WithSettingsFile(const SaverFolder& folder, const DialogSettings& s
 {
     if (!settings.NoFile)
         WriteBytes(folder.File(L"Vantrel.ini"), bytes);
+    if (!settings.Program.empty())
+        CopyFileW(settings.Program.c_str(), folder.Program().c_str(), FALSE);
     return folder.Program();
 }
 

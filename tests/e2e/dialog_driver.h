@@ -38,6 +38,9 @@ struct DialogSettings {
     std::optional<std::string> RawFile;
     // No settings file at all.
     bool NoFile = false;
+    // The program started, as a copy of this file; the build's own
+    // Vantrel.scr when empty.
+    std::wstring Program;
 };
 std::string SettingsFileBytes(const DialogSettings& settings);
 

@@ -13,7 +13,7 @@ class CountingHost final : public StartHost {
 public:
     bool WindowExists(const char16_t*) override { return false; }
     void StartPreview(const Text&) override { ++handovers; }
-    void LoadSettings() override { }
+    void LoadSettings(FolderScan) override { }
     void ShowSettingsFormModal() override { ++handovers; }
     void HideCursor() override { }
     void LoadScreenForm(bool) override { ++handovers; }

@@ -107,6 +107,59 @@ TEST(PaintBall, RepaintingLeavesNoTraceOfTheEarlierColour)
     EXPECT_NE(once.Pixels(), other.Pixels());
 }
 
+// On a scaled display the ball keeps its 64 steps, their colours and its 18
+// visible discs; the discs' centres and radii are scaled, and every one of
+// them stays inside the mask's disc.
+TEST(PaintBall, AtADisplaysScaleTheSameDiscsScaled)
+{
+    struct Case {
+        double scale;
+        std::int32_t size;
+        std::string first, second, last; // discs 0, 1 and 17
+    };
+    const Case cases[] = {
+        { 1.0, 72, "circle 36,36 r36", "circle 35,35 r34", "circle 19,19 r2" },
+        { 1.25, 90, "circle 45,45 r45", "circle 44,44 r43", "circle 24,24 r3" }, // 21.25 -> 21, 42.5 -> 42
+        { 1.5, 108, "circle 54,54 r54", "circle 52,52 r51", "circle 28,28 r3" }, // 1.5 -> 2, 3, 25.5 -> 26, 51
+        { 2.0, 144, "circle 72,72 r72", "circle 70,70 r68", "circle 38,38 r4" },
+    };
+    for (const Case& c : cases) {
+        const BallMeasures ball = BallMeasuresAt(c.scale);
+        ASSERT_EQ(ball.Size, c.size);
+        RasterContext context(ball.Size, ball.Size);
+        PaintBall(context, 0, 0, 88, c.scale);
+        std::vector<std::string> discs;
+        std::vector<std::string> brushes;
+        for (const std::string& entry : context.log) {
+            if (entry.rfind("circle ", 0) == 0)
+                discs.push_back(entry.substr(0, entry.find(" with")));
+            if (entry.rfind("create ", 0) == 0)
+                brushes.push_back(entry);
+        }
+        ASSERT_EQ(discs.size(), 18u) << c.scale;
+        EXPECT_EQ(discs[0], c.first) << c.scale;
+        EXPECT_EQ(discs[1], c.second) << c.scale;
+        EXPECT_EQ(discs[17], c.last) << c.scale;
+        ASSERT_EQ(brushes.size(), 64u);
+        EXPECT_EQ(brushes[5], "create brush 5 (80,80,168)") << "the same colour at each step";
+        EXPECT_EQ(context.LiveBrushes(), 0);
+        EXPECT_TRUE(context.misuse.empty());
+
+        // The rim in the base colour, the highlight white, the corners black,
+        // and nothing painted outside the mask's disc.
+        EXPECT_EQ(context.At(ball.Half, ball.Size - 2), (Rgb { 0, 0, 88 })) << c.scale;
+        EXPECT_EQ(context.At(ball.Half / 2 + 1, ball.Half / 2 + 1), (Rgb { 255, 255, 255 })) << c.scale;
+        RasterContext mask(ball.Size, ball.Size, Rgb { 255, 255, 255 });
+        PaintBallMask(mask);
+        int outside = 0;
+        for (int y = 0; y < ball.Size; ++y)
+            for (int x = 0; x < ball.Size; ++x)
+                outside += context.At(x, y) != Rgb {} && mask.At(x, y) != Rgb {};
+        EXPECT_EQ(outside, 0) << c.scale;
+        EXPECT_EQ(context.At(0, 0), (Rgb {}));
+    }
+}
+
 TEST(PaintBallMask, OneBlackDiscAsStepZeroDrawsIt)
 {
     RasterContext context(72, 72, Rgb { 255, 255, 255 });

@@ -64,7 +64,12 @@ public:
     }
     void Cls() override { Log("cls"); }
     void SetForeColor(Rgb c) override { m_grey = c.r; }
-    void Line(float, float, float, float) override { Log("line " + std::to_string(m_grey)); }
+    // Lines wider than a pixel log their width too.
+    void SetDrawWidth(std::int32_t width) override { m_drawWidth = width; }
+    void Line(float, float, float, float) override
+    {
+        Log("line " + std::to_string(m_grey) + (m_drawWidth == 1 ? "" : " width " + std::to_string(m_drawWidth)));
+    }
     void SetBackdropFrom(const PictureBox& source) override
     {
         Log("backdrop from " + static_cast<const FakePictureBox&>(source).m_name);
@@ -167,6 +172,7 @@ private:
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
     int m_grey = 0;
+    std::int32_t m_drawWidth = 1;
     Rgb m_backColour;
     std::unique_ptr<RasterContext> m_raster;
     LoggedContext m_context { *this };

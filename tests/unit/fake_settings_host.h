@@ -58,6 +58,14 @@ public:
     std::vector<MousePointer> pointers;
     std::vector<std::pair<RectPx, RectPx>> animations;
     int pumps = 0;
+    // The window's clock. Each count given to lbl_Kei moves it on by
+    // countShownMs: by default a count takes longer to show than the scan
+    // waits between two pumps, so the scan pumps after every file it finds
+    // and nowhere else. A test of the pacing sets countShownMs to 0 and
+    // gives the clock (called at each reading) instead.
+    double clockMs = 0;
+    double countShownMs = 1000;
+    std::function<double()> clock;
     bool unloaded = false;
     int endCalls = 0;
 
@@ -94,7 +102,12 @@ public:
         outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
     }
     PictureBox& Picture(DialogControl box) override { return *m_boxes.at(box); }
-    void SetCaption(DialogControl label, const Text& text) override { captions[label] = text; }
+    void SetCaption(DialogControl label, const Text& text) override
+    {
+        if (label == DialogControl::lbl_Kei)
+            clockMs += countShownMs;
+        captions[label] = text;
+    }
     Text Caption(DialogControl label) override { return captions[label]; }
     void SetButtonFace(DialogControl image, ButtonFace face) override
     {
@@ -172,6 +185,7 @@ public:
         pendingEvents.pop_front();
         event();
     }
+    double ClockMs() override { return clock ? clock() : clockMs; }
     void Unload() override
     {
         unloaded = true;

@@ -31,6 +31,76 @@ TEST(ScreenMeasures, RoundHalvesToEven)
     EXPECT_EQ(MeasureScreen({ 25600, 14400, 10, 10 }).ScreenWidthPx, 2560);
 }
 
+// The cube and the ball at the display's scale, as they come out on the
+// screen: the face of the cube at rest, the edges' width, the ball's square,
+// its step per frame, and the offset at which it first turns back from the
+// centre of a 1024 x 768 screen (its limit there is 512 or 384 less half
+// the ball).
+TEST(SceneScale, GeometryAtEachScale)
+{
+    struct Case {
+        std::int32_t dotsPerInch;
+        double scale;
+        float faceAcross;
+        std::int32_t edgeWidth, ballSize, ballHalf, step;
+        std::int16_t firstTurnX, firstTurnY;
+    };
+    const Case cases[] = {
+        { 96, 1.0, 140, 1, 72, 36, 3, 477, 351 },    // limits 476 and 348
+        { 120, 1.25, 175, 1, 90, 45, 4, 468, 340 },  // 3.75 -> 4; limits 467 and 339
+        { 144, 1.5, 210, 2, 108, 54, 4, 460, 332 },  // 4.5 -> 4 (a half to even); limits 458 and 330
+        { 192, 2.0, 280, 2, 144, 72, 6, 444, 318 },  // limits 440 and 312
+    };
+    CubeScene cube;
+    InitCube(cube);
+    for (const Case& c : cases) {
+        const SceneScale scale = SceneScaleAt(c.dotsPerInch);
+        EXPECT_EQ(scale.Scale, c.scale);
+        const ProjectedScene rest = ProjectVertices(cube.Vertices, MatIdentity(), scale.CubeFactor);
+        const auto [left, right] = std::minmax_element(rest.Projected.begin(), rest.Projected.end(),
+            [](const Vec4& a, const Vec4& b) { return a.x < b.x; });
+        const auto [bottom, top] = std::minmax_element(rest.Projected.begin(), rest.Projected.end(),
+            [](const Vec4& a, const Vec4& b) { return a.z < b.z; });
+        EXPECT_EQ(right->x - left->x, c.faceAcross) << c.dotsPerInch;
+        EXPECT_EQ(top->z - bottom->z, c.faceAcross) << c.dotsPerInch;
+        EXPECT_EQ(scale.EdgeWidth, c.edgeWidth) << c.dotsPerInch;
+        EXPECT_EQ(scale.Ball.Size, c.ballSize) << c.dotsPerInch;
+        EXPECT_EQ(scale.Ball.Half, c.ballHalf) << c.dotsPerInch;
+
+        const BallSteps steps = DirectionFromDraw(0, scale.Ball.Speed);
+        EXPECT_EQ(steps, (BallSteps { static_cast<std::int16_t>(c.step), static_cast<std::int16_t>(c.step) }));
+        BallMotion motion { 0, 0, steps.StepX, steps.StepY };
+        std::int16_t turnX = 0;
+        std::int16_t turnY = 0;
+        for (int frame = 0; frame < 400 && (turnX == 0 || turnY == 0); ++frame) {
+            const BallMotion before = motion;
+            StepBall(motion, 512, 384, scale.Ball.Half);
+            if (turnX == 0 && motion.StepX != before.StepX)
+                turnX = motion.OffsetX;
+            if (turnY == 0 && motion.StepY != before.StepY)
+                turnY = motion.OffsetY;
+        }
+        EXPECT_EQ(turnX, c.firstTurnX) << c.dotsPerInch;
+        EXPECT_EQ(turnY, c.firstTurnY) << c.dotsPerInch;
+        // There the ball's square has just passed the screen's edge.
+        const BallCorner corner = BallTopLeft(512, 384, turnX, turnY, scale.Ball.Half);
+        EXPECT_GT(corner.Left + scale.Ball.Size, 1024) << c.dotsPerInch;
+        EXPECT_LE(corner.Left + scale.Ball.Size - c.step, 1024) << c.dotsPerInch;
+        EXPECT_GT(corner.Top + scale.Ball.Size, 768) << c.dotsPerInch;
+        EXPECT_LE(corner.Top + scale.Ball.Size - c.step, 768) << c.dotsPerInch;
+    }
+}
+
+TEST(SceneScale, NoReadingIsUnscaledAndAnAbsurdOneIsBounded)
+{
+    EXPECT_EQ(SceneScaleAt(0), SceneScaleAt(96));
+    EXPECT_EQ(SceneScaleAt(-120), SceneScaleAt(96));
+    EXPECT_EQ(SceneScaleAt(96).Ball, (BallMeasures { 1.0, 72, 36, 3 }));
+    EXPECT_EQ(SceneScaleAt(96).CubeFactor, 70.0f);
+    EXPECT_EQ(SceneScaleAt(1000000), SceneScaleAt(960));
+    EXPECT_EQ(SceneScaleAt(960).Ball.Size, 720);
+}
+
 TEST(MouseRule, FirstPositionIsKeptAndBothAxesMustDiffer)
 {
     MouseState state;
@@ -126,6 +196,8 @@ public:
     }
 
     ScreenTwips Screen() override { return screen; }
+    std::int32_t dotsPerInch = 96;
+    std::int32_t PrimaryDotsPerInch() override { return dotsPerInch; }
     void SetOuterSizePx(std::int32_t w, std::int32_t h) override
     {
         log.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
@@ -249,6 +321,48 @@ std::string BallBlit(const std::vector<std::string>& frame)
 int Count(const std::vector<std::string>& frame, const std::string& entry)
 {
     return static_cast<int>(std::count(frame.begin(), frame.end(), entry));
+}
+
+TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
+{
+    MainModule module;
+    FillBallColours(module);
+    FakeScreenHost window;
+    window.dotsPerInch = 192;
+    window.screen = { 1024 * 7.5, 768 * 7.5, 7.5, 7.5 };
+    window.random.values = { 0.15f, 0.1f }; // colour 1, direction 0
+    ScreenForm form(module, window, false);
+    form.Form_Load();
+    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour 255,255,255", "Pic_Mask_Ball resize 144x144",
+        "Pic_Mask_Ball paint", "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Pic_B resize 1024x768", "Pic_Mas backcolour 0,0,0", "Pic_Mas resize 144x144", "randomize", "rnd 0.15",
+        "Pic_Mas paint", "randomize", "rnd 0.10", "Display backdrop from Pic_B", "show", "topmost" };
+    EXPECT_EQ(window.log, expected);
+    EXPECT_EQ(form.Ball().StepX, 6);
+    EXPECT_EQ(form.Ball().StepY, 6);
+
+    // The ball in colour 1 (0, 0, 88) with its highlight and mask at twice the size.
+    const auto& ball = window.picMas.Raster();
+    EXPECT_EQ(ball.At(72, 141), (Rgb { 0, 0, 88 }));
+    EXPECT_EQ(ball.At(38, 38), (Rgb { 255, 255, 255 }));
+    EXPECT_EQ(ball.At(106, 106), (Rgb { 48, 48, 136 })) << "disc 3, as (53, 53) is at 72 x 72";
+    EXPECT_EQ(ball.At(0, 0), (Rgb {}));
+    const auto& mask = window.picMaskBall.Raster();
+    EXPECT_EQ(mask.At(72, 72), (Rgb {}));
+    EXPECT_EQ(mask.At(72, 1), (Rgb {}));
+    EXPECT_EQ(mask.At(0, 0), (Rgb { 255, 255, 255 }));
+
+    window.log.clear();
+    form.Timer1_Timer();
+    form.Timer1_Timer();
+    const auto frames = Frames(window.log);
+    ASSERT_EQ(frames.size(), 2u);
+    // The depth extremes are rounded at the larger scale: edge 0 is 57, not 56.
+    EXPECT_EQ(frames[0][2], "Display line 57 width 2") << "two pixels wide";
+    EXPECT_EQ(frames[0][10], "Display blit and Pic_Mask_Ball 0,0 144x144 at 440,312");
+    EXPECT_EQ(frames[0][11], "Display blit invert Pic_Mas 0,0 144x144 at 440,312");
+    EXPECT_EQ(frames[0][12], "Display line 250 width 2");
+    EXPECT_EQ(BallBlit(frames[1]), "446,318") << "six pixels a frame";
 }
 
 TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)

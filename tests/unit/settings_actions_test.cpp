@@ -503,6 +503,94 @@ TEST(SettingsActions, CancelledBrowserLeavesPathListAndCount)
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
 }
 
+// A folder of 40 archive JPEG files, which only the second pass finds, with
+// a clock that moves on by 1 ms at each reading and counts shown at once.
+struct FastScan {
+    FastScan()
+    {
+        char name[32];
+        for (int i = 0; i < 40; ++i) {
+            std::snprintf(name, sizeof name, "D:\\Fast\\f%02d.jpg", i);
+            d.files.AddFile(Text(name, name + std::strlen(name)), FileAttribute::Archive);
+        }
+        d.Load();
+        d.window.countShownMs = 0;
+        d.window.clock = [this] { return ++readings; };
+    }
+    Dialog d;
+    int readings = 0;
+};
+
+TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPassesThatFindNothing)
+{
+    FastScan scan;
+    Dialog& d = scan.d;
+    struct Seen {
+        std::int16_t pass, count;
+        Text shown;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&] {
+        seen.push_back({ d.module.AttributeFilter, d.form.ScanCount(), d.window.Caption(C::lbl_Kei) });
+    };
+    d.window.pendingEvents.push_back([] { }); // the button release's own pump
+    for (int i = 0; i < 100; ++i)
+        d.window.pendingEvents.push_back(look);
+    d.Pick(u"D:\\Fast");
+
+    // The clock is read at the start, before each of the 12 patterns and
+    // after each of the 3 x 40 listed names, and after every pump; a pump
+    // comes at the 12th reading after the last.
+    ASSERT_EQ(seen.size(), 11u);
+    EXPECT_EQ(d.window.pumps, 12);
+    int inFirstPass = 0;
+    for (const Seen& s : seen) {
+        // The handlers see the count as it is.
+        EXPECT_EQ(s.shown, s.count == 0 ? Text(u"") : DecimalText(s.count));
+        if (s.pass == 0) {
+            EXPECT_EQ(s.count, 0);
+            ++inFirstPass;
+        }
+    }
+    EXPECT_GE(inFirstPass, 3) << "a pass that finds nothing pumps too";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.count > 0 && s.count < 40; }))
+        << "between two files";
+    EXPECT_EQ(d.window.list.size(), 40u);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"40");
+}
+
+TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
+{
+    FastScan scan;
+    Dialog& d = scan.d;
+    std::int16_t countAtCancel = -1;
+    // The release's pump, three pumps in the first pass, then the second's.
+    d.AtPump(6, [&] {
+        countAtCancel = d.form.ScanCount();
+        d.Release(C::Image_can);
+    });
+    d.Pick(u"D:\\Fast");
+    EXPECT_GT(countAtCancel, 0);
+    EXPECT_LT(countAtCancel, 40);
+    EXPECT_EQ(d.form.ScanCount(), countAtCancel) << "no file after the cancel";
+    EXPECT_EQ(d.window.endCalls, 1);
+    EXPECT_EQ(d.files.replaceCount, 0);
+    EXPECT_TRUE(d.window.list.empty());
+}
+
+TEST(SettingsActions, AScanShorterThanThePumpIntervalDoesNotPump)
+{
+    Dialog d;
+    AddMixedFolder(d.files);
+    d.Load();
+    d.window.countShownMs = 0; // and the clock stands still
+    d.Pick(u"D:\\Mixed");
+    EXPECT_EQ(d.window.pumps, 1) << "the button release's own";
+    EXPECT_EQ(d.form.ScanCount(), 8);
+    EXPECT_EQ(d.window.list.size(), 8u);
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"8");
+}
+
 TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
 {
     Dialog d;

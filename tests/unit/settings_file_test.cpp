@@ -244,6 +244,22 @@ TEST_F(Settings, AMissingFolderIsEmptiedForTheRun)
     EXPECT_EQ(files.Content(Ini), content);
 }
 
+TEST_F(Settings, WithoutTheScanTheFolderIsCheckedButNotListed)
+{
+    files.AddFile(u"D:\\Pics\\a.jpg");
+    files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Pics", u"画像のｻｲｽﾞ= 0" }));
+    module.ImageCount = 3;
+    LoadSettings(module, platform, FolderScan::Skip);
+    EXPECT_EQ(module.ImageFolder, u"D:\\Pics");
+    EXPECT_EQ(module.ImageCount, 0);
+    EXPECT_EQ(files.listedPatterns, (std::vector<Text> { u"D:\\Pics\\*.*" })) << "the folder check alone";
+    EXPECT_EQ(module.SizeMode, 0) << "the keys after the folder are read all the same";
+
+    files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Deleted" }));
+    LoadSettings(module, platform, FolderScan::Skip);
+    EXPECT_EQ(module.ImageFolder, u"") << "a missing folder is emptied";
+}
+
 TEST_F(Settings, ALongFolderComesBackCutAt255Bytes)
 {
     Text folder = u"D:\\";

@@ -49,6 +49,7 @@ public:
     std::vector<std::u16string> openWindows;
     std::vector<std::string> calls;
     bool throwOnLoadSettings = false;
+    std::vector<FolderScan> scans;
 
     bool WindowExists(const char16_t* title) override
     {
@@ -59,9 +60,10 @@ public:
         return false;
     }
     void StartPreview(const Text&) override { calls.push_back("preview"); }
-    void LoadSettings() override
+    void LoadSettings(FolderScan scan) override
     {
         calls.push_back("settings");
+        scans.push_back(scan);
         if (throwOnLoadSettings)
             throw std::runtime_error("unreadable");
     }
@@ -102,6 +104,18 @@ TEST(Main, OutcomeTable)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunMain(c.argumentText), c.calls) << c.calls.back();
+}
+
+TEST(Main, TheSettingsDialogLeavesTheFolderScanToItsLoadStep)
+{
+    const std::pair<const char16_t*, FolderScan> cases[] = { { u"/c", FolderScan::Skip },
+        { u"-C:1234", FolderScan::Skip }, { u"/s", FolderScan::Scan }, { u"", FolderScan::Scan },
+        { u"/x", FolderScan::Scan } };
+    for (const auto& [argument, scan] : cases) {
+        FakeStartHost host;
+        Main(argument, host);
+        EXPECT_EQ(host.scans, (std::vector<FolderScan> { scan })) << ::testing::PrintToString(Text(argument));
+    }
 }
 
 TEST(Main, AnotherCopyBlocksEveryStartAfterBothLookUps)

@@ -99,6 +99,44 @@ TEST(BallMask, EveryPixelThePainterSetsIsInsideTheMasksBlackDisc)
     }
 }
 
+// On a scaled display the ball and its mask are painted at round(72 s):
+// the mask's disc is still exactly the disc of step 0, and holds every
+// pixel the painter sets.
+TEST(BallMask, AtEachDisplayScaleThePainterStaysInsideTheMask)
+{
+    for (double scale : { 1.25, 1.5, 1.75, 2.0, 3.0 }) {
+        const BallMeasures ball = BallMeasuresAt(scale);
+        DibPictureBox mask;
+        MakeBox(mask, ball.Size, ball.Size, { 255, 255, 255 });
+        PaintBallMask(mask.Context());
+        const auto maskPixels = PixelsOf(mask.Image());
+        EXPECT_EQ(mask.Image().Pixel(0, ball.Half), 0u) << "touches the left side at " << scale;
+        EXPECT_EQ(mask.Image().Pixel(ball.Half, 0), 0u) << "touches the top at " << scale;
+        EXPECT_EQ(mask.Image().Pixel(0, 0), White);
+        for (const auto& colour : BaseColours) {
+            DibPictureBox overBlack;
+            DibPictureBox overWhite;
+            MakeBox(overBlack, ball.Size, ball.Size, { 0, 0, 0 });
+            MakeBox(overWhite, ball.Size, ball.Size, { 255, 255, 255 });
+            PaintBall(overBlack.Context(), colour[0], colour[1], colour[2], scale);
+            PaintBall(overWhite.Context(), colour[0], colour[1], colour[2], scale);
+            const auto black = PixelsOf(overBlack.Image());
+            const auto white = PixelsOf(overWhite.Image());
+            int outside = 0;
+            int uncovered = 0;
+            for (std::size_t i = 0; i < black.size(); ++i) {
+                const bool painted = black[i] == white[i];
+                outside += painted && maskPixels[i] != 0;
+                uncovered += !painted && maskPixels[i] == 0;
+            }
+            EXPECT_EQ(outside, 0) << "scale " << scale << ", colour " << colour[0] << "-" << colour[1] << "-" << colour[2];
+            EXPECT_EQ(uncovered, 0) << "scale " << scale;
+            EXPECT_EQ(overBlack.Image().Pixel(ball.Half, ball.Size - 2), Packed(MakeRgb(colour[0], colour[1], colour[2])))
+                << "the rim in the base colour at " << scale;
+        }
+    }
+}
+
 TEST(BallPainting, RimInTheBaseColourHighlightWhiteAndRepaintsLeaveNoTrace)
 {
     DibPictureBox ball;

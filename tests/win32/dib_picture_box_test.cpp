@@ -5,6 +5,7 @@
 #include "platform/win32/dib_picture_box.h"
 #include "saver/ball.h"
 #include "saver/cube_scene.h"
+#include "saver/screen_form.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -13,14 +14,15 @@ namespace {
 // it drew before each clear and so restores the whole image every time.
 class BoxCanvas final : public FrameCanvas {
 public:
-    BoxCanvas(DibPictureBox& box, bool fullClear)
+    BoxCanvas(DibPictureBox& box, bool fullClear, const BallMeasures& ball = BallMeasuresAt(1))
         : m_box(box)
         , m_fullClear(fullClear)
+        , m_size(ball.Size)
     {
-        m_ball.Resize(BallSize, BallSize);
-        PaintBall(m_ball.Context(), 80, 0, 70);
+        m_ball.Resize(m_size, m_size);
+        PaintBall(m_ball.Context(), 80, 0, 70, ball.Scale);
         m_mask.SetBackColour({ 255, 255, 255 });
-        m_mask.Resize(BallSize, BallSize);
+        m_mask.Resize(m_size, m_size);
         PaintBallMask(m_mask.Context());
     }
     BallCorner ballAt;
@@ -35,14 +37,15 @@ public:
     void DrawLine(float x1, float y1, float x2, float y2) override { m_box.Line(x1, y1, x2, y2); }
     void CompositeBall() override
     {
-        m_box.Blit(ballAt.Left, ballAt.Top, BallSize, BallSize, m_mask, 0, 0, RasterOp::SrcAnd);
-        m_box.Blit(ballAt.Left, ballAt.Top, BallSize, BallSize, m_ball, 0, 0, RasterOp::SrcInvert);
+        m_box.Blit(ballAt.Left, ballAt.Top, m_size, m_size, m_mask, 0, 0, RasterOp::SrcAnd);
+        m_box.Blit(ballAt.Left, ballAt.Top, m_size, m_size, m_ball, 0, 0, RasterOp::SrcInvert);
     }
     void MoveBall() override { }
 
 private:
     DibPictureBox& m_box;
     bool m_fullClear;
+    std::int32_t m_size;
     DibPictureBox m_ball;
     DibPictureBox m_mask;
 };
@@ -69,8 +72,13 @@ void MakeBackground(DibPictureBox& background)
     }
 }
 
-TEST(DibPictureBox, PartialClearsMatchFullClearsFrameAfterFrame)
+// At every display scale: wider edges and a larger ball change more pixels
+// round their ends, and the partial clear must restore them all.
+class PartialClears : public ::testing::TestWithParam<double> { };
+
+TEST_P(PartialClears, MatchFullClearsFrameAfterFrame)
 {
+    const SceneScale scale = SceneScaleAt(static_cast<std::int32_t>(GetParam() * 96));
     DibPictureBox background;
     MakeBackground(background);
     DibPictureBox partial;
@@ -83,8 +91,10 @@ TEST(DibPictureBox, PartialClearsMatchFullClearsFrameAfterFrame)
 
     CubeScene scene;
     InitCube(scene);
-    BoxCanvas partialCanvas(partial, false);
-    BoxCanvas fullCanvas(full, true);
+    for (DibPictureBox* box : { &partial, &full })
+        box->SetDrawWidth(scale.EdgeWidth);
+    BoxCanvas partialCanvas(partial, false, scale.Ball);
+    BoxCanvas fullCanvas(full, true, scale.Ball);
     // The cube walks off the left and bottom edges and back, so clipped
     // drawing and restores at the image border are covered too.
     int offsetX = 0;
@@ -95,12 +105,12 @@ TEST(DibPictureBox, PartialClearsMatchFullClearsFrameAfterFrame)
         AdvanceAngles(scene);
         const Mat4 view = BuildViewMatrix(scene.Angles);
         const ScenePlacement placement { Width / 2, Height / 2, static_cast<std::int16_t>(offsetX),
-            static_cast<std::int16_t>(offsetY) };
-        partialCanvas.ballAt = fullCanvas.ballAt
-            = BallTopLeft(placement.CenterX, placement.CenterY, placement.BallOffsetX, placement.BallOffsetY);
+            static_cast<std::int16_t>(offsetY), scale.CubeFactor };
+        partialCanvas.ballAt = fullCanvas.ballAt = BallTopLeft(placement.CenterX, placement.CenterY,
+            placement.BallOffsetX, placement.BallOffsetY, scale.Ball.Half);
         DrawScene(scene.Vertices, scene.Edges, view, placement, partialCanvas);
         DrawScene(scene.Vertices, scene.Edges, view, placement, fullCanvas);
-        ASSERT_EQ(DifferingPixels(partial.Image(), full.Image()), 0) << "frame " << frame;
+        ASSERT_EQ(DifferingPixels(partial.Image(), full.Image()), 0) << "frame " << frame << " at scale " << GetParam();
         offsetX += stepX;
         offsetY += stepY;
         if (offsetX < -Width / 2 - 20 || offsetX > Width / 2 + 20)
@@ -111,6 +121,8 @@ TEST(DibPictureBox, PartialClearsMatchFullClearsFrameAfterFrame)
     // And the drawing really changed the image.
     EXPECT_GT(DifferingPixels(partial.Image(), background.Image()), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(DibPictureBox, PartialClears, ::testing::Values(1.0, 1.5, 2.0, 3.0));
 
 TEST(DibPictureBox, NewBackdropReplacesTheWholeImage)
 {

@@ -41,7 +41,7 @@ public:
         PreviewStartUp(argumentText, m_module, *m_previewWindow);
     }
 
-    void LoadSettings() override { win32::LoadProgramSettings(m_module); }
+    void LoadSettings(FolderScan scan) override { win32::LoadProgramSettings(m_module, scan); }
 
     void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
 

@@ -30,11 +30,11 @@ SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& cod
     return { files, codec, ProgramFolder(), RoamingAppDataFolder() };
 }
 
-void LoadProgramSettings(MainModule& module)
+void LoadProgramSettings(MainModule& module, FolderScan scan)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    LoadSettings(module, ProgramSettingsPlatform(files, codec));
+    LoadSettings(module, ProgramSettingsPlatform(files, codec), scan);
 }
 
 bool SaveProgramSettings(const SettingsValues& values)

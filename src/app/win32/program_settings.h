@@ -17,7 +17,7 @@ Text ProgramFolder();
 SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec);
 
 // LoadSettings on the real files, from the settings file in use.
-void LoadProgramSettings(MainModule& module);
+void LoadProgramSettings(MainModule& module, FolderScan scan);
 
 // Writes the settings dialog's eight keys into the settings file in use in
 // one replacement (or into the per-user file, see WriteSettings); false when

@@ -58,6 +58,8 @@ ScreenTwips ScreenWindow::Screen()
     return m_screenOverride ? *m_screenOverride : ReadScreenTwips();
 }
 
+std::int32_t ScreenWindow::PrimaryDotsPerInch() { return PrimaryMonitorDpi(); }
+
 void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
 {
     SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -44,6 +44,7 @@ public:
     void Present();
 
     ScreenTwips Screen() override;
+    std::int32_t PrimaryDotsPerInch() override;
     void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
     void MoveTo(std::int32_t left, std::int32_t top) override;
     void SetBackColour(Rgb colour) override;

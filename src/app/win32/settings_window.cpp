@@ -14,6 +14,7 @@
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/com_apartment.h"
+#include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
@@ -199,7 +200,12 @@ void SettingsWindow::SetCaption(DialogControl label, const Text& text)
     if (m_captions[At(label)] == text)
         return;
     m_captions[At(label)] = text;
+    // A label that waits for its paint already is painted with its latest
+    // text: the scan's count changes many times between two paints.
+    if (m_waitingForPaint[At(label)] || !m_window)
+        return;
     InvalidateControl(label);
+    m_waitingForPaint[At(label)] = true;
 }
 
 Text SettingsWindow::Caption(DialogControl label) { return m_captions[At(label)]; }
@@ -223,8 +229,18 @@ void SettingsWindow::ListAddItems(const std::vector<Text>& items)
     // entry.
     SendMessageW(m_list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(m_list, LB_INITSTORAGE, items.size(), 0);
-    for (const Text& item : items)
-        ListAddItem(item);
+    // An empty list takes the entries at its end in its own order, worked
+    // out once, instead of searching its place for each one.
+    const auto locale = static_cast<LCID>(SendMessageW(m_list, LB_GETLOCALE, 0, 0));
+    const std::optional<std::vector<std::size_t>> order
+        = ListCount() == 0 ? SortedListBoxOrder(locale, items) : std::nullopt;
+    if (order) {
+        for (const std::size_t i : *order)
+            SendMessageW(m_list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Wide(items[i])));
+    } else {
+        for (const Text& item : items)
+            ListAddItem(item);
+    }
     SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
@@ -371,6 +387,16 @@ Text SettingsWindow::LastFailureDescription()
     return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
 }
 
+double SettingsWindow::ClockMs()
+{
+    LARGE_INTEGER now {};
+    LARGE_INTEGER frequency {};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart > 0 ? 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart)
+                                  : 0;
+}
+
 void SettingsWindow::PumpEvents()
 {
     MSG message;
@@ -515,6 +541,8 @@ const DibPictureBox& SettingsWindow::ImagePicture(DialogControl image) const
 void SettingsWindow::OnPaint()
 {
     PaintDc paint { m_window };
+    // The paint takes in every invalid area.
+    m_waitingForPaint.fill(false);
     const RECT area = paint.Area();
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;

@@ -68,6 +68,7 @@ public:
     Text ErrorDescription(PlatformError error) override;
     Text LastFailureDescription() override;
     void PumpEvents() override;
+    double ClockMs() override;
     void Unload() override;
     void EndProgram() override;
 
@@ -132,6 +133,8 @@ private:
     std::array<std::optional<POINT>, ControlCount> m_moved {};
     std::array<std::optional<SIZE>, ControlCount> m_sized {};
     std::array<bool, ControlCount> m_hidden {};
+    // Labels invalidated since the last paint.
+    std::array<bool, ControlCount> m_waitingForPaint {};
 
     // The control that got a press and gets its release.
     DialogControl m_pressed = DialogControl::Count;

@@ -114,6 +114,8 @@ void DibPictureBox::Cls()
 
 void DibPictureBox::SetForeColor(Rgb colour) { m_foreColour = colour; }
 
+void DibPictureBox::SetDrawWidth(std::int32_t width) { m_drawWidth = std::max(width, 1); }
+
 void DibPictureBox::Line(float x1, float y1, float x2, float y2)
 {
     if (!m_image)
@@ -123,15 +125,18 @@ void DibPictureBox::Line(float x1, float y1, float x2, float y2)
     const int bx = RoundToInt32(x2);
     const int by = RoundToInt32(y2);
     {
-        Pen pen { CreatePen(PS_SOLID, 1, RGB(m_foreColour.r, m_foreColour.g, m_foreColour.b)) };
+        Pen pen { CreatePen(PS_SOLID, m_drawWidth, RGB(m_foreColour.r, m_foreColour.g, m_foreColour.b)) };
         if (!pen)
             return;
         Selection selected { m_image.Dc(), pen.Get() };
         MoveToEx(m_image.Dc(), ax, ay, nullptr);
         LineTo(m_image.Dc(), bx, by);
     }
-    // One pixel of margin round the end points covers every pixel the pen sets.
-    const RECT area { std::min(ax, bx) - 1, std::min(ay, by) - 1, std::max(ax, bx) + 2, std::max(ay, by) + 2 };
+    // Half the pen's width and one pixel of margin round the end points
+    // cover every pixel the pen sets (its round ends included).
+    const int margin = m_drawWidth / 2 + 1;
+    const RECT area { std::min(ax, bx) - margin, std::min(ay, by) - margin, std::max(ax, bx) + margin + 1,
+        std::max(ay, by) + margin + 1 };
     AddDrawn(area);
     Invalidate(Intersection(area, WholeImage()));
 }

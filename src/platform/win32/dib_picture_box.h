@@ -76,6 +76,7 @@ public:
     void SetBackColour(Rgb colour) override;
     void Cls() override;
     void SetForeColor(Rgb colour) override;
+    void SetDrawWidth(std::int32_t width) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void SetBackdropFrom(const PictureBox& source) override;
     std::int32_t Width() const override { return m_image.Width(); }
@@ -140,6 +141,7 @@ private:
     DibPictureBox* m_backdropOf = nullptr;     // the box this image is the backdrop of
     Rgb m_backColour;
     Rgb m_foreColour;
+    std::int32_t m_drawWidth = 1;
     RECT m_drawn {}; // what has been drawn since the last clear
     bool m_gather = false;
     RECT m_changed {}; // what has changed since the host last took it

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shellscalingapi.h>
+
 #include "platform/win32/gdi.h"
 
 namespace vantrel::win32 {
@@ -27,6 +29,17 @@ ScreenTwips ReadScreenTwips()
     const double twipsPerPixelY = TwipsPerPixelAt(dpiY);
     return { GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX, GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY,
         twipsPerPixelX, twipsPerPixelY };
+}
+
+std::int32_t PrimaryMonitorDpi()
+{
+    // The primary monitor is the one whose top-left corner is (0, 0).
+    const HMONITOR primary = MonitorFromPoint(POINT { 0, 0 }, MONITOR_DEFAULTTOPRIMARY);
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    if (!primary || FAILED(GetDpiForMonitor(primary, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) || dpiX == 0)
+        return DefaultDotsPerInch;
+    return static_cast<std::int32_t>(dpiX);
 }
 
 }

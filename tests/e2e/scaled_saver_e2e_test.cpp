@@ -1,0 +1,282 @@
+// The real Vantrel.scr on a display scaled to 200 %: the cube and the ball
+// at twice their size, edges two pixels wide, six pixels a frame, bouncing
+// inside the screen. The build runs these in a Wine prefix of their own whose
+// dots per inch are 192 (tests/wine-run-scaled); anywhere else they skip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "saver_driver.h"
+
+#include "../support/test_files.h"
+
+namespace vantrel::e2e {
+namespace {
+
+// Set where the build runs these cases at 192 dots per inch: a run without
+// that resolution is then a failure, not a skip.
+constexpr char ScaledRunVariable[] = "VANTREL_SCALED_RUN";
+constexpr int ScaledDpi = 192;
+
+constexpr int BallSize = 144; // round(72 x 2)
+constexpr int BallHalf = 72;
+constexpr int Step = 6;       // round(3 x 2)
+
+// The ten base colours of the ball.
+constexpr std::uint32_t BaseColours[10] = { 0x482038, 0x000058, 0x003000, 0x4C0000, 0x521A00, 0x500046, 0x00303E,
+    0x442A04, 0x463030, 0x501E1E };
+
+int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
+int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
+int Blue(std::uint32_t p) { return p & 0xFF; }
+bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p); }
+
+// The settings of a black background: the sample switched off, no folder
+// (code page 932).
+const std::string BlackBackground = "[Section]\r\n\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+
+// The ball's square on the screen: the bounding box of the pixels that are
+// not grey, placed from its far side where an edge of the screen cuts it.
+struct BallView {
+    bool Seen = false;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0; // visible, inclusive
+    int BallLeft = 0, BallTop = 0;
+    bool Whole() const { return Right - Left == BallSize - 1 && Bottom - Top == BallSize - 1; }
+    bool Covers(int x, int y) const
+    {
+        return x >= BallLeft && x < BallLeft + BallSize && y >= BallTop && y < BallTop + BallSize;
+    }
+};
+
+BallView FindBall(const ScreenPixels& shot)
+{
+    BallView view;
+    view.Left = shot.Width;
+    view.Top = shot.Height;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) {
+            if (IsGrey(shot.At(x, y)))
+                continue;
+            view.Seen = true;
+            view.Left = std::min(view.Left, x);
+            view.Top = std::min(view.Top, y);
+            view.Right = std::max(view.Right, x);
+            view.Bottom = std::max(view.Bottom, y);
+        }
+    view.BallLeft = view.Left == 0 ? view.Right - (BallSize - 1) : view.Left;
+    view.BallTop = view.Top == 0 ? view.Bottom - (BallSize - 1) : view.Top;
+    return view;
+}
+
+// The cube's pixels: lit on the black background and off the ball's square.
+struct CubeView {
+    int Pixels = 0;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0; // inclusive
+    int Width() const { return Right - Left + 1; }
+    int Height() const { return Bottom - Top + 1; }
+    // How many of its pixels have the shorter of the row run and the column
+    // run through them 1, 2, 3 or more pixels long: a line's width, whatever
+    // its slope, and more where two edges run side by side.
+    int Runs[4] {};
+    bool InsideOf(const ScreenPixels& shot) const
+    {
+        return Left > 0 && Top > 0 && Right < shot.Width - 1 && Bottom < shot.Height - 1;
+    }
+};
+
+CubeView FindCube(const ScreenPixels& shot, const BallView& ball)
+{
+    CubeView cube;
+    cube.Left = shot.Width;
+    cube.Top = shot.Height;
+    auto lit = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shot.Width && y < shot.Height && shot.At(x, y) != 0 && !ball.Covers(x, y);
+    };
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) {
+            if (!lit(x, y))
+                continue;
+            ++cube.Pixels;
+            cube.Left = std::min(cube.Left, x);
+            cube.Top = std::min(cube.Top, y);
+            cube.Right = std::max(cube.Right, x);
+            cube.Bottom = std::max(cube.Bottom, y);
+            int row = 1;
+            for (int i = x - 1; lit(i, y); --i)
+                ++row;
+            for (int i = x + 1; lit(i, y); ++i)
+                ++row;
+            int column = 1;
+            for (int j = y - 1; lit(x, j); --j)
+                ++column;
+            for (int j = y + 1; lit(x, j); ++j)
+                ++column;
+            ++cube.Runs[std::min(std::min(row, column), 4) - 1];
+        }
+    return cube;
+}
+
+class ScaledSaver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv(ScaledRunVariable) == nullptr)
+            GTEST_SKIP() << "needs a display of 192 dots per inch; run by the test e2e_tests_192dpi";
+        // The screen's own pixels, as the saver (per-monitor aware) draws them.
+        m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        ASSERT_EQ(static_cast<int>(GetDpiForSystem()), ScaledDpi) << "the prefix's LogPixels was not taken up";
+        MoveMouse(40, 40);
+        Sleep(100);
+        ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
+        ASSERT_TRUE(test::WriteBytes(folder.File(L"Vantrel.ini"), BlackBackground));
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            SetThreadDpiAwarenessContext(m_previous);
+    }
+
+    SaverFolder folder;
+
+private:
+    DPI_AWARENESS_CONTEXT m_previous = nullptr;
+};
+
+TEST_F(ScaledSaver, TheCubeAndTheBallAreTwiceTheSizeWithEdgesTwoPixelsWide)
+{
+    SaverProcess saver(folder.Program(), L"/s");
+    const HWND window = WaitForWindow(SaverTitle, StartTimeoutMs);
+    ASSERT_NE(window, nullptr);
+    Sleep(500);
+    RECT rect {};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.right - rect.left, GetSystemMetrics(SM_CXSCREEN)) << "the saver covers the screen's pixels";
+    EXPECT_EQ(rect.bottom - rect.top, GetSystemMetrics(SM_CYSCREEN));
+
+    int looked = 0;
+    int whole = 0;
+    int cubeLooks = 0;
+    for (; looked < 80 && (whole < 6 || cubeLooks < 3); ++looked) {
+        const ScreenPixels shot = CaptureScreen();
+        const BallView ball = FindBall(shot);
+        ASSERT_TRUE(ball.Seen);
+        if (!ball.Whole())
+            continue; // cut by an edge, or caught between two frames: look again
+        ++whole;
+        // The rim in one of the base colours, the white highlight above and
+        // left of the centre, none below and right of it.
+        int rim[10] {};
+        int highlight = 0;
+        int mirrored = 0;
+        for (int y = 0; y < BallSize; ++y)
+            for (int x = 0; x < BallSize; ++x) {
+                const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
+                for (int c = 0; c < 10; ++c)
+                    rim[c] += p == BaseColours[c];
+                if (x >= 28 && x < 48 && y >= 28 && y < 48)
+                    highlight += p == 0xFFFFFF;
+                if (x >= 96 && x < 116 && y >= 96 && y < 116)
+                    mirrored += p == 0xFFFFFF;
+            }
+        const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
+        EXPECT_GT(rim[best], 600) << "rim pixels in base colour " << std::hex << BaseColours[best];
+        EXPECT_GT(highlight, 80) << "a white highlight above and left of the centre";
+        EXPECT_LT(mirrored, 10);
+
+        // The cube round it, where the screen shows it whole: at least a face
+        // (280 pixels) across and at most its long diagonal (485).
+        const CubeView cube = FindCube(shot, ball);
+        std::printf("ball at (%d, %d); cube %d x %d, runs of 1, 2, 3, more: %d %d %d %d\n", ball.BallLeft,
+            ball.BallTop, cube.Width(), cube.Height(), cube.Runs[0], cube.Runs[1], cube.Runs[2], cube.Runs[3]);
+        if (!cube.InsideOf(shot))
+            continue;
+        EXPECT_GE(cube.Width(), 276) << "look " << looked;
+        EXPECT_GE(cube.Height(), 276) << "look " << looked;
+        EXPECT_LE(cube.Width(), 490) << "look " << looked;
+        EXPECT_LE(cube.Height(), 490) << "look " << looked;
+        const int centreX = ball.BallLeft + BallHalf;
+        const int centreY = ball.BallTop + BallHalf;
+        EXPECT_NEAR((cube.Left + cube.Right) / 2.0, centreX, 12) << "the cube turns round the ball's centre";
+        EXPECT_NEAR((cube.Top + cube.Bottom) / 2.0, centreY, 12);
+        // Edges two pixels wide: almost no pixel of theirs stands alone across
+        // its line (with 1-pixel edges most would), and many have exactly 2
+        // across (a two-pixel pen is 2 or 3 across, by its slope, and more
+        // where two edges run side by side).
+        EXPECT_LT(cube.Runs[0] * 20, cube.Pixels) << "look " << looked;
+        EXPECT_GT(cube.Runs[1] * 5, cube.Pixels) << "look " << looked;
+        ++cubeLooks;
+        Sleep(250);
+    }
+    EXPECT_GE(whole, 3) << "the ball was seen whole in " << whole << " of " << looked << " looks";
+    EXPECT_GE(cubeLooks, 2) << "the cube was seen whole in " << cubeLooks << " of " << looked << " looks";
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+}
+
+TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
+{
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(300);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    // The ball starts at the screen's centre; every offset is a whole number of steps.
+    const int startLeft = width / 2 - BallHalf;
+    const int startTop = height / 2 - BallHalf;
+    struct Sample {
+        int x, y; // the square's top-left corner
+    };
+    std::vector<Sample> samples;
+    int beyond = 0;
+    int offStep = 0;
+    const ULONGLONG end = GetTickCount64() + 12000;
+    while (GetTickCount64() < end) {
+        const ScreenPixels shot = CaptureScreen();
+        const BallView ball = FindBall(shot);
+        if (!ball.Seen)
+            continue;
+        // A look caught between two frames can show a square of neither;
+        // the whole ones and those cut by an edge are frames.
+        const bool cut = ball.Left == 0 || ball.Top == 0 || ball.Right == width - 1 || ball.Bottom == height - 1;
+        if (!ball.Whole() && !cut)
+            continue;
+        if (samples.empty() || samples.back().x != ball.BallLeft || samples.back().y != ball.BallTop)
+            samples.push_back({ ball.BallLeft, ball.BallTop });
+        const int over = std::max({ -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width,
+            ball.BallTop + BallSize - height });
+        beyond += over > Step;
+        offStep += (ball.BallLeft - startLeft) % Step != 0 || (ball.BallTop - startTop) % Step != 0;
+    }
+    ASSERT_GT(samples.size(), 50u);
+    EXPECT_EQ(beyond, 0) << "samples with the ball more than one step beyond an edge";
+    EXPECT_EQ(offStep, 0) << "samples off the grid of six-pixel steps from the centre";
+
+    constexpr int Slack = 60;
+    int turnsX = 0;
+    int turnsY = 0;
+    for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
+        const Sample& a = samples[i - 1];
+        const Sample& b = samples[i];
+        const Sample& c = samples[i + 1];
+        if ((b.x - a.x) * (c.x - b.x) < 0) {
+            ++turnsX;
+            EXPECT_TRUE(b.x <= Slack || b.x + BallSize >= width - Slack) << "horizontal turn at x = " << b.x;
+        }
+        if ((b.y - a.y) * (c.y - b.y) < 0) {
+            ++turnsY;
+            EXPECT_TRUE(b.y <= Slack || b.y + BallSize >= height - Slack) << "vertical turn at y = " << b.y;
+        }
+    }
+    EXPECT_GE(turnsX, 1) << "the ball turned back horizontally";
+    EXPECT_GE(turnsY, 2) << "the ball turned back vertically";
+    std::printf("%zu samples, %d horizontal and %d vertical turns\n", samples.size(), turnsX, turnsY);
+
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+}
+
+}
+}
