@@ -60,11 +60,11 @@ std::int32_t ReadHostHandle(TextView argumentText)
     return handle ? static_cast<std::int32_t>(*handle) : 0;
 }
 
-TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& twips)
+TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& screen)
 {
     TwipsPlacement placement;
-    Guarded([&] { placement.Width = SideInTwips(twips.X, host.Left, host.Right); });
-    Guarded([&] { placement.Height = SideInTwips(twips.Y, host.Top, host.Bottom); });
+    Guarded([&] { placement.Width = SideInTwips(screen.TwipsPerPixelX, host.Left, host.Right); });
+    Guarded([&] { placement.Height = SideInTwips(screen.TwipsPerPixelY, host.Top, host.Bottom); });
     return placement;
 }
 
@@ -81,13 +81,13 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
     PixelRect hostRect;
     Guarded([&] { window.GetHostRect(host, hostRect); });
 
-    TwipsPerPixel twips;
+    ScreenTwips screen;
     Guarded([&] {
         // Read into a value of its own first: GCC 12 at -O2 was seen to
         // overwrite a two-double destination assigned straight from a call
         // that threw.
-        const TwipsPerPixel read = window.ScreenTwipsPerPixel();
-        twips = read;
+        const ScreenTwips read = window.Screen();
+        screen = read;
     });
     TwipsPlacement& placement = module.PreviewPlacement;
     Guarded([&] {
@@ -95,7 +95,7 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
         placement.Top = 0;
     });
     Guarded([&] {
-        const TwipsPlacement size = PreviewPlacementFor(hostRect, twips);
+        const TwipsPlacement size = PreviewPlacementFor(hostRect, screen);
         placement.Width = size.Width;
         placement.Height = size.Height;
     });
@@ -118,11 +118,11 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
     }
 
     Guarded([&] {
-        window.Place(TwipsToPixels(placement.Left, twips.X), TwipsToPixels(placement.Top, twips.Y),
-            TwipsToPixels(placement.Width, twips.X), TwipsToPixels(placement.Height, twips.Y));
+        window.Place(TwipsToPixels(placement.Left, screen.TwipsPerPixelX), TwipsToPixels(placement.Top, screen.TwipsPerPixelY),
+            TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] {
-        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, twips.X), TwipsToPixels(placement.Height, twips.Y));
+        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] { window.Show(); });
 }

@@ -23,7 +23,7 @@ std::int32_t ReadHostHandle(TextView argumentText);
 // The preview window's placement for a host rectangle: left and top 0,
 // width and height the host's outer size in twips, rounded half to even.
 // A side whose twips do not fit 16 signed bits stays 0.
-TwipsPlacement PreviewPlacementFor(const PixelRect& host, const TwipsPerPixel& twips);
+TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& screen);
 
 // Runs the start-up, each step on its own. A host number that is 0 or names
 // no window ends the program at once, and so does a window that cannot be

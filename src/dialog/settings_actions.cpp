@@ -61,7 +61,7 @@ PreviewExtent PreviewExtentOf(float width, float height)
 void SettingsForm::BrowseFolder()
 {
     m_window.SetMousePointer(MousePointer::Hourglass);
-    const std::optional<Text> chosen = m_window.BrowseForFolder(FolderBrowserInstruction);
+    const std::optional<Text> chosen = m_shell.BrowseForFolder(FolderBrowserInstruction);
     // A cancel, or an item that is not a folder of the file system, keeps
     // the path, the list and the count as they were.
     if (!chosen || chosen->empty()) {
@@ -113,23 +113,17 @@ bool SettingsForm::ScanFolder(FileSystem& files, const Text& pattern, std::int16
     PatternListing listing(files, pattern, attribute);
     for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
         Text path = prefix + name;
-        const std::optional<std::uint32_t> attributes = files.Attributes(path);
-        if (!attributes) {
-            // The platform's own words for why the query failed (the file is
-            // gone, its path too long, access denied), taken before anything
-            // else can replace them; the vanished file's when it gives none.
-            Text reason;
-            Guarded([&] { reason = m_window.LastFailureDescription(); });
-            if (reason.empty())
-                Guarded([&] { reason = m_window.ErrorDescription(PlatformError::FileNotFound); });
-            // This pattern ends here; the entries found so far stay.
-            Guarded([&] { m_window.ShowMessage(reason); });
+        const AttributeQuery query = files.Attributes(path);
+        if (!query.Attributes) {
+            // This pattern ends here, with the platform's words for why; the
+            // entries found so far stay.
+            Guarded([&] { m_shell.ShowMessage(m_shell.ErrorDescription(query.Error)); });
             return !m_unloaded;
         }
-        if (AttributeValue(*attributes) == attribute) {
+        if (AttributeValue(*query.Attributes) == attribute) {
             if (m_scanCount >= MaxImageCount) {
                 // A full list ends the whole pick's scan, with one message.
-                Guarded([&] { m_window.ShowMessage(m_window.ErrorDescription(PlatformError::Overflow)); });
+                Guarded([&] { m_shell.ShowMessage(m_shell.ErrorDescription(PlatformError::Overflow)); });
                 return false;
             }
             const std::size_t entry = static_cast<std::size_t>(m_scanCount);
@@ -276,7 +270,7 @@ void SettingsForm::Clear()
 void SettingsForm::lbl_URL_MouseDown()
 {
     Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_window.OpenAddress(m_window.Caption(C::lbl_URL)); });
+    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::lbl_URL)); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
@@ -286,11 +280,11 @@ bool SettingsForm::SaveSettings()
     // A path the file cannot hold would come back as another folder.
     const FolderFit fit = CheckFolderFits(m_settings, folder);
     if (fit.Outcome == FolderFit::Result::CharacterNotKept) {
-        m_window.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
+        m_shell.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
         return false;
     }
     if (fit.Outcome == FolderFit::Result::TooLong) {
-        m_window.ShowMessage(FolderTooLongMessage(folder));
+        m_shell.ShowMessage(FolderTooLongMessage(folder));
         return false;
     }
     m_module.ImageFolder = folder;
@@ -303,8 +297,8 @@ bool SettingsForm::SaveSettings()
     const SettingsSave save = WriteSettings(m_settings, values);
     if (save.Saved)
         return true;
-    const Text reason = m_window.LastFailureDescription();
-    m_window.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
+    const Text reason = m_shell.LastFailureDescription();
+    m_shell.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
     return false;
 }
 

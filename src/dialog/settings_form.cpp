@@ -46,13 +46,13 @@ void DrawEdgeBox(PictureBox& box, EdgeStyle edge)
 
 void ZoomFromCursor(const MainModule& module, SettingsHost& window)
 {
-    const RectPx from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
     window.DrawAnimatedRects(from, window.WindowRect());
 }
 
 void ZoomToCursor(const MainModule& module, SettingsHost& window)
 {
-    const RectPx to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
     window.DrawAnimatedRects(window.WindowRect(), to);
 }
 
@@ -73,10 +73,11 @@ Text DecimalText(std::int32_t value)
     return Text(digits.begin(), digits.end());
 }
 
-SettingsForm::SettingsForm(
-    MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings)
+SettingsForm::SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
+    const SettingsPlatform& settings)
     : m_module(module)
     , m_window(window)
+    , m_shell(shell)
     , m_files(files)
     , m_settings(settings)
 {
@@ -101,7 +102,7 @@ void SettingsForm::Form_Load()
     Guarded([&] { w.SetClientSizePx(LayoutOf(C::Pic_C).Width, LayoutOf(C::Pic_C).Height); });
     Guarded([&] {
         const ScreenTwips screen = w.Screen();
-        const RectPx outer = w.WindowRect();
+        const PixelRect outer = w.WindowRect();
         const double widthTwips = (outer.Right - outer.Left) * screen.TwipsPerPixelX;
         const double heightTwips = (outer.Bottom - outer.Top) * screen.TwipsPerPixelY;
         const float left = Single((screen.Width - widthTwips) / 2);
@@ -143,7 +144,7 @@ void SettingsForm::Form_Load()
         Guarded([&] { w.SetHandCursor(control); });
     // 14: the point both zooms use, whatever the pointer does later.
     Guarded([&] {
-        const std::optional<PointPx> position = w.CursorPos();
+        const std::optional<PixelPoint> position = w.CursorPos();
         if (!position) {
             m.CursorX = 0;
             m.CursorY = 0;
@@ -271,6 +272,44 @@ void SettingsForm::Button_MouseUp(DialogControl control)
     default:
         break;
     }
+}
+
+void SettingsForm::Pointer(PointerAction action, DialogControl control)
+{
+    switch (action) {
+    case PointerAction::LinkPress:
+        lbl_URL_MouseDown();
+        break;
+    case PointerAction::ButtonDown:
+        Button_MouseDown(control);
+        break;
+    case PointerAction::ButtonUp:
+        Button_MouseUp(control);
+        break;
+    case PointerAction::Click:
+        Control_Click(control);
+        break;
+    case PointerAction::None:
+        break;
+    }
+}
+
+void SettingsForm::Control_Click(DialogControl control)
+{
+    for (std::int16_t i = 0; i < 4; ++i) {
+        if (control == PicKind(i))
+            return Pic_kind_Click(i);
+        if (control == LblKind(i))
+            return lbl_Kind_Click(i);
+    }
+    for (std::int16_t i = 0; i < 2; ++i) {
+        if (control == PicSize(i))
+            return Pic_Size_Click(i);
+        if (control == LblSize(i))
+            return lbl_Size_Click(i);
+    }
+    if (control == C::lbl_Sample)
+        lbl_Sample_Click();
 }
 
 void SettingsForm::TileTexture(PictureBox& box)

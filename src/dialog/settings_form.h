@@ -10,8 +10,10 @@
 
 #include "core/main_module.h"
 #include "core/text.h"
+#include "dialog/control_surface.h"
 #include "platform/file_system.h"
 #include "platform/settings_host.h"
+#include "platform/shell_services.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -82,8 +84,10 @@ inline constexpr double ScanPumpIntervalMs = 12;
 
 class SettingsForm {
 public:
+    // shell: the folder browser, the web page, messages and error texts;
     // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsHost& window, FileSystem& files, const SettingsPlatform& settings);
+    SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
+        const SettingsPlatform& settings);
 
     void Form_Load();
     void Form_Unload();
@@ -105,6 +109,11 @@ public:
     // lbl_clear), and the release that the same control receives.
     void Button_MouseDown(DialogControl control);
     void Button_MouseUp(DialogControl control);
+
+    // What a press or a release over the windowless controls came to.
+    void Pointer(PointerAction action, DialogControl control);
+    // A click on a toggle box, its label or the sample label.
+    void Control_Click(DialogControl control);
 
     // The actions behind the controls.
     void Pic_kind_Click(std::int16_t index);
@@ -158,6 +167,7 @@ private:
 
     MainModule& m_module;
     SettingsHost& m_window;
+    ShellServices& m_shell;
     FileSystem& m_files;
 
     ScrollBarValue m_intval { -60, -5, 5, 5, -5 };

@@ -55,6 +55,12 @@ constexpr ControlLayout Label(C id, const char* name, C container, std::int32_t 
     return layout;
 }
 
+constexpr ControlLayout WithHandPointer(ControlLayout layout)
+{
+    layout.HandPointer = true;
+    return layout;
+}
+
 constexpr ControlLayout SizedToText(ControlLayout layout)
 {
     layout.SizedToText = true;
@@ -71,7 +77,7 @@ constexpr ControlLayout Other(C id, const char* name, ControlKind kind, std::int
 // and the other windowed controls; each caption label lies on its button.
 constexpr std::array Layout {
     Box(C::Pic_C, "Pic_C", C::Count, 0, 0, PicCWidth, PicCHeight, true, Rgb { 192, 192, 192 }),
-    Image(C::Image_ok, "Image_ok", C::Pic_C, 324, 340, 95, 20, ImagePicture::NormalFace, false),
+    WithHandPointer(Image(C::Image_ok, "Image_ok", C::Pic_C, 324, 340, 95, 20, ImagePicture::NormalFace, false)),
     SizedToText(Label(C::lbl_ok, "lbl_ok", C::Pic_C, 360, 344, 27, 13, u"設定", Look::Default, LabelAlign::Centre)),
     Image(C::Image_can, "Image_can", C::Pic_C, 424, 340, 95, 20, ImagePicture::NormalFace, false),
     SizedToText(

@@ -8,7 +8,7 @@
 
 #include "core/colour.h"
 #include "core/text.h"
-#include "platform/settings_host.h"
+#include "dialog/dialog_control.h"
 
 namespace vantrel {
 
@@ -56,6 +56,8 @@ struct ControlLayout {
     LabelAlign Align = LabelAlign::Left;
     // A label sized to its text: it grows from its left edge with the text.
     bool SizedToText = false;
+    // The hand pointer shows over the control from the start.
+    bool HandPointer = false;
 };
 
 // The width of the standard single border on each side.

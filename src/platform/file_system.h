@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "platform/platform_error.h"
 
 namespace vantrel {
 
@@ -57,6 +58,13 @@ private:
     std::size_t m_next = 0;
 };
 
+// The attributes of one path, or the platform's code for why they could not
+// be had (no such file, a path too long, access denied).
+struct AttributeQuery {
+    std::optional<std::uint32_t> Attributes;
+    PlatformErrorCode Error;
+};
+
 enum class FileRead {
     Read,    // the content was read
     Missing, // no such file
@@ -82,9 +90,9 @@ public:
     // be listed.
     virtual std::unique_ptr<DirectoryListing> List(const Text& pattern) = 0;
 
-    // The attributes of the file or folder at path; none when it cannot be
-    // found.
-    virtual std::optional<std::uint32_t> Attributes(const Text& path) = 0;
+    // The attributes of the file or folder at path; none, with the
+    // platform's error code, when they cannot be read.
+    virtual AttributeQuery Attributes(const Text& path) = 0;
 
     virtual FileRead ReadWholeFile(const Text& path, std::string& content) = 0;
 

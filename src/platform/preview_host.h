@@ -6,22 +6,11 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/pixel_rect.h"
+#include "core/screen_twips.h"
 #include "platform/picture_box.h"
 
 namespace vantrel {
-
-// A rectangle in screen pixels.
-struct PixelRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-};
-
-struct TwipsPerPixel {
-    double X = 15;
-    double Y = 15;
-};
 
 class PreviewHost {
 public:
@@ -29,11 +18,11 @@ public:
 
     // Whether the number names an existing window.
     virtual bool HostExists(std::int32_t host) = 0;
-    // The host's outer rectangle on the screen; false, with the rectangle
+    // The host's outer rectangle in screen pixels; false, with the rectangle
     // as it was, when it cannot be had.
     virtual bool GetHostRect(std::int32_t host, PixelRect& rect) = 0;
-    // The screen's twips per pixel, for each axis.
-    virtual TwipsPerPixel ScreenTwipsPerPixel() = 0;
+    // The screen in twips; the preview takes its twips per pixel.
+    virtual ScreenTwips Screen() = 0;
 
     // Creates the form's window: hidden, borderless, out of the task bar;
     // false when it cannot be made.

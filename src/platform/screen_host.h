@@ -4,17 +4,11 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/screen_twips.h"
 #include "platform/picture_box.h"
 #include "platform/random_source.h"
 
 namespace vantrel {
-
-struct ScreenTwips {
-    double Width = 0;  // primary screen, in twips
-    double Height = 0;
-    double TwipsPerPixelX = 15;
-    double TwipsPerPixelY = 15;
-};
 
 class ScreenHost {
 public:

@@ -1,6 +1,6 @@
 // What the settings dialog's logic needs from the window that hosts it: its
 // controls by name, the screen, the pointer, the caption animation and the
-// event pump.
+// event pump. The shell's services come through platform/shell_services.h.
 #pragma once
 
 #include <cstdint>
@@ -8,108 +8,17 @@
 #include <vector>
 
 #include "core/colour.h"
+#include "core/pixel_rect.h"
+#include "core/screen_twips.h"
 #include "core/text.h"
+#include "dialog/dialog_control.h"
 #include "platform/picture_box.h"
-#include "platform/screen_host.h"
 
 namespace vantrel {
-
-// Every control of the settings dialog. Arrays of like controls are numbered
-// from 0 (Pic_kind0 is Pic_kind(0)).
-enum class DialogControl : std::uint8_t {
-    // On the window.
-    Pic_C,
-    Pic_Mbl,
-    Pic_F,
-    Image2_0,
-    Image2_1,
-    // On Pic_C.
-    Pic_1,
-    Image_ok,
-    lbl_ok,
-    Image_can,
-    lbl_can,
-    lbl_9,
-    lbl_URL,
-    // On Pic_1.
-    Image1,
-    lbl_18,
-    List_1,
-    lbl_13,
-    Pic_K,
-    lbl_PreSize,
-    lbl_12,
-    Pic_kind0,
-    Pic_kind1,
-    Pic_kind2,
-    Pic_kind3,
-    lbl_Kind0,
-    lbl_Kind1,
-    lbl_Kind2,
-    lbl_Kind3,
-    lbl_19,
-    lbl_intval,
-    Intval,
-    lbl_20,
-    lbl_21,
-    Pic_Size0,
-    Pic_Size1,
-    lbl_Size0,
-    lbl_Size1,
-    Chk_Sample,
-    lbl_Sample,
-    Folder,
-    lbl_folder,
-    lbl_Kei,
-    lbl_17,
-    Cmd_Clear,
-    lbl_clear,
-    Folder_Path,
-    Count
-};
-
-inline constexpr DialogControl PicKind(int index)
-{
-    return static_cast<DialogControl>(static_cast<int>(DialogControl::Pic_kind0) + index);
-}
-inline constexpr DialogControl LblKind(int index)
-{
-    return static_cast<DialogControl>(static_cast<int>(DialogControl::lbl_Kind0) + index);
-}
-inline constexpr DialogControl PicSize(int index)
-{
-    return static_cast<DialogControl>(static_cast<int>(DialogControl::Pic_Size0) + index);
-}
-inline constexpr DialogControl LblSize(int index)
-{
-    return static_cast<DialogControl>(static_cast<int>(DialogControl::lbl_Size0) + index);
-}
-
-struct PointPx {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool operator==(const PointPx&) const = default;
-};
-
-struct RectPx {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-    bool operator==(const RectPx&) const = default;
-};
-
-// The two pictures an image button shows: those of Image2(0) and Image2(1).
-enum class ButtonFace : std::uint8_t { Normal, Pressed };
 
 // The application-wide mouse pointer.
 enum class MousePointer : std::uint8_t { Default, Hourglass };
 
-// Failures whose description the platform gives in its own words.
-enum class PlatformError : std::uint8_t {
-    FileNotFound, // a file that was listed can no longer be found
-    Overflow,     // a count went past the largest value it can hold
-};
 
 class SettingsHost {
 public:
@@ -120,7 +29,7 @@ public:
     // pixels with the frame the window has.
     virtual void SetClientSizePx(std::int32_t width, std::int32_t height) = 0;
     // The window's outer rectangle in screen pixels.
-    virtual RectPx WindowRect() = 0;
+    virtual PixelRect WindowRect() = 0;
     virtual void MoveToPx(std::int32_t left, std::int32_t top) = 0;
 
     // The image of one of the picture boxes (Pic_C, Pic_Mbl, Pic_F, Pic_1,
@@ -154,9 +63,9 @@ public:
     virtual void SetMousePointer(MousePointer pointer) = 0;
 
     // The pointer's position in screen pixels; none when it cannot be read.
-    virtual std::optional<PointPx> CursorPos() = 0;
+    virtual std::optional<PixelPoint> CursorPos() = 0;
     // The system's animation of a caption moving between the rectangles.
-    virtual void DrawAnimatedRects(const RectPx& from, const RectPx& to) = 0;
+    virtual void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) = 0;
 
     // A picture box's place and outer size (border included) in its
     // container, and whether it shows. The outer size stays as given even
@@ -168,21 +77,6 @@ public:
 
     // The text of List_1's selected entry; none when no entry is selected.
     virtual std::optional<Text> ListSelectedText() = 0;
-
-    // The system's modal folder browser, owned by the dialog, with the
-    // instruction text above its tree: the chosen folder's path, or none
-    // when the user cancels or chooses an item that is not a folder of the
-    // file system.
-    virtual std::optional<Text> BrowseForFolder(const Text& instruction) = 0;
-    // Opens the address with the system's handler for it ("open").
-    virtual void OpenAddress(const Text& address) = 0;
-    // A modal message with one OK button and the program's title.
-    virtual void ShowMessage(const Text& message) = 0;
-    // The platform's description of the error.
-    virtual Text ErrorDescription(PlatformError error) = 0;
-    // The platform's description of why its last file operation failed;
-    // empty when it gave none.
-    virtual Text LastFailureDescription() = 0;
 
     // Dispatches the window events that are waiting, once.
     virtual void PumpEvents() = 0;

@@ -63,17 +63,17 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
     return std::make_unique<ListedEntries>(found->second);
 }
 
-std::optional<std::uint32_t> FolderSnapshot::Attributes(const Text& path)
+AttributeQuery FolderSnapshot::Attributes(const Text& path)
 {
     const auto found = m_attributes.find(path);
     if (found != m_attributes.end())
-        return found->second;
+        return { found->second, {} };
     // A failed query is asked again next time, so that each failure is the
     // platform's own, with its reason.
-    const std::optional<std::uint32_t> attributes = m_files.Attributes(path);
-    if (attributes)
-        m_attributes.emplace(path, *attributes);
-    return attributes;
+    const AttributeQuery query = m_files.Attributes(path);
+    if (query.Attributes)
+        m_attributes.emplace(path, *query.Attributes);
+    return query;
 }
 
 FileRead FolderSnapshot::ReadWholeFile(const Text& path, std::string& content)
@@ -121,10 +121,10 @@ void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, st
     PatternListing listing(files, pattern, attribute);
     for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
         Text path = prefix + name;
-        const std::optional<std::uint32_t> attributes = files.Attributes(path);
-        if (!attributes)
+        const AttributeQuery query = files.Attributes(path);
+        if (!query.Attributes)
             return;
-        if (AttributeValue(*attributes) != attribute)
+        if (AttributeValue(*query.Attributes) != attribute)
             continue;
         if (module.ImageCount >= MaxImageCount)
             return;

@@ -57,7 +57,7 @@ public:
     explicit FolderSnapshot(FileSystem& files);
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
-    std::optional<std::uint32_t> Attributes(const Text& path) override;
+    AttributeQuery Attributes(const Text& path) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
     FileWrite ReplaceWholeFile(const Text& path, std::string_view content) override;
     bool CreateFolder(const Text& path) override;

@@ -9,7 +9,7 @@ namespace {
 
 bool IsFile(FileSystem& files, const Text& path)
 {
-    const std::optional<std::uint32_t> attributes = files.Attributes(path);
+    const std::optional<std::uint32_t> attributes = files.Attributes(path).Attributes;
     return attributes && !(*attributes & FileAttribute::Directory);
 }
 

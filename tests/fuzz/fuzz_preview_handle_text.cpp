@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 8; ++i)
         bits = (bits << 8) | input.Byte();
     std::memcpy(&twipsY, &bits, sizeof twipsY);
-    PreviewPlacementFor(host, { twipsX, twipsY });
+    PreviewPlacementFor(host, { 0, 0, twipsX, twipsY });
 
     const bool wide = input.Byte() & 1;
     const std::string_view rest = input.Rest();

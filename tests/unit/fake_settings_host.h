@@ -1,9 +1,9 @@
 // A settings window for the native tests: its picture boxes (the shared
 // fake, sized and coloured by the design) log their drawing calls as text
-// ("<box> <call>") into one shared log, its labels,
-// list and faces keep what they are given, and its event pump runs the
-// events a test has queued, so a test can script what happens inside a
-// handler's pump.
+// ("<box> <call>") into one shared log, its labels, list and faces keep what
+// they are given, its controls lie on a ControlSurface as in the product's
+// window, and its event pump runs the events a test has queued, so a test
+// can script what happens inside a handler's pump.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "platform/settings_host.h"
 
@@ -42,21 +43,20 @@ public:
     ScreenTwips screen { 1024 * 15.0, 768 * 15.0, 15, 15 };
     std::int32_t frameWidth = 8;
     std::int32_t frameHeight = 27;
-    std::optional<PointPx> cursor = PointPx { 100, 200 };
+    std::optional<PixelPoint> cursor = PixelPoint { 100, 200 };
 
     std::vector<std::string> log;
     // The picture files Pic_F can load.
     FakePictureFiles pictures;
-    RectPx outer {};
+    PixelRect outer {};
     std::int32_t horizontalExtent = 0;
     std::map<DialogControl, Text> captions;
     std::map<DialogControl, ButtonFace> faces;
     std::vector<Text> list; // sorted, as the list box keeps it
     std::int16_t intvalShown = -5;
     std::int16_t checkShown = 1;
-    std::vector<DialogControl> handCursors;
     std::vector<MousePointer> pointers;
-    std::vector<std::pair<RectPx, RectPx>> animations;
+    std::vector<std::pair<PixelRect, PixelRect>> animations;
     int pumps = 0;
     // The window's clock. Each count given to lbl_Kei moves it on by
     // countShownMs: by default a count takes longer to show than the scan
@@ -69,19 +69,14 @@ public:
     bool unloaded = false;
     int endCalls = 0;
 
-    // The actions' platform: the folder the browser returns (none for a
-    // cancel), the list's selection, and what was shown or opened.
-    std::optional<Text> browserResult;
-    std::vector<Text> browserInstructions;
+    // The index of List_1's selected entry; none when none is selected.
     std::optional<std::size_t> selectedEntry;
-    std::vector<Text> openedAddresses;
-    std::vector<Text> messages;
-    Text lastFailure = u"Access is denied.";
-    std::map<DialogControl, PointPx> places;
+    std::map<DialogControl, PixelPoint> places;
     std::map<DialogControl, std::pair<std::int32_t, std::int32_t>> outerSizes;
     std::map<DialogControl, bool> visible;
-    // Runs inside the folder browser, as if the user acted meanwhile.
-    std::function<void()> duringBrowser;
+    // Where the controls lie, moved and hidden as the actions ask, with the
+    // pointer shapes the form gives them.
+    ControlSurface surface;
 
     // Events the next pumps dispatch, one queue per pump: each pump runs
     // the front batch.
@@ -96,7 +91,7 @@ public:
         outer.Bottom = outer.Top + height + frameHeight;
         log.push_back("window client " + std::to_string(width) + "x" + std::to_string(height));
     }
-    RectPx WindowRect() override { return outer; }
+    PixelRect WindowRect() override { return outer; }
     void MoveToPx(std::int32_t left, std::int32_t top) override
     {
         outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
@@ -125,25 +120,28 @@ public:
     void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
     void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }
     void ShowCheckValue(std::int16_t value) override { checkShown = value; }
-    void SetHandCursor(DialogControl control) override { handCursors.push_back(control); }
+    void SetHandCursor(DialogControl control) override { surface.SetHandPointer(control); }
     void SetMousePointer(MousePointer pointer) override
     {
         pointers.push_back(pointer);
+        surface.SetMousePointer(pointer);
         log.push_back(pointer == MousePointer::Hourglass ? "hourglass" : "arrow");
     }
-    std::optional<PointPx> CursorPos() override { return cursor; }
-    void DrawAnimatedRects(const RectPx& from, const RectPx& to) override { animations.emplace_back(from, to); }
+    std::optional<PixelPoint> CursorPos() override { return cursor; }
+    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override { animations.emplace_back(from, to); }
     void MovePicture(
         DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override
     {
         places[box] = { left, top };
         outerSizes[box] = { width, height };
+        surface.Move(box, { left, top }, { width, height });
         log.push_back(std::string(LayoutOf(box).Name) + " move " + std::to_string(left) + "," + std::to_string(top)
             + " " + std::to_string(width) + "x" + std::to_string(height));
     }
     void ShowPicture(DialogControl box, bool shown) override
     {
         visible[box] = shown;
+        surface.SetShown(box, shown);
         log.push_back(std::string(LayoutOf(box).Name) + (shown ? " show" : " hide"));
     }
     std::optional<Text> ListSelectedText() override
@@ -152,29 +150,6 @@ public:
             return std::nullopt;
         return list[*selectedEntry];
     }
-    std::optional<Text> BrowseForFolder(const Text& instruction) override
-    {
-        browserInstructions.push_back(instruction);
-        log.push_back("browser");
-        if (duringBrowser)
-            duringBrowser();
-        return browserResult;
-    }
-    void OpenAddress(const Text& address) override
-    {
-        openedAddresses.push_back(address);
-        log.push_back("open");
-    }
-    void ShowMessage(const Text& message) override
-    {
-        messages.push_back(message);
-        log.push_back("message");
-    }
-    Text ErrorDescription(PlatformError error) override
-    {
-        return error == PlatformError::Overflow ? u"Overflow" : u"File not found";
-    }
-    Text LastFailureDescription() override { return lastFailure; }
     void PumpEvents() override
     {
         ++pumps;

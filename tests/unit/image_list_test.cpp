@@ -206,7 +206,7 @@ TEST(BuildImageList, AFileAddedAgainInAnotherCaseIsOneFile)
     MainModule module = AllKindsOn();
     BuildImageList(module, files, u"C:\\P");
     EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG" }));
-    EXPECT_EQ(files.Attributes(u"C:\\P\\a.jpg"), FileAttribute::ReadOnly);
+    EXPECT_EQ(files.Attributes(u"C:\\P\\a.jpg").Attributes, FileAttribute::ReadOnly);
 }
 
 TEST(SortImageList, CodeUnitOrder)

@@ -16,6 +16,9 @@
 
 namespace vantrel {
 
+// The code the attribute query of a path that is not there fails with.
+inline constexpr PlatformErrorCode NoSuchFileError { 2 };
+
 class MemoryFileSystem final : public FileSystem {
 public:
     struct Node {
@@ -42,9 +45,12 @@ public:
 
     void AddFolder(const Text& path) { MakeFolders(Normalise(path)); }
 
-    // The file stays in every listing, but its attribute query fails, as
-    // for a file removed after it was listed.
-    void Vanish(const Text& path) { m_vanished.insert(Key(Normalise(path))); }
+    // The file stays in every listing, but its attribute query fails with
+    // the error: by default as for a file removed after it was listed.
+    void Vanish(const Text& path, PlatformErrorCode error = NoSuchFileError)
+    {
+        m_vanished[Key(Normalise(path))] = error;
+    }
 
     std::optional<std::string> Content(const Text& path) const
     {
@@ -93,16 +99,16 @@ public:
         return std::make_unique<ListedEntries>(std::make_shared<const std::vector<DirectoryEntry>>(std::move(entries)));
     }
 
-    std::optional<std::uint32_t> Attributes(const Text& path) override
+    AttributeQuery Attributes(const Text& path) override
     {
         ++attributeQueries[path];
         const Text key = Key(Normalise(path));
-        if (m_vanished.contains(key))
-            return std::nullopt;
+        if (const auto gone = m_vanished.find(key); gone != m_vanished.end())
+            return { std::nullopt, gone->second };
         const auto it = m_nodes.find(key);
         if (it == m_nodes.end())
-            return std::nullopt;
-        return it->second.Attributes;
+            return { std::nullopt, NoSuchFileError };
+        return { it->second.Attributes, {} };
     }
 
     FileRead ReadWholeFile(const Text& path, std::string& content) override
@@ -233,7 +239,7 @@ private:
     std::map<Text, Node> m_nodes;
     std::vector<Text> m_order;
     std::set<Text> m_roots;
-    std::set<Text> m_vanished;
+    std::map<Text, PlatformErrorCode> m_vanished;
     std::set<Text> m_denied;
 };
 

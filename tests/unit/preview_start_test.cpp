@@ -54,18 +54,18 @@ TEST(ReadHostHandle, ReadsTheNumberFromTheFourthCharacter)
 
 TEST(PreviewPlacementFor, IsTheHostsOuterSizeInTwips)
 {
-    const TwipsPlacement pane = PreviewPlacementFor({ 300, 200, 452, 312 }, { 15, 15 });
+    const TwipsPlacement pane = PreviewPlacementFor({ 300, 200, 452, 312 }, { 0, 0, 15, 15 });
     EXPECT_EQ(pane.Left, 0);
     EXPECT_EQ(pane.Top, 0);
     EXPECT_EQ(pane.Width, 2280);
     EXPECT_EQ(pane.Height, 1680);
 
-    const TwipsPlacement large = PreviewPlacementFor({ 0, 0, 200, 150 }, { 12, 12 });
+    const TwipsPlacement large = PreviewPlacementFor({ 0, 0, 200, 150 }, { 0, 0, 12, 12 });
     EXPECT_EQ(large.Width, 2400);
     EXPECT_EQ(large.Height, 1800);
 
     // Each side is rounded half to even on its own.
-    const TwipsPlacement halves = PreviewPlacementFor({ 0, 0, 1, 3 }, { 12.5, 12.5 });
+    const TwipsPlacement halves = PreviewPlacementFor({ 0, 0, 1, 3 }, { 0, 0, 12.5, 12.5 });
     EXPECT_EQ(halves.Width, 12);
     EXPECT_EQ(halves.Height, 38);
 }
@@ -73,18 +73,19 @@ TEST(PreviewPlacementFor, IsTheHostsOuterSizeInTwips)
 TEST(PreviewPlacementFor, ASideBeyondSixteenBitTwipsStaysZero)
 {
     // 2184 pixels are 32760 twips; 2185 would be 32775.
-    const TwipsPlacement edge = PreviewPlacementFor({ 0, 0, 2184, 100 }, { 15, 15 });
+    const TwipsPlacement edge = PreviewPlacementFor({ 0, 0, 2184, 100 }, { 0, 0, 15, 15 });
     EXPECT_EQ(edge.Width, 32760);
     EXPECT_EQ(edge.Height, 1500);
-    const TwipsPlacement wide = PreviewPlacementFor({ 0, 0, 2185, 100 }, { 15, 15 });
+    const TwipsPlacement wide = PreviewPlacementFor({ 0, 0, 2185, 100 }, { 0, 0, 15, 15 });
     EXPECT_EQ(wide.Width, 0);
     EXPECT_EQ(wide.Height, 1500);
-    const TwipsPlacement tall = PreviewPlacementFor({ 0, 0, 100, 4000 }, { 15, 15 });
+    const TwipsPlacement tall = PreviewPlacementFor({ 0, 0, 100, 4000 }, { 0, 0, 15, 15 });
     EXPECT_EQ(tall.Width, 1500);
     EXPECT_EQ(tall.Height, 0);
     // The full 32-bit span does not overflow on the way.
     const TwipsPlacement huge = PreviewPlacementFor(
-        { std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max(), 1 }, { 15, 15 });
+        { std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max(), 1 },
+        { 0, 0, 15, 15 });
     EXPECT_EQ(huge.Width, 0);
     EXPECT_EQ(huge.Height, 15);
 }
@@ -101,7 +102,7 @@ public:
     std::vector<std::string> log;
     std::set<std::int32_t> windows { 1234 };
     PixelRect hostRect { 10, 20, 162, 132 };
-    TwipsPerPixel twips { 15, 15 };
+    ScreenTwips screen { 1024 * 15.0, 768 * 15.0, 15, 15 };
     std::set<std::string> failing;
     bool loadSucceeds = true;
     bool parentAccepted = true;
@@ -117,10 +118,10 @@ public:
         rect = hostRect;
         return true;
     }
-    TwipsPerPixel ScreenTwipsPerPixel() override
+    ScreenTwips Screen() override
     {
         Step("twips");
-        return twips;
+        return screen;
     }
     bool Load() override
     {
@@ -191,22 +192,22 @@ TEST(PreviewStartUp, TheWindowTakesThePaneSizeWhateverThePicture)
 {
     struct Case {
         PixelRect host;
-        TwipsPerPixel twips;
+        ScreenTwips screen;
         const char* place;
     };
     const Case cases[] = {
-        { { 0, 0, 200, 150 }, { 15, 15 }, "0,0 200x150" },
-        { { 500, 400, 600, 480 }, { 15, 15 }, "0,0 100x80" },
-        { { 0, 0, 200, 150 }, { 12, 12 }, "0,0 200x150" },
-        { { 0, 0, 200, 150 }, { 10, 12 }, "0,0 200x150" },
+        { { 0, 0, 200, 150 }, { 0, 0, 15, 15 }, "0,0 200x150" },
+        { { 500, 400, 600, 480 }, { 0, 0, 15, 15 }, "0,0 100x80" },
+        { { 0, 0, 200, 150 }, { 0, 0, 12, 12 }, "0,0 200x150" },
+        { { 0, 0, 200, 150 }, { 0, 0, 10, 12 }, "0,0 200x150" },
         // Too wide for 16-bit twips: the window gets no width.
-        { { 0, 0, 3000, 150 }, { 15, 15 }, "0,0 0x150" },
+        { { 0, 0, 3000, 150 }, { 0, 0, 15, 15 }, "0,0 0x150" },
     };
     for (const Case& c : cases) {
         MainModule module;
         FakePreviewHost window;
         window.hostRect = c.host;
-        window.twips = c.twips;
+        window.screen = c.screen;
         PreviewStartUp(u"/p 1234", module, window);
         ASSERT_EQ(window.log.size(), FullStartUp.size());
         EXPECT_EQ(window.log[8], std::string("place ") + c.place);
@@ -273,7 +274,7 @@ TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
         MainModule module;
         FakePreviewHost window;
         window.failing = { "twips" };
-        window.twips = { 1, 1 };
+        window.screen = { 1, 1, 1, 1 };
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(module.PreviewPlacement.Width, 2280);
         EXPECT_EQ(window.log[8], "place 0,0 152x112");

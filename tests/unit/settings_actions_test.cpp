@@ -71,7 +71,7 @@ TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
     d.window.pointers.clear();
     d.Pick(u"D:\\Holiday");
 
-    EXPECT_EQ(d.window.browserInstructions,
+    EXPECT_EQ(d.shell.browserInstructions,
         (std::vector<Text> { u"ﾌｫﾙﾀﾞをｸﾘｯｸして選択状態にしてから ＯＫ を押してください" }));
     EXPECT_EQ(counts, (std::vector<Text> { u"1", u"2", u"3", u"4", u"5" }));
     EXPECT_EQ(listSizes, (std::vector<std::size_t>(5, 1))) << "the old list stays until the scan has ended";
@@ -355,7 +355,7 @@ TEST(SettingsActions, WebAddressOpensOnceAndTheDialogStays)
     d.Load();
     d.window.pointers.clear();
     d.form.lbl_URL_MouseDown();
-    EXPECT_EQ(d.window.openedAddresses, (std::vector<Text> { WebAddress }));
+    EXPECT_EQ(d.shell.openedAddresses, (std::vector<Text> { WebAddress }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
     EXPECT_FALSE(d.window.unloaded);
 }
@@ -456,7 +456,7 @@ TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
     d.files.AddFile(u"F:\\Many\\q2.gif");
     d.files.AddFile(u"F:\\Many\\q3.jpg");
     d.Pick(u"F:\\Many");
-    EXPECT_EQ(d.window.messages, (std::vector<Text> { u"Overflow" }));
+    EXPECT_EQ(d.shell.messages, (std::vector<Text> { u"Overflow" }));
     EXPECT_EQ(d.form.ScanCount(), MaxImageCount);
     EXPECT_EQ(d.window.ListCount(), MaxImageCount);
     EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
@@ -465,23 +465,44 @@ TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
 
 TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
 {
-    // The platform's description of the failed query, whatever it is; the
-    // vanished file's when the platform gives none.
-    for (const Text& reason : { Text(u"The filename or extension is too long."), Text(u"") }) {
+    Dialog d;
+    d.Load();
+    d.files.AddFile(u"D:\\Gone\\a.bmp", 0);
+    d.files.AddFile(u"D:\\Gone\\b.bmp", 0);
+    d.files.AddFile(u"D:\\Gone\\c.bmp", 0);
+    d.files.AddFile(u"D:\\Gone\\x.jpg", 0);
+    d.files.Vanish(u"D:\\Gone\\b.bmp");
+    d.Pick(u"D:\\Gone");
+    // Each of the three passes lists the BMP files again and fails at b.
+    EXPECT_EQ(d.shell.messages, (std::vector<Text>(3, u"File not found")));
+    EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
+    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+}
+
+TEST(SettingsActions, FailedAttributeQueryShowsThePlatformsWordsForItsOwnError)
+{
+    // The message is the description of the code the query failed with,
+    // whatever that code is.
+    struct Case {
+        PlatformErrorCode error;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        { { 5 }, u"Access denied" },
+        { { 206 }, u"The file name is too long" },
+        { { 1920 }, u"Error 1920" },
+    };
+    for (const Case& c : cases) {
         Dialog d;
+        d.module.ImageKinds = { 0, 0, 1, 0 };
         d.Load();
-        d.files.AddFile(u"D:\\Gone\\a.bmp", 0);
-        d.files.AddFile(u"D:\\Gone\\b.bmp", 0);
-        d.files.AddFile(u"D:\\Gone\\c.bmp", 0);
-        d.files.AddFile(u"D:\\Gone\\x.jpg", 0);
-        d.files.Vanish(u"D:\\Gone\\b.bmp");
-        d.window.lastFailure = reason;
-        d.Pick(u"D:\\Gone");
-        // Each of the three passes lists the BMP files again and fails at b.
-        EXPECT_EQ(d.window.messages, (std::vector<Text>(3, reason.empty() ? Text(u"File not found") : reason)));
-        EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
-        EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
-        EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+        d.files.AddFile(u"D:\\P\\a.jpg", 0);
+        d.files.AddFile(u"D:\\P\\b.jpg", 0);
+        d.files.Vanish(u"D:\\P\\b.jpg", c.error);
+        d.Pick(u"D:\\P");
+        EXPECT_EQ(d.shell.messages, (std::vector<Text>(3, c.message))) << c.error.Value;
+        EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.jpg" })) << c.error.Value;
     }
 }
 
@@ -495,7 +516,7 @@ TEST(SettingsActions, CancelledBrowserLeavesPathListAndCount)
     d.files.listedPatterns.clear();
     d.window.pointers.clear();
     d.Pick(std::nullopt);
-    EXPECT_EQ(d.window.browserInstructions.size(), 1u);
+    EXPECT_EQ(d.shell.browserInstructions.size(), 1u);
     EXPECT_EQ(d.window.Caption(C::Folder_Path), u"C:\\Pics");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"pic.jpg" }));
     EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"1");
@@ -598,11 +619,11 @@ TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
     d.files.AddFile(u"E:\\Other\\other.bmp", 0);
     d.Load();
     d.AtPump(2, [&] {
-        d.window.browserResult = u"E:\\Other";
+        d.shell.browserResult = u"E:\\Other";
         d.Release(C::lbl_folder);
     });
     d.Pick(u"D:\\Mixed");
-    EXPECT_EQ(d.window.browserInstructions.size(), 1u);
+    EXPECT_EQ(d.shell.browserInstructions.size(), 1u);
     EXPECT_EQ(d.window.faces.at(C::Folder), ButtonFace::Normal);
     EXPECT_EQ(d.window.Caption(C::Folder_Path), u"D:\\Mixed");
     EXPECT_EQ(d.form.ScanCount(), 8);
@@ -622,10 +643,10 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     d.Load();
     d.files.failReplace = true;
     d.Release(C::Image_ok);
-    ASSERT_EQ(d.window.messages.size(), 1u);
-    EXPECT_EQ(d.window.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
-    EXPECT_NE(d.window.messages[0].find(SettingsFile), Text::npos);
-    EXPECT_NE(d.window.messages[0].find(u"Access is denied."), Text::npos);
+    ASSERT_EQ(d.shell.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
+    EXPECT_NE(d.shell.messages[0].find(SettingsFile), Text::npos);
+    EXPECT_NE(d.shell.messages[0].find(u"Access is denied."), Text::npos);
     EXPECT_EQ(d.files.Content(SettingsFile), old);
     EXPECT_FALSE(d.window.unloaded);
     EXPECT_EQ(d.window.endCalls, 0);
@@ -633,7 +654,7 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     // Trying again once the file can be written saves and closes.
     d.files.failReplace = false;
     d.Release(C::Image_ok);
-    EXPECT_EQ(d.window.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages.size(), 1u);
     EXPECT_TRUE(d.window.unloaded);
     EXPECT_EQ(d.window.endCalls, 1);
 
@@ -642,10 +663,10 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     r.files.AddFile(SettingsFile, FileAttribute::Archive, old);
     r.Load();
     r.files.failRead = true;
-    r.window.lastFailure = u"";
+    r.shell.lastFailure = u"";
     r.Release(C::Image_ok);
-    ASSERT_EQ(r.window.messages.size(), 1u);
-    EXPECT_EQ(r.window.messages[0], SaveFailedMessage(SettingsFile, u""));
+    ASSERT_EQ(r.shell.messages.size(), 1u);
+    EXPECT_EQ(r.shell.messages[0], SaveFailedMessage(SettingsFile, u""));
     EXPECT_FALSE(r.window.unloaded);
 }
 
@@ -663,11 +684,11 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
         d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
         d.files.DenyWrites(SettingsFile);
         d.Load();
-        d.window.lastFailure = u"Access is denied.";
+        d.shell.lastFailure = u"Access is denied.";
         d.Release(C::Image_ok);
         EXPECT_EQ(d.files.Content(SettingsFile), old);
         if (perUserWrites) {
-            EXPECT_TRUE(d.window.messages.empty());
+            EXPECT_TRUE(d.shell.messages.empty());
             EXPECT_EQ(d.window.endCalls, 1);
             const std::optional<std::string> saved = d.files.Content(userFile);
             ASSERT_TRUE(saved);
@@ -675,8 +696,8 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
                 u"[Section]\r\n画像のﾌｫﾙﾀﾞ=\r\nmine=1\r\n画像種類_0= 1\r\n画像種類_1= 1\r\n画像種類_2= 1\r\n"
                 u"画像種類_3= 1\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\nｻﾝﾌﾟﾙ画像有無= 1\r\n");
         } else {
-            ASSERT_EQ(d.window.messages.size(), 1u);
-            EXPECT_EQ(d.window.messages[0],
+            ASSERT_EQ(d.shell.messages.size(), 1u);
+            EXPECT_EQ(d.shell.messages[0],
                 u"設定を保存できませんでした。\n\n" + Text(SettingsFile) + u"\n" + userFile
                     + u"\n\nAccess is denied.\n\n設定ﾌｧｲﾙは元のままです。");
             EXPECT_FALSE(d.files.Content(userFile));
@@ -713,7 +734,7 @@ TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
         d.window.SetCaption(C::Folder_Path, c.folder);
         d.Release(C::Image_ok);
         EXPECT_EQ(d.window.unloaded, !c.refused);
-        EXPECT_EQ(d.window.messages.size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(d.shell.messages.size(), c.refused ? 1u : 0u);
         if (c.refused) {
             EXPECT_EQ(d.files.Content(SettingsFile), old);
         }
@@ -723,12 +744,12 @@ TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
     d.Load();
     d.window.SetCaption(C::Folder_Path, u"D:\\Ærø");
     d.Release(C::Image_ok);
-    ASSERT_EQ(d.window.messages.size(), 1u);
-    EXPECT_EQ(d.window.messages[0], FolderCharacterNotKeptMessage(u"D:\\Ærø", u"Æ"));
+    ASSERT_EQ(d.shell.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages[0], FolderCharacterNotKeptMessage(u"D:\\Ærø", u"Æ"));
     EXPECT_EQ(d.files.replaceCount, 0) << "a new file is code page 932 too";
     d.window.SetCaption(C::Folder_Path, u"D:\\x" + kanji126);
     d.Release(C::Image_ok);
-    EXPECT_EQ(d.window.messages.back(), FolderTooLongMessage(u"D:\\x" + kanji126));
+    EXPECT_EQ(d.shell.messages.back(), FolderTooLongMessage(u"D:\\x" + kanji126));
     EXPECT_FALSE(d.window.unloaded);
 }
 

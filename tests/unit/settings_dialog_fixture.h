@@ -1,6 +1,6 @@
 // The settings dialog of the native tests: the form over an in-memory file
-// system and a scripted window, with helpers for presses, picks, the list
-// and the log.
+// system, a scripted window and scripted shell services, with helpers for
+// presses, picks, the list and the log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "dialog/settings_layout.h"
 
 #include "fake_settings_host.h"
+#include "fake_shell_services.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 
@@ -38,7 +39,7 @@ struct Dialog {
     // A release on the folder button with the browser answering folder.
     void Pick(const std::optional<Text>& folder)
     {
-        window.browserResult = folder;
+        shell.browserResult = folder;
         form.Button_MouseDown(DialogControl::Folder);
         form.Button_MouseUp(DialogControl::Folder);
     }
@@ -84,7 +85,8 @@ struct Dialog {
     IconvTextCodec codec;
     SettingsPlatform settings { files, codec, u"C:\\Program" };
     FakeSettingsHost window;
-    SettingsForm form { module, window, files, settings };
+    FakeShellServices shell { window.log };
+    SettingsForm form { module, window, shell, files, settings };
 };
 
 }

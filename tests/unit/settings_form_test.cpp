@@ -37,7 +37,7 @@ TEST(SettingsForm, LoadGivesTheClientAreaOfPicCCentredOnTheScreen)
 {
     struct Case {
         double width, height;
-        RectPx outer;
+        PixelRect outer;
     };
     // 545 x 416 outside with the classic frame; halves of a pixel go to the even neighbour.
     const Case cases[] = {
@@ -316,38 +316,63 @@ TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
     EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
 }
 
-TEST(SettingsForm, HandPointerGoesToExactlyTheListedControls)
+TEST(SettingsForm, TheHandPointerShowsOverTheControlsThatAct)
 {
     Dialog d;
     d.Load();
-    std::vector<DialogControl> expected = { C::List_1, C::lbl_ok, C::lbl_can, C::Folder, C::lbl_folder,
-        C::Cmd_Clear, C::lbl_clear, C::Pic_kind0, C::Pic_kind1, C::Pic_kind2, C::Pic_kind3, C::lbl_Kind0,
-        C::lbl_Kind1, C::lbl_Kind2, C::lbl_Kind3, C::Intval, C::Pic_Size0, C::Pic_Size1, C::lbl_Size0, C::lbl_Size1,
-        C::Image_can, C::Chk_Sample, C::lbl_Sample };
-    std::vector<DialogControl> handed = d.window.handCursors;
-    std::sort(expected.begin(), expected.end());
-    std::sort(handed.begin(), handed.end());
-    EXPECT_EQ(handed, expected);
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Default }));
+    // Client points worked out from the design: Pic_C's inner area starts
+    // at (2, 2), Pic_1's at (16, 16).
+    struct Case {
+        PixelPoint point;
+        PointerShape shape;
+        const char* what;
+    };
+    const Case cases[] = {
+        { { 370, 350 }, PointerShape::Hand, "OK's caption" },
+        { { 330, 350 }, PointerShape::Hand, "the OK button beside its caption" },
+        { { 500, 350 }, PointerShape::Hand, "the cancel button" },
+        { { 423, 350 }, PointerShape::Arrow, "between the two buttons" },
+        { { 100, 348 }, PointerShape::Arrow, "the credit line" },
+        { { 100, 368 }, PointerShape::Link, "the web address" },
+        { { 226, 238 }, PointerShape::Hand, "the third kind box" },
+        { { 234, 238 }, PointerShape::Arrow, "between the kind box and its label" },
+        { { 250, 258 }, PointerShape::Hand, "the fourth kind label" },
+        { { 250, 100 }, PointerShape::Arrow, "the preview box" },
+        { { 414, 100 }, PointerShape::Hand, "the full-screen size box" },
+        { { 370, 100 }, PointerShape::Hand, "the original-size label" },
+        { { 400, 30 }, PointerShape::Arrow, "the interval's heading" },
+        { { 100, 238 }, PointerShape::Hand, "the sample label" },
+        { { 30, 290 }, PointerShape::Hand, "the folder button" },
+        { { 100, 286 }, PointerShape::Hand, "the folder button's caption" },
+        { { 290, 286 }, PointerShape::Hand, "the clear button's caption" },
+        { { 1, 200 }, PointerShape::Arrow, "the dialog's edge" },
+    };
+    const ControlSurface& surface = d.window.surface;
+    for (const Case& c : cases)
+        EXPECT_EQ(surface.ShapeOver(surface.HitTest(c.point)), c.shape) << c.what;
+    // The list, the scroll bar and the check box are windows of their own.
+    for (DialogControl child : { C::List_1, C::Intval, C::Chk_Sample })
+        EXPECT_EQ(surface.ShapeOver(child), PointerShape::Hand) << LayoutOf(child).Name;
 }
 
 TEST(SettingsForm, ZoomsOutOfAndBackIntoThePointAtLoading)
 {
     Dialog d;
-    d.window.cursor = PointPx { 100, 200 };
+    d.window.cursor = PixelPoint { 100, 200 };
     d.Load();
     ASSERT_EQ(d.window.animations.size(), 1u);
-    EXPECT_EQ(d.window.animations[0].first, (RectPx { 100, 200, 100, 200 }));
-    EXPECT_EQ(d.window.animations[0].second, (RectPx { 240, 176, 785, 592 }));
+    EXPECT_EQ(d.window.animations[0].first, (PixelRect { 100, 200, 100, 200 }));
+    EXPECT_EQ(d.window.animations[0].second, (PixelRect { 240, 176, 785, 592 }));
     EXPECT_EQ(d.module.CursorX, 100);
     EXPECT_EQ(d.module.CursorY, 200);
 
-    d.window.cursor = PointPx { 900, 10 }; // the pointer moves on
+    d.window.cursor = PixelPoint { 900, 10 }; // the pointer moves on
     d.form.Unload();
     d.form.Unload(); // the window goes once
     ASSERT_EQ(d.window.animations.size(), 2u);
-    EXPECT_EQ(d.window.animations[1].first, (RectPx { 240, 176, 785, 592 }));
-    EXPECT_EQ(d.window.animations[1].second, (RectPx { 100, 200, 100, 200 }));
+    EXPECT_EQ(d.window.animations[1].first, (PixelRect { 240, 176, 785, 592 }));
+    EXPECT_EQ(d.window.animations[1].second, (PixelRect { 100, 200, 100, 200 }));
     EXPECT_TRUE(d.window.unloaded);
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
     EXPECT_EQ(d.window.endCalls, 0) << "after the close box the start-up ends the program";
@@ -356,7 +381,7 @@ TEST(SettingsForm, ZoomsOutOfAndBackIntoThePointAtLoading)
 TEST(SettingsForm, PointerOutsideSixteenBitsLeavesZero)
 {
     Dialog wide;
-    wide.window.cursor = PointPx { 40000, 300 };
+    wide.window.cursor = PixelPoint { 40000, 300 };
     wide.Load();
     EXPECT_EQ(wide.module.CursorX, 0);
     EXPECT_EQ(wide.module.CursorY, 300);
@@ -367,7 +392,7 @@ TEST(SettingsForm, PointerOutsideSixteenBitsLeavesZero)
     unreadable.Load();
     EXPECT_EQ(unreadable.module.CursorX, 0);
     EXPECT_EQ(unreadable.module.CursorY, 0);
-    EXPECT_EQ(unreadable.window.animations.at(0).first, (RectPx { 0, 0, 0, 0 }));
+    EXPECT_EQ(unreadable.window.animations.at(0).first, (PixelRect { 0, 0, 0, 0 }));
 }
 
 TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)

@@ -162,7 +162,7 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
     EXPECT_EQ(save.UserFile, u"");
     if (c.written == Which::Beside) {
         EXPECT_EQ(files.Content(Beside), c.beside == BesideFile::Missing ? NewFile(codec) : BesideAfter(codec));
-        EXPECT_FALSE(files.Attributes(UserFolder)) << "no per-user folder is made";
+        EXPECT_FALSE(files.Attributes(UserFolder).Attributes) << "no per-user folder is made";
     } else {
         EXPECT_EQ(files.Content(Beside), besideBefore) << "the file beside the program is left alone";
         if (c.userFilePresent)

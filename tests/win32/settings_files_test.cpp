@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/win32/program_settings.h"
 #include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/image_list.h"
 #include "settings/profile.h"
@@ -218,6 +220,42 @@ TEST(Win32Scan, DriveRootPatternsWithTwoBackslashesWork)
     ASSERT_EQ(module.ImageCount, 1);
     EXPECT_EQ(module.ImageList[1], folder.Path() + u"\\\\a.jpg");
     EXPECT_NE(GetFileAttributesW(Wide(module.ImageList[1])), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(Win32Scan, AFailedAttributeQueryCarriesThePlatformsOwnError)
+{
+    // A path over 260 characters or a denied access cannot be had under
+    // Wine, which reads such paths and lets root read everything; a missing
+    // file, a missing folder and a name with a wildcard fail with errors of
+    // their own; a file taken for a folder reads as a missing folder.
+    TempFolder folder;
+    folder.Add(u"a.jpg");
+    Win32FileSystem files;
+    ASSERT_TRUE(files.Attributes(folder.File(u"a.jpg")).Attributes);
+    struct Case {
+        Text path;
+        DWORD error;
+    };
+    const Case cases[] = {
+        { folder.File(u"missing.jpg"), ERROR_FILE_NOT_FOUND },
+        { folder.File(u"missing\\a.jpg"), ERROR_PATH_NOT_FOUND },
+        { folder.File(u"a?.jpg"), ERROR_INVALID_NAME },
+        { folder.File(u"a.jpg\\b.jpg"), ERROR_PATH_NOT_FOUND },
+    };
+    Win32ShellServices shell { u"Vantrel" };
+    std::map<std::uint32_t, Text> descriptions;
+    for (const Case& c : cases) {
+        const AttributeQuery query = files.Attributes(c.path);
+        EXPECT_FALSE(query.Attributes) << ::testing::PrintToString(c.path);
+        EXPECT_EQ(query.Error.Value, c.error) << ::testing::PrintToString(c.path);
+        descriptions[query.Error.Value] = shell.ErrorDescription(query.Error);
+        EXPECT_FALSE(descriptions[query.Error.Value].empty()) << c.error;
+    }
+    std::vector<Text> texts;
+    for (const auto& [code, text] : descriptions)
+        texts.push_back(text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::unique(texts.begin(), texts.end()), texts.end()) << "each error reads in words of its own";
 }
 
 TEST(Win32SettingsFile, ReplacedInOneStepWithNothingLeftBeside)

@@ -28,10 +28,9 @@ bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
     return true;
 }
 
-TwipsPerPixel PreviewWindow::ScreenTwipsPerPixel()
+ScreenTwips PreviewWindow::Screen()
 {
-    const ScreenTwips screen = ReadScreenTwips();
-    return { screen.TwipsPerPixelX, screen.TwipsPerPixelY };
+    return ReadScreenTwips();
 }
 
 bool PreviewWindow::Load()

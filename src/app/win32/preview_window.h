@@ -34,7 +34,7 @@ public:
 
     bool HostExists(std::int32_t host) override;
     bool GetHostRect(std::int32_t host, PixelRect& rect) override;
-    TwipsPerPixel ScreenTwipsPerPixel() override;
+    ScreenTwips Screen() override;
     bool Load() override;
     void SetBackColour(Rgb colour) override;
     PictureBox& ImgPrev() override { return m_imgPrev; }

@@ -1,8 +1,6 @@
 #include "app/win32/settings_window.h"
 
 #include <windowsx.h>
-#include <shellapi.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,6 +16,7 @@
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_text_codec.h"
 
 namespace vantrel::win32 {
@@ -32,41 +31,9 @@ constexpr DWORD WindowExStyle = 0;
 
 std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
 
-bool IsChildWindowKind(ControlKind kind)
-{
-    return kind == ControlKind::ListBox || kind == ControlKind::ScrollBar || kind == ControlKind::CheckBox;
-}
+RECT ToRect(const PixelRect& rect) { return { rect.Left, rect.Top, rect.Right, rect.Bottom }; }
 
-RECT Intersection(const RECT& a, const RECT& b)
-{
-    RECT out {};
-    IntersectRect(&out, &a, &b);
-    return out;
-}
-
-// The system's text for an error code, without its line end; empty when it
-// has none.
-Text SystemErrorText(DWORD code)
-{
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    Text text;
-    if (length != 0 && buffer)
-        text = FromWide(buffer, length);
-    if (buffer)
-        LocalFree(buffer);
-    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
-        text.pop_back();
-    return text;
-}
-
-// An item identifier list the shell allocated.
-struct FreeItemList {
-    void operator()(ITEMIDLIST* items) const { CoTaskMemFree(items); }
-};
-using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
+PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
 
 }
 
@@ -123,18 +90,15 @@ bool SettingsWindow::CreateControls()
         if (layout.Kind != ControlKind::PictureBox)
             continue;
         auto box = std::make_unique<DibPictureBox>(layout.Visible ? m_window.Get() : nullptr);
-        const POINT origin = InnerOrigin(layout.Container);
-        const std::int32_t border = BorderOf(layout.Id);
+        const PixelRect inner = m_surface.InnerRect(layout.Id);
         box->SetBackColour(layout.BackColour);
-        box->Place(origin.x + layout.Left + border, origin.y + layout.Top + border,
-            InnerSide(layout.Id, layout.Width), InnerSide(layout.Id, layout.Height));
+        box->Place(inner.Left, inner.Top, inner.Width(), inner.Height());
         m_boxes[At(layout.Id)] = std::move(box);
     }
     m_boxes[At(C::Pic_Mbl)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
-    m_hand[At(C::Image_ok)] = true;
 
     const auto child = [&](DialogControl control, DWORD exStyle, const wchar_t* className, DWORD style) {
-        const RECT place = ClientRect(control);
+        const RECT place = ToRect(m_surface.ClientRect(control));
         HWND window = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, place.left, place.top,
             place.right - place.left, place.bottom - place.top, m_window, nullptr, instance, nullptr);
         if (window && m_font)
@@ -175,7 +139,7 @@ void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RectPx SettingsWindow::WindowRect()
+PixelRect SettingsWindow::WindowRect()
 {
     RECT outer {};
     GetWindowRect(m_window, &outer);
@@ -273,23 +237,23 @@ void SettingsWindow::ShowCheckValue(std::int16_t value)
     SendMessageW(m_check, BM_SETCHECK, state, 0);
 }
 
-void SettingsWindow::SetHandCursor(DialogControl control) { m_hand[At(control)] = true; }
+void SettingsWindow::SetHandCursor(DialogControl control) { m_surface.SetHandPointer(control); }
 
 void SettingsWindow::SetMousePointer(MousePointer pointer)
 {
-    m_pointer = pointer;
+    m_surface.SetMousePointer(pointer);
     SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
 }
 
-std::optional<PointPx> SettingsWindow::CursorPos()
+std::optional<PixelPoint> SettingsWindow::CursorPos()
 {
     POINT position {};
     if (!GetCursorPos(&position))
         return std::nullopt;
-    return PointPx { position.x, position.y };
+    return PixelPoint { position.x, position.y };
 }
 
-void SettingsWindow::DrawAnimatedRects(const RectPx& from, const RectPx& to)
+void SettingsWindow::DrawAnimatedRects(const PixelRect& from, const PixelRect& to)
 {
     const RECT start { from.Left, from.Top, from.Right, from.Bottom };
     const RECT end { to.Left, to.Top, to.Right, to.Bottom };
@@ -303,19 +267,16 @@ void SettingsWindow::MovePicture(
     if (!picture)
         throw std::invalid_argument("not a picture box");
     InvalidateControl(box);
-    m_moved[At(box)] = POINT { left, top };
-    m_sized[At(box)] = SIZE { width, height };
-    const POINT origin = InnerOrigin(LayoutOf(box).Container);
-    picture->MoveOnHost(origin.x + left + BorderOf(box), origin.y + top + BorderOf(box));
+    m_surface.Move(box, { left, top }, { width, height });
+    const PixelRect inner = m_surface.InnerRect(box);
+    picture->MoveOnHost(inner.Left, inner.Top);
     InvalidateControl(box);
 }
 
 void SettingsWindow::ShowPicture(DialogControl box, bool visible)
 {
-    if (m_hidden[At(box)] == !visible)
-        return;
-    m_hidden[At(box)] = !visible;
-    InvalidateControl(box);
+    if (m_surface.SetShown(box, visible))
+        InvalidateControl(box);
 }
 
 std::optional<Text> SettingsWindow::ListSelectedText()
@@ -332,59 +293,6 @@ std::optional<Text> SettingsWindow::ListSelectedText()
     if (copied == LB_ERR)
         return std::nullopt;
     return FromWide(text.data(), static_cast<std::size_t>(copied));
-}
-
-std::optional<Text> SettingsWindow::BrowseForFolder(const Text& instruction)
-{
-    std::array<wchar_t, MAX_PATH> displayName {};
-    BROWSEINFOW info {};
-    info.hwndOwner = m_window;
-    info.pidlRoot = nullptr;
-    info.pszDisplayName = displayName.data();
-    info.lpszTitle = Wide(instruction);
-    info.ulFlags = 0;
-    info.lpfn = nullptr;
-    info.lParam = 0;
-    info.iImage = 0;
-    const ItemList chosen { SHBrowseForFolderW(&info) };
-    if (!chosen)
-        return std::nullopt;
-    // The longest path the shell gives back, with its NUL.
-    std::array<wchar_t, MAX_PATH> path {};
-    if (!SHGetPathFromIDListW(chosen.get(), path.data()))
-        return std::nullopt;
-    path.back() = L'\0';
-    const Text text = FromWide(path.data());
-    if (text.empty())
-        return std::nullopt;
-    return text;
-}
-
-void SettingsWindow::OpenAddress(const Text& address)
-{
-    ShellExecuteW(m_window, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
-}
-
-void SettingsWindow::ShowMessage(const Text& message)
-{
-    MessageBoxW(m_window, Wide(message), Wide(ProgramTitle), MB_OK);
-}
-
-Text SettingsWindow::ErrorDescription(PlatformError error)
-{
-    switch (error) {
-    case PlatformError::FileNotFound:
-        return SystemErrorText(ERROR_FILE_NOT_FOUND);
-    case PlatformError::Overflow:
-        return SystemErrorText(ERROR_ARITHMETIC_OVERFLOW);
-    }
-    return {};
-}
-
-Text SettingsWindow::LastFailureDescription()
-{
-    const DWORD code = GetLastError();
-    return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
 }
 
 double SettingsWindow::ClockMs()
@@ -430,7 +338,7 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != m_window)
-            m_pressed = DialogControl::Count;
+            m_surface.Cancel();
         return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
@@ -456,73 +364,11 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-POINT SettingsWindow::InnerOrigin(DialogControl container) const
-{
-    if (container == DialogControl::Count)
-        return { 0, 0 };
-    const ControlLayout& layout = LayoutOf(container);
-    const POINT outer = InnerOrigin(layout.Container);
-    const POINT place = Place(container);
-    const std::int32_t border = BorderOf(container);
-    return { outer.x + place.x + border, outer.y + place.y + border };
-}
-
-POINT SettingsWindow::Place(DialogControl control) const
-{
-    if (const std::optional<POINT>& moved = m_moved[At(control)])
-        return *moved;
-    const ControlLayout& layout = LayoutOf(control);
-    return { layout.Left, layout.Top };
-}
-
-bool SettingsWindow::Shown(const ControlLayout& layout) const { return layout.Visible && !m_hidden[At(layout.Id)]; }
-
-RECT SettingsWindow::ClientRect(DialogControl control) const
-{
-    const ControlLayout& layout = LayoutOf(control);
-    const POINT origin = InnerOrigin(layout.Container);
-    const POINT place = Place(control);
-    // The outer size the actions gave a picture box, or the design's.
-    const std::optional<SIZE>& sized = m_sized[At(control)];
-    const std::int32_t width = sized ? sized->cx : layout.Width;
-    const std::int32_t height = sized ? sized->cy : layout.Height;
-    return { origin.x + place.x, origin.y + place.y, origin.x + place.x + width, origin.y + place.y + height };
-}
-
-RECT SettingsWindow::ContainerClip(DialogControl control) const
-{
-    const DialogControl container = LayoutOf(control).Container;
-    if (container == DialogControl::Count)
-        return { 0, 0, 0x7FFF, 0x7FFF };
-    const DibPictureBox& box = *m_boxes[At(container)];
-    const POINT origin = InnerOrigin(container);
-    return Intersection(
-        { origin.x, origin.y, origin.x + box.Width(), origin.y + box.Height() }, ContainerClip(container));
-}
-
-DialogControl SettingsWindow::HitTest(POINT point) const
-{
-    const auto layout = SettingsLayout();
-    for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
-        if (!Shown(*it) || IsChildWindowKind(it->Kind))
-            continue;
-        const RECT area = Intersection(ClientRect(it->Id), ContainerClip(it->Id));
-        if (PtInRect(&area, point))
-            return it->Id;
-    }
-    return DialogControl::Count;
-}
-
 void SettingsWindow::InvalidateControl(DialogControl control)
 {
     if (!m_window)
         return;
-    RECT area = ClientRect(control);
-    // A label without a border may reach beyond its design width.
-    const ControlLayout& layout = LayoutOf(control);
-    if (layout.Kind == ControlKind::Label && !layout.Border)
-        area.right = ContainerClip(control).right;
-    area = Intersection(area, ContainerClip(control));
+    const RECT area = ToRect(m_surface.DirtyArea(control));
     InvalidateRect(m_window, &area, FALSE);
 }
 
@@ -555,26 +401,18 @@ void SettingsWindow::OnPaint()
     HDC dc = buffer.Dc();
     SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    for (const ControlLayout& layout : SettingsLayout()) {
-        if (!Shown(layout))
-            continue;
-        // A label without a border may show beyond its design size, inside its container.
-        const bool overflows = layout.Kind == ControlKind::Label && !layout.Border;
-        const RECT own = overflows ? ContainerClip(layout.Id) : Intersection(ClientRect(layout.Id), ContainerClip(layout.Id));
-        const RECT clip = Intersection(own, area);
-        if (IsRectEmpty(&clip))
-            continue;
+    for (const PaintedControl& control : m_surface.ControlsIn({ area.left, area.top, area.right, area.bottom })) {
         SaveDC(dc);
-        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-        switch (layout.Kind) {
+        IntersectClipRect(dc, control.Clip.Left, control.Clip.Top, control.Clip.Right, control.Clip.Bottom);
+        switch (control.Layout->Kind) {
         case ControlKind::PictureBox:
-            PaintBox(dc, layout.Id);
+            PaintBox(dc, control);
             break;
         case ControlKind::Image:
-            PaintImage(dc, layout);
+            PaintImage(dc, control);
             break;
         case ControlKind::Label:
-            PaintLabel(dc, layout);
+            PaintLabel(dc, control);
             break;
         default:
             break;
@@ -585,25 +423,28 @@ void SettingsWindow::OnPaint()
     BitBlt(paint.Get(), area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
 }
 
-void SettingsWindow::PaintBox(HDC dc, DialogControl control) const
+void SettingsWindow::PaintEdge(HDC dc, const PaintedControl& control) const
 {
-    const DibPictureBox& box = *m_boxes[At(control)];
-    RECT place = ClientRect(control);
-    if (const std::int32_t border = BorderOf(control)) {
-        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -border, -border);
-    }
-    if (box.Image())
-        BitBlt(dc, place.left, place.top, box.Width(), box.Height(), box.Image().Dc(), 0, 0, SRCCOPY);
+    if (!control.Layout->Border)
+        return;
+    RECT place = ToRect(control.Place);
+    DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
 }
 
-void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
+void SettingsWindow::PaintBox(HDC dc, const PaintedControl& control) const
 {
-    RECT place = ClientRect(layout.Id);
-    if (layout.Border) {
-        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -BorderPx, -BorderPx);
-    }
+    const DibPictureBox& box = *m_boxes[At(control.Layout->Id)];
+    PaintEdge(dc, control);
+    const PixelRect inner = m_surface.InnerRect(control.Layout->Id);
+    if (box.Image())
+        BitBlt(dc, inner.Left, inner.Top, box.Width(), box.Height(), box.Image().Dc(), 0, 0, SRCCOPY);
+}
+
+void SettingsWindow::PaintImage(HDC dc, const PaintedControl& control) const
+{
+    const ControlLayout& layout = *control.Layout;
+    PaintEdge(dc, control);
+    const RECT place = ToRect(m_surface.InnerRect(layout.Id));
     const Dib& picture = ImagePicture(layout.Id).Image();
     if (!picture)
         return;
@@ -616,13 +457,11 @@ void SettingsWindow::PaintImage(HDC dc, const ControlLayout& layout) const
     }
 }
 
-void SettingsWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
+void SettingsWindow::PaintLabel(HDC dc, const PaintedControl& control) const
 {
-    RECT place = ClientRect(layout.Id);
-    if (layout.Border) {
-        DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-        InflateRect(&place, -BorderPx, -BorderPx);
-    }
+    const ControlLayout& layout = *control.Layout;
+    PaintEdge(dc, control);
+    RECT place = ToRect(m_surface.InnerRect(layout.Id));
     const Text& text = m_captions[At(layout.Id)];
     if (text.empty())
         return;
@@ -643,90 +482,60 @@ void SettingsWindow::PaintLabel(HDC dc, const ControlLayout& layout) const
 
 void SettingsWindow::OnMouseDown(LPARAM position)
 {
-    if (!m_form || m_pressed != DialogControl::Count)
-        return;
-    const DialogControl control = HitTest({ GET_X_LPARAM(position), GET_Y_LPARAM(position) });
-    if (control == C::lbl_URL) {
-        m_form->lbl_URL_MouseDown();
-        return;
-    }
-    if (control == DialogControl::Count)
-        return;
-    // The control that got the press gets the release, wherever the pointer is then.
-    m_pressed = control;
-    m_pressedIsButton = ImageButtonOf(control) != DialogControl::Count;
-    SetCapture(m_window);
-    if (m_pressedIsButton)
-        m_form->Button_MouseDown(control);
+    const PointerOutcome outcome = m_surface.Press(ClientPoint(position));
+    if (outcome.Capture)
+        SetCapture(m_window);
+    if (m_form)
+        m_form->Pointer(outcome.Action, outcome.Control);
 }
 
 void SettingsWindow::OnMouseUp(UINT message, LPARAM position)
 {
-    if (!m_form || m_pressed == DialogControl::Count)
-        return;
-    const DialogControl control = m_pressed;
-    m_pressed = DialogControl::Count;
-    ReleaseCapture();
-    if (m_pressedIsButton) {
-        m_form->Button_MouseUp(control);
-        return;
-    }
-    // A click: the left button pressed and released over the same control.
-    if (message == WM_LBUTTONUP && HitTest({ GET_X_LPARAM(position), GET_Y_LPARAM(position) }) == control)
-        Click(control);
-}
-
-void SettingsWindow::Click(DialogControl control)
-{
-    for (std::int16_t i = 0; i < 4; ++i) {
-        if (control == PicKind(i))
-            return m_form->Pic_kind_Click(i);
-        if (control == LblKind(i))
-            return m_form->lbl_Kind_Click(i);
-    }
-    for (std::int16_t i = 0; i < 2; ++i) {
-        if (control == PicSize(i))
-            return m_form->Pic_Size_Click(i);
-        if (control == LblSize(i))
-            return m_form->lbl_Size_Click(i);
-    }
-    if (control == C::lbl_Sample)
-        m_form->lbl_Sample_Click();
+    const PointerOutcome outcome = m_surface.Release(ClientPoint(position), message == WM_LBUTTONUP);
+    // The mouse is let go before the form acts: an action may open a modal
+    // window or end the program.
+    if (outcome.Capture)
+        ReleaseCapture();
+    if (m_form)
+        m_form->Pointer(outcome.Action, outcome.Control);
 }
 
 bool SettingsWindow::OnSetCursor(HWND over)
 {
-    if (m_pointer == MousePointer::Hourglass) {
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        return true;
+    HCURSOR cursor = nullptr;
+    switch (m_surface.ShapeOver(ControlUnder(over))) {
+    case PointerShape::Hourglass:
+        cursor = LoadCursorW(nullptr, IDC_WAIT);
+        break;
+    case PointerShape::Hand:
+        cursor = m_handCursor;
+        break;
+    case PointerShape::Link:
+        cursor = m_linkCursor;
+        break;
+    case PointerShape::Arrow:
+        break;
     }
-    DialogControl control = DialogControl::Count;
-    if (over == m_list)
-        control = C::List_1;
-    else if (over == m_scroll)
-        control = C::Intval;
-    else if (over == m_check)
-        control = C::Chk_Sample;
-    else if (over == m_window) {
-        POINT position {};
-        if (GetCursorPos(&position) && ScreenToClient(m_window, &position)) {
-            RECT client {};
-            GetClientRect(m_window, &client);
-            if (PtInRect(&client, position))
-                control = HitTest(position);
-        }
-    }
-    if (control == DialogControl::Count)
+    if (!cursor)
         return false;
-    if (control == C::lbl_URL && m_linkCursor) {
-        SetCursor(m_linkCursor);
-        return true;
-    }
-    if (m_hand[At(control)] && m_handCursor) {
-        SetCursor(m_handCursor);
-        return true;
-    }
-    return false;
+    SetCursor(cursor);
+    return true;
+}
+
+DialogControl SettingsWindow::ControlUnder(HWND over) const
+{
+    if (over == m_list)
+        return C::List_1;
+    if (over == m_scroll)
+        return C::Intval;
+    if (over == m_check)
+        return C::Chk_Sample;
+    POINT position {};
+    RECT client {};
+    if (over != m_window || !GetCursorPos(&position) || !ScreenToClient(m_window, &position)
+        || !GetClientRect(m_window, &client) || !PtInRect(&client, position))
+        return DialogControl::Count;
+    return m_surface.HitTest({ position.x, position.y });
 }
 
 void SettingsWindow::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -769,10 +578,12 @@ void ShowSettingsFormModal(MainModule& module)
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
+    Win32ShellServices shell { ProgramTitle };
     SettingsWindow window;
-    SettingsForm form(module, window, files, settings);
+    SettingsForm form(module, window, shell, files, settings);
     if (!window.Create(form))
         return;
+    shell.SetOwner(window.Handle());
     form.Form_Load();
     window.RunModal();
 }

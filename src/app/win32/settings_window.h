@@ -1,7 +1,8 @@
 // The settings dialog's window: a sizable frame whose client area shows the
 // dialog's picture boxes, images and labels, painted in their stacking
-// order, with the list box, the scroll bar and the check box as child
-// windows. It turns messages into calls of SettingsForm.
+// order where its ControlSurface places them, with the list box, the scroll
+// bar and the check box as child windows. It turns messages into calls of
+// the surface and of SettingsForm.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 
 #include "platform/win32/dpi_context.h"
 #include "core/main_module.h"
+#include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "app/win32/window_host.h"
 #include "platform/settings_host.h"
@@ -41,7 +43,7 @@ public:
 
     ScreenTwips Screen() override;
     void SetClientSizePx(std::int32_t width, std::int32_t height) override;
-    RectPx WindowRect() override;
+    PixelRect WindowRect() override;
     void MoveToPx(std::int32_t left, std::int32_t top) override;
     PictureBox& Picture(DialogControl box) override;
     void SetCaption(DialogControl label, const Text& text) override;
@@ -56,17 +58,12 @@ public:
     void ShowCheckValue(std::int16_t value) override;
     void SetHandCursor(DialogControl control) override;
     void SetMousePointer(MousePointer pointer) override;
-    std::optional<PointPx> CursorPos() override;
-    void DrawAnimatedRects(const RectPx& from, const RectPx& to) override;
+    std::optional<PixelPoint> CursorPos() override;
+    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override;
     void MovePicture(
         DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
-    std::optional<Text> BrowseForFolder(const Text& instruction) override;
-    void OpenAddress(const Text& address) override;
-    void ShowMessage(const Text& message) override;
-    Text ErrorDescription(PlatformError error) override;
-    Text LastFailureDescription() override;
     void PumpEvents() override;
     double ClockMs() override;
     void Unload() override;
@@ -84,26 +81,16 @@ private:
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnVScroll(WPARAM wParam, LPARAM lParam);
 
-    // Where a control lies on the client area, and the area its container
-    // lets it show in.
-    RECT ClientRect(DialogControl control) const;
-    RECT ContainerClip(DialogControl control) const;
-    POINT InnerOrigin(DialogControl container) const;
-    // The topmost painted control under a client point; Count for none.
-    DialogControl HitTest(POINT point) const;
+    // The control the pointer is over: a child window, or the windowless
+    // control under it on the client area; Count for none.
+    DialogControl ControlUnder(HWND over) const;
     void InvalidateControl(DialogControl control);
-    void Click(DialogControl control);
     const DibPictureBox& ImagePicture(DialogControl image) const;
 
-    // Whether the control shows: by design and unless the actions hid it.
-    bool Shown(const ControlLayout& layout) const;
-    // Where the control lies in its container: the design's place unless
-    // the actions moved it.
-    POINT Place(DialogControl control) const;
-
-    void PaintBox(HDC dc, DialogControl control) const;
-    void PaintImage(HDC dc, const ControlLayout& layout) const;
-    void PaintLabel(HDC dc, const ControlLayout& layout) const;
+    void PaintEdge(HDC dc, const PaintedControl& control) const;
+    void PaintBox(HDC dc, const PaintedControl& control) const;
+    void PaintImage(HDC dc, const PaintedControl& control) const;
+    void PaintLabel(HDC dc, const PaintedControl& control) const;
 
     static constexpr std::size_t ControlCount = static_cast<std::size_t>(DialogControl::Count);
 
@@ -119,26 +106,19 @@ private:
     Font m_underlinedFont;
     HCURSOR m_handCursor = nullptr;
     HCURSOR m_linkCursor = nullptr;
-    MousePointer m_pointer = MousePointer::Default;
 
     std::array<std::unique_ptr<DibPictureBox>, ControlCount> m_boxes;
     std::array<Text, ControlCount> m_captions;
     std::array<ButtonFace, ControlCount> m_faces {};
-    std::array<bool, ControlCount> m_hand {};
     std::unique_ptr<DibPictureBox> m_normalFace;
     std::unique_ptr<DibPictureBox> m_pressedFace;
     std::unique_ptr<DibPictureBox> m_sample;
 
-    // Picture boxes the actions moved, sized or hid.
-    std::array<std::optional<POINT>, ControlCount> m_moved {};
-    std::array<std::optional<SIZE>, ControlCount> m_sized {};
-    std::array<bool, ControlCount> m_hidden {};
     // Labels invalidated since the last paint.
     std::array<bool, ControlCount> m_waitingForPaint {};
 
-    // The control that got a press and gets its release.
-    DialogControl m_pressed = DialogControl::Count;
-    bool m_pressedIsButton = false;
+    // Where the controls lie and what the mouse does over them.
+    ControlSurface m_surface;
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/screen_host.h"
+#include "core/screen_twips.h"
 
 namespace vantrel::win32 {
 

@@ -158,12 +158,14 @@ std::unique_ptr<DirectoryListing> Win32FileSystem::List(const Text& pattern)
     return std::make_unique<FindListing>(find, data);
 }
 
-std::optional<std::uint32_t> Win32FileSystem::Attributes(const Text& path)
+AttributeQuery Win32FileSystem::Attributes(const Text& path)
 {
     const DWORD attributes = GetFileAttributesW(Wide(path));
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return std::nullopt;
-    return attributes;
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return { attributes, {} };
+    // A failure that comes without a code reads as a file that is not there.
+    const DWORD error = GetLastError();
+    return { std::nullopt, { error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_FILE_NOT_FOUND) } };
 }
 
 FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)

@@ -8,7 +8,7 @@ namespace vantrel::win32 {
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
-    std::optional<std::uint32_t> Attributes(const Text& path) override;
+    AttributeQuery Attributes(const Text& path) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
     // A read-only file counts as one that cannot be replaced. An existing
     // file is replaced with ReplaceFileW, which keeps its attributes and

@@ -1,0 +1,100 @@
+#include "platform/win32/win32_shell_services.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "platform/win32/wide_text.h"
+
+namespace vantrel::win32 {
+
+namespace {
+
+// The system's text for an error code, without its line end; empty when it
+// has none.
+Text SystemErrorText(DWORD code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    Text text;
+    if (length != 0 && buffer)
+        text = FromWide(buffer, length);
+    if (buffer)
+        LocalFree(buffer);
+    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
+        text.pop_back();
+    return text;
+}
+
+// An item identifier list the shell allocated.
+struct FreeItemList {
+    void operator()(ITEMIDLIST* items) const { CoTaskMemFree(items); }
+};
+using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
+
+}
+
+Win32ShellServices::Win32ShellServices(Text title)
+    : m_title(std::move(title))
+{
+}
+
+std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction)
+{
+    std::array<wchar_t, MAX_PATH> displayName {};
+    BROWSEINFOW info {};
+    info.hwndOwner = m_owner;
+    info.pidlRoot = nullptr;
+    info.pszDisplayName = displayName.data();
+    info.lpszTitle = Wide(instruction);
+    info.ulFlags = 0;
+    info.lpfn = nullptr;
+    info.lParam = 0;
+    info.iImage = 0;
+    const ItemList chosen { SHBrowseForFolderW(&info) };
+    if (!chosen)
+        return std::nullopt;
+    // The longest path the shell gives back, with its NUL.
+    std::array<wchar_t, MAX_PATH> path {};
+    if (!SHGetPathFromIDListW(chosen.get(), path.data()))
+        return std::nullopt;
+    path.back() = L'\0';
+    const Text text = FromWide(path.data());
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+void Win32ShellServices::OpenAddress(const Text& address)
+{
+    ShellExecuteW(m_owner, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
+}
+
+void Win32ShellServices::ShowMessage(const Text& message)
+{
+    MessageBoxW(m_owner, Wide(message), Wide(m_title), MB_OK);
+}
+
+Text Win32ShellServices::ErrorDescription(PlatformError error)
+{
+    switch (error) {
+    case PlatformError::Overflow:
+        return SystemErrorText(ERROR_ARITHMETIC_OVERFLOW);
+    }
+    return {};
+}
+
+Text Win32ShellServices::ErrorDescription(PlatformErrorCode error) { return SystemErrorText(error.Value); }
+
+Text Win32ShellServices::LastFailureDescription()
+{
+    const DWORD code = GetLastError();
+    return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);
+}
+
+}

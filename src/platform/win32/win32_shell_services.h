@@ -1,0 +1,34 @@
+// The shell's services on Windows: SHBrowseForFolderW, ShellExecuteW,
+// MessageBoxW and the system's message texts (FormatMessageW), each modal
+// over the owner window once it is given.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/shell_services.h"
+
+namespace vantrel::win32 {
+
+class Win32ShellServices final : public ShellServices {
+public:
+    // title: the caption of the message boxes.
+    explicit Win32ShellServices(Text title);
+
+    // The window the browser and the message boxes are modal over; none
+    // until it is given.
+    void SetOwner(HWND owner) { m_owner = owner; }
+
+    std::optional<Text> BrowseForFolder(const Text& instruction) override;
+    void OpenAddress(const Text& address) override;
+    void ShowMessage(const Text& message) override;
+    Text ErrorDescription(PlatformError error) override;
+    Text ErrorDescription(PlatformErrorCode error) override;
+    // From GetLastError.
+    Text LastFailureDescription() override;
+
+private:
+    Text m_title;
+    HWND m_owner = nullptr;
+};
+
+}
