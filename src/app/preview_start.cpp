@@ -78,27 +78,30 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
         return;
     }
 
-    PixelRect hostRect;
-    Guarded([&] { window.GetHostRect(host, hostRect); });
-
     ScreenTwips screen;
-    Guarded([&] {
-        // Read into a value of its own first: GCC 12 at -O2 was seen to
-        // overwrite a two-double destination assigned straight from a call
-        // that threw.
-        const ScreenTwips read = window.Screen();
-        screen = read;
-    });
     TwipsPlacement& placement = module.PreviewPlacement;
-    Guarded([&] {
-        placement.Left = 0;
-        placement.Top = 0;
-    });
-    Guarded([&] {
-        const TwipsPlacement size = PreviewPlacementFor(hostRect, screen);
-        placement.Width = size.Width;
-        placement.Height = size.Height;
-    });
+    // The host's size in the pixels the window is made in.
+    auto measureHost = [&] {
+        PixelRect hostRect;
+        Guarded([&] { window.GetHostRect(host, hostRect); });
+        Guarded([&] {
+            // Read into a value of its own first: GCC 12 at -O2 was seen to
+            // overwrite a two-double destination assigned straight from a
+            // call that threw.
+            const ScreenTwips read = window.Screen();
+            screen = read;
+        });
+        Guarded([&] {
+            placement.Left = 0;
+            placement.Top = 0;
+        });
+        Guarded([&] {
+            const TwipsPlacement size = PreviewPlacementFor(hostRect, screen);
+            placement.Width = size.Width;
+            placement.Height = size.Height;
+        });
+    };
+    measureHost();
 
     bool loaded = false;
     Guarded([&] { loaded = window.Load(); });
@@ -112,6 +115,17 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
     Guarded([&] { window.AddChildStyle(); });
     bool parented = false;
     Guarded([&] { parented = window.SetParent(host); });
+    if (!parented) {
+        // A host of another DPI awareness may refuse our window: once more,
+        // with the window made in the host's own awareness.
+        bool reloaded = false;
+        Guarded([&] { reloaded = window.LoadInHostAwareness(host); });
+        if (reloaded) {
+            measureHost();
+            Guarded([&] { window.AddChildStyle(); });
+            Guarded([&] { parented = window.SetParent(host); });
+        }
+    }
     if (!parented) {
         window.EndProgram();
         return;

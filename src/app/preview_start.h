@@ -27,7 +27,8 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& scr
 
 // Runs the start-up, each step on its own. A host number that is 0 or names
 // no window ends the program at once, and so does a window that cannot be
-// made or that the host will not take as its child: nothing would ever end
+// made or that the host will not take as its child, neither as first made
+// nor made again in the host's own DPI awareness: nothing would ever end
 // such a preview. Otherwise the program lives until the window is gone.
 void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& window);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/colour.h"
 #include "core/text.h"
@@ -21,6 +22,22 @@ enum class RasterOp {
     SrcAnd,    // destination AND source
     SrcInvert, // destination XOR source
 };
+
+// How a load that does not wait for a decode ends.
+enum class PictureLoad {
+    Loaded,  // the box shows the picture
+    Failed,  // as LoadPicture's false: the box is as it was
+    Pending, // still being decoded: the box is as it was; ask again later
+};
+
+// For a box that prepares a picture ahead: the size a picture of the given
+// natural size will be stretched to (ColorOnColor) when it is drawn, or a
+// zero size when it will be copied unscaled.
+struct StretchedSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+using StretchRule = std::function<StretchedSize(std::int32_t width, std::int32_t height)>;
 
 class PictureBox {
 public:
@@ -58,9 +75,24 @@ public:
     virtual bool LoadPicture(const Text& path) = 0;
     // The same for one of the pictures built into the program.
     virtual bool LoadBuiltInPicture(int resourceId) = 0;
-    // A hint that path is the picture LoadPicture will be asked for next: a
-    // box may start decoding it now. What that load shows is the same.
-    virtual void LoadPictureAhead(const Text& path) { static_cast<void>(path); }
+    // A hint that path is the picture LoadPicture will be asked for next,
+    // and of how it will then be stretched: a box may start decoding it, and
+    // stretching it, now. What that load and the copies from the box show
+    // are the same.
+    virtual void LoadPictureAhead(const Text& path, const StretchRule& stretch = {})
+    {
+        static_cast<void>(path);
+        static_cast<void>(stretch);
+    }
+    // LoadPicture without waiting for a decode: Pending while the picture is
+    // still being decoded (a box starts decoding it when it is not), the
+    // outcome of the load once it is done. Loaded or failed, what the box
+    // shows is what LoadPicture shows. A box without a decode of its own
+    // loads at once.
+    virtual PictureLoad LoadPictureWithoutWaiting(const Text& path)
+    {
+        return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
+    }
 
     // The drawing context of the persistent image, and blocks of another
     // box's image copied unscaled or combined into this one: width x height

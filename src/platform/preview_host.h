@@ -37,6 +37,11 @@ public:
     virtual void AddChildStyle() = 0;
     // Makes the host the window's parent; false when the platform refused.
     virtual bool SetParent(std::int32_t host) = 0;
+    // Makes the window again as Load makes it, now in the host's own DPI
+    // awareness, and measures in the host's pixels from then on (a host of
+    // another awareness may refuse a child of ours); the first window goes
+    // without an unload. False when no window could be made so.
+    virtual bool LoadInHostAwareness(std::int32_t host) = 0;
     // Left and top relative to the parent's client area; all in pixels.
     virtual void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
     // Shows the window and returns at once.

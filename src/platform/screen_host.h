@@ -35,9 +35,13 @@ public:
     // until the program ends.
     virtual PictureBox& PicD() = 0;
     virtual void StartTimer2() = 0;
+    // A steady clock in milliseconds from an arbitrary start: how long a
+    // change has waited for its picture.
+    virtual std::int64_t MillisecondsNow() = 0;
 
-    // The ball: hidden 72 x 72 boxes for the painted ball and its mask, and
-    // the random numbers of its colours and direction.
+    // The ball: hidden square boxes for the painted ball and its mask (72 x
+    // 72 at 96 dots per inch), and the random numbers of its colours and
+    // direction.
     virtual PictureBox& PicMas() = 0;
     virtual PictureBox& PicMaskBall() = 0;
     virtual RandomSource& Random() = 0;

@@ -97,6 +97,10 @@ void ScreenForm::Timer1_Timer()
     if (m_inFrame)
         return;
     m_inFrame = true;
+    // A change waiting for its picture is tried again before every frame,
+    // so that the frame that follows its picture's decode shows it.
+    if (m_slideshow.WaitingEntry != 0)
+        ContinueChange();
     AdvanceAngles(m_scene);
     ViewScene();
     m_inFrame = false;
@@ -148,35 +152,88 @@ void ScreenForm::Timer2_Timer()
     if (m_slideshow.SecondsElapsed < m_module.IntervalSeconds)
         return;
     m_slideshow.SecondsElapsed = 0;
-    NextBackground();
+    // A change still waiting for its picture stands for this one.
+    if (m_slideshow.WaitingEntry != 0)
+        return;
+    m_slideshow.WaitingEntry = m_slideshow.ImageIndex + 1;
+    m_slideshow.WaitingSinceMs = m_window.MillisecondsNow();
+    ContinueChange();
+}
+
+// A change draws the next entry into Pic_B and makes Pic_B Display's new
+// backdrop. It never waits for a decode: while the entry's picture is still
+// being decoded, the frames and the mouse go on and the change is tried
+// again before each frame; one that has waited ChangeWaitLimitMs counts as
+// a failed load of its entry. An entry that does not load counts as used
+// and leaves Pic_B as it was.
+void ScreenForm::ContinueChange()
+{
+    const std::int32_t entry = m_slideshow.WaitingEntry;
+    const PictureLoad load = Listed(entry)
+        ? m_window.PicD().LoadPictureWithoutWaiting(m_module.ImageList[static_cast<std::size_t>(entry)])
+        : PictureLoad::Failed;
+    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_slideshow.WaitingSinceMs < ChangeWaitLimitMs)
+        return;
+    m_slideshow.WaitingEntry = 0;
+    m_slideshow.ImageIndex = entry;
+    if (load == PictureLoad::Loaded)
+        DrawPicDIntoPicB();
+    EndChange();
     m_window.Display().SetBackdropFrom(m_window.PicB());
 }
 
-// Draws the next entry of the list into Pic_B, over what is there. An entry
-// that does not load counts as used and leaves Pic_B as it was.
+// The load step's picture: the next entry loaded and drawn into Pic_B, over
+// what is there. An entry that does not load counts as used and leaves
+// Pic_B as it was.
 void ScreenForm::NextBackground()
 {
+    const std::int32_t entry = ++m_slideshow.ImageIndex;
+    if (Listed(entry) && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(entry)]))
+        DrawPicDIntoPicB();
+    EndChange();
+}
+
+// After the entry drawn last: the walk goes round, and the picture of the
+// next change is decoded in the meantime, so that the change itself is a
+// placement and a copy. Only a hint: nothing of what is shown depends on it.
+void ScreenForm::EndChange()
+{
     std::int32_t& index = m_slideshow.ImageIndex;
-    ++index;
-    const bool listed = index >= 1 && static_cast<std::size_t>(index) < m_module.ImageList.size();
-    if (listed && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(index)])) {
-        const PictureBox& picD = m_window.PicD();
-        DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
-            static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
-    }
     if (index >= m_module.ImageCount)
         index = 0;
-    // The next change draws the entry after this one; its picture is decoded
-    // in the meantime, so that the change itself is a placement and a copy.
-    // Only a hint: nothing of what is shown depends on it.
     const auto next = static_cast<std::size_t>(index) + 1;
     const bool walked = m_module.ImageCount > 0 && next <= static_cast<std::size_t>(m_module.ImageCount);
     if (walked && next < m_module.ImageList.size())
-        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next]); });
+        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next], SlideshowStretch()); });
 }
 
-// The one place a listed picture is read into Pic_D.
+// How a change stretches a picture of a given size: the placement's rule on
+// this screen in this size mode. Plain arithmetic on copied values, so a
+// worker may apply it.
+StretchRule ScreenForm::SlideshowStretch() const
+{
+    return [sizeMode = m_module.SizeMode, width = m_measures.ScreenWidthPx, height = m_measures.ScreenHeightPx](
+               std::int32_t w, std::int32_t h) {
+        const BackgroundPlacement placement
+            = SlideshowPlacement(sizeMode, static_cast<float>(w), static_cast<float>(h), width, height);
+        return placement.Stretch ? StretchedSize { placement.Width, placement.Height } : StretchedSize {};
+    };
+}
+
+bool ScreenForm::Listed(std::int32_t entry) const
+{
+    return entry >= 1 && static_cast<std::size_t>(entry) < m_module.ImageList.size();
+}
+
+// The load step's read of a listed picture into Pic_D; a change reads without waiting.
 bool ScreenForm::LoadIntoPicD(const Text& path) { return m_window.PicD().LoadPicture(path); }
+
+void ScreenForm::DrawPicDIntoPicB()
+{
+    const PictureBox& picD = m_window.PicD();
+    DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
+        static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+}
 
 void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
 {

@@ -52,7 +52,15 @@ struct BallFields {
 struct SlideshowState {
     std::int32_t ImageIndex = 0;     // the list entry drawn last; 0: the next change draws entry 1
     std::int32_t SecondsElapsed = 0; // Timer2 ticks since the last change
+    // A change that came due while its picture was still being decoded: the
+    // entry it draws (0: none waits) and when it came due.
+    std::int32_t WaitingEntry = 0;
+    std::int64_t WaitingSinceMs = 0;
 };
+
+// How long a change waits for its picture before it counts as a failed load
+// of its entry.
+inline constexpr std::int64_t ChangeWaitLimitMs = 3000;
 
 class ScreenForm final : private FrameCanvas {
 public:
@@ -87,7 +95,12 @@ private:
     // The background, composed in Pic_B.
     void ComposeBackground();
     void NextBackground();
+    void ContinueChange();
+    void EndChange();
+    StretchRule SlideshowStretch() const;
+    bool Listed(std::int32_t entry) const;
     bool LoadIntoPicD(const Text& path);
+    void DrawPicDIntoPicB();
     void DrawIntoPicB(const BackgroundPlacement& placement);
 
     // The ball.

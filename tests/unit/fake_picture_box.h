@@ -85,9 +85,29 @@ public:
             SetSize(found->second.Width, found->second.Height);
         return loaded;
     }
-    // The hints, in order; they take no part in the log.
+    // Loads that do not wait: a path listed here is still being decoded for
+    // that many more of them (-1: for ever), each logged "pending <path>".
+    std::map<Text, int> Decoding;
+    PictureLoad LoadPictureWithoutWaiting(const Text& path) override
+    {
+        const auto decoding = Decoding.find(path);
+        if (decoding != Decoding.end() && decoding->second != 0) {
+            if (decoding->second > 0)
+                --decoding->second;
+            Log("pending " + Narrow(path));
+            return PictureLoad::Pending;
+        }
+        return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
+    }
+    // The hints, in order, and the stretch rule of the last; they take no
+    // part in the log.
     std::vector<Text> Ahead;
-    void LoadPictureAhead(const Text& path) override { Ahead.push_back(path); }
+    StretchRule AheadStretch;
+    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override
+    {
+        Ahead.push_back(path);
+        AheadStretch = stretch;
+    }
     bool LoadBuiltInPicture(int resourceId) override
     {
         const auto found = BuiltIn.find(resourceId);

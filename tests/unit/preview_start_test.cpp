@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -106,6 +107,10 @@ public:
     std::set<std::string> failing;
     bool loadSucceeds = true;
     bool parentAccepted = true;
+    int parentRefusals = 0; // SetParent calls refused before parentAccepted holds
+    bool reloadSucceeds = true;
+    // What the host's rectangle and the screen are once measured in the host's awareness.
+    std::optional<std::pair<PixelRect, ScreenTwips>> inHostAwareness;
 
     bool HostExists(std::int32_t host) override
     {
@@ -141,7 +146,20 @@ public:
     bool SetParent(std::int32_t host) override
     {
         Step("parent " + std::to_string(host));
+        if (parentRefusals > 0) {
+            --parentRefusals;
+            return false;
+        }
         return parentAccepted;
+    }
+    bool LoadInHostAwareness(std::int32_t host) override
+    {
+        Step("load in host awareness " + std::to_string(host));
+        if (inHostAwareness) {
+            hostRect = inHostAwareness->first;
+            screen = inHostAwareness->second;
+        }
+        return reloadSucceeds;
     }
     void Place(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
     {
@@ -247,8 +265,46 @@ TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
         window.parentAccepted = false;
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
-                                  "Img_Prev load built-in 102", "child style", "parent 1234", "end" }));
+                                  "Img_Prev load built-in 102", "child style", "parent 1234",
+                                  "load in host awareness 1234", "rect 1234", "twips", "child style",
+                                  "parent 1234", "end" }));
     }
+    {
+        MainModule module;
+        FakePreviewHost window;
+        window.parentAccepted = false;
+        window.reloadSucceeds = false;
+        PreviewStartUp(u"/p 1234", module, window);
+        EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
+                                  "Img_Prev load built-in 102", "child style", "parent 1234",
+                                  "load in host awareness 1234", "end" }));
+    }
+}
+
+TEST(PreviewStartUp, ARefusedParentIsAskedOnceMoreInTheHostsAwareness)
+{
+    // The window made again in the host's awareness is measured in the
+    // host's pixels: a host of 200 % gives twice the pixels at half the twips.
+    MainModule module;
+    FakePreviewHost window;
+    window.parentRefusals = 1;
+    window.inHostAwareness = { PixelRect { 20, 40, 324, 264 }, ScreenTwips { 2048 * 7.5, 1536 * 7.5, 7.5, 7.5 } };
+    PreviewStartUp(u"/p 1234", module, window);
+    Log expected = FullStartUp;
+    const Log retry { "load in host awareness 1234", "rect 1234", "twips", "child style", "parent 1234" };
+    expected.insert(expected.begin() + 8, retry.begin(), retry.end());
+    expected[13] = "place 0,0 304x224";
+    expected[14] = "image 0,0 304x224";
+    EXPECT_EQ(window.log, expected);
+    EXPECT_EQ(module.PreviewPlacement.Width, 2280);
+    EXPECT_EQ(module.PreviewPlacement.Height, 1680);
+
+    MainModule scaled;
+    FakePreviewHost host;
+    host.parentRefusals = 1;
+    host.failing = { "load in host awareness" }; // a failing step counts as a refusal
+    PreviewStartUp(u"/p 1234", scaled, host);
+    EXPECT_EQ(host.log.back(), "end");
 }
 
 TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)

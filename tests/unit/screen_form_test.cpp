@@ -181,6 +181,7 @@ public:
     FakePictureBox picD { "Pic_D", log, &files };
     bool timer2Running = false;
     bool timer2DuringPump = false;
+    std::int64_t nowMs = 0; // the clock, moved on by the tests
 
     FakeScreenHost()
     {
@@ -194,6 +195,8 @@ public:
         timer2Running = true;
         log.push_back("timer2 start");
     }
+
+    std::int64_t MillisecondsNow() override { return nowMs; }
 
     ScreenTwips Screen() override { return screen; }
     std::int32_t dotsPerInch = 96;
@@ -615,6 +618,116 @@ TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
     Slideshow sample({ { u"a.bmp", { 400, 300 } } }, 1, 1, 1);
     sample.form.Form_Load();
     EXPECT_TRUE(sample.window.picD.Ahead.empty()) << "no slideshow, no hint";
+}
+
+TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
+{
+    Slideshow fitted({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 1);
+    fitted.form.Form_Load();
+    const StretchRule rule = fitted.window.picD.AheadStretch;
+    ASSERT_TRUE(rule);
+    struct Case {
+        std::int32_t w, h, width, height;
+    };
+    for (const Case& c : { Case { 1000, 900, 1024, 922 }, Case { 300, 400, 576, 768 }, Case { 403, 303, 1024, 770 } }) {
+        const StretchedSize size = rule(c.w, c.h);
+        EXPECT_EQ(size.Width, c.width) << c.w << " x " << c.h;
+        EXPECT_EQ(size.Height, c.height) << c.w << " x " << c.h;
+    }
+
+    Slideshow natural({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 0);
+    natural.form.Form_Load();
+    ASSERT_TRUE(natural.window.picD.AheadStretch);
+    const StretchedSize unscaled = natural.window.picD.AheadStretch(1600, 1200);
+    EXPECT_EQ(unscaled.Width, 0) << "copied unscaled: nothing to stretch";
+    EXPECT_EQ(unscaled.Height, 0);
+}
+
+// The log of one frame tick.
+std::vector<std::string> Frame(Slideshow& s)
+{
+    const std::size_t from = s.window.log.size();
+    s.form.Timer1_Timer();
+    return Since(s.window.log, from);
+}
+
+TEST(Background, AChangeWhosePictureIsStillDecodedWaitsWhileFramesAndTheMouseGoOn)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 1);
+    s.form.Form_Load();
+    s.window.picD.Decoding[u"b.bmp"] = 3;
+    s.window.nowMs = 1000;
+    EXPECT_EQ(s.Tick(), std::vector<std::string> { "Pic_D pending b.bmp" }) << "no backdrop while it waits";
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1) << "entry 1 is still the one on the screen";
+    EXPECT_EQ(s.form.Slideshow().WaitingEntry, 2);
+
+    // Every frame is drawn meanwhile, each after one more look at the picture.
+    s.window.nowMs = 1500;
+    std::vector<std::string> frame = Frame(s);
+    ASSERT_GE(frame.size(), 3u);
+    EXPECT_EQ(frame[0], "Pic_D pending b.bmp");
+    EXPECT_EQ(frame[1], "pump");
+    EXPECT_EQ(frame[2], "Display cls");
+    EXPECT_EQ(s.form.Scene().Angles, (std::array<std::int16_t, 3> { 1, 2, 1 }));
+    // A slideshow tick that comes due meanwhile starts no second change.
+    EXPECT_EQ(s.Tick(), std::vector<std::string> {});
+    EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
+    s.form.Display_MouseDown();
+    EXPECT_EQ(s.window.log.back(), "end") << "a click is handled at once";
+
+    // The frame after the decode draws the picture, before it clears Display.
+    s.window.nowMs = 2100;
+    EXPECT_EQ(Frame(s).front(), "Pic_D pending b.bmp");
+    frame = Frame(s);
+    const std::vector<std::string> change(frame.begin(), frame.begin() + 6);
+    EXPECT_EQ(change, (std::vector<std::string> { "Pic_D load b.bmp", "Pic_B stretch mode colour-on-colour",
+                          "Pic_B stretch Pic_D 300x400 to 224,0 576x768", "Display backdrop from Pic_B", "pump",
+                          "Display cls" }));
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
+    EXPECT_EQ(s.form.Slideshow().WaitingEntry, 0);
+    EXPECT_EQ(s.window.picD.Ahead.back(), u"c.bmp") << "the change hints at the next one";
+    EXPECT_EQ(Frame(s).front(), "pump") << "nothing waits any more";
+    EXPECT_EQ(s.Tick().front(), "Pic_D load c.bmp");
+}
+
+TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
+{
+    // The picture waited for is the middle entry, and the last one: past the
+    // limit the walk goes on with the entry after it, or round to entry 1.
+    struct Case {
+        std::vector<std::pair<Text, test::FakePictureSize>> entries;
+        std::int32_t indexAfter;
+        std::string nextLoad;
+    };
+    const Case cases[] = {
+        { { { u"a.bmp", { 400, 300 } }, { u"stuck.jpg", { 640, 480 } }, { u"c.bmp", { 500, 500 } } }, 2,
+            "Pic_D load c.bmp" },
+        { { { u"a.bmp", { 400, 300 } }, { u"stuck.jpg", { 640, 480 } } }, 0, "Pic_D load a.bmp" },
+    };
+    for (const Case& c : cases) {
+        Slideshow s(c.entries, 1);
+        s.form.Form_Load();
+        s.window.picD.Decoding[u"stuck.jpg"] = -1;
+        s.window.nowMs = 10'000;
+        EXPECT_EQ(s.Tick(), std::vector<std::string> { "Pic_D pending stuck.jpg" });
+        // Ticks come due and frames run until the limit, counted from the
+        // tick that made the change due.
+        s.window.nowMs = 10'000 + ChangeWaitLimitMs - 1;
+        EXPECT_TRUE(s.Tick().empty());
+        EXPECT_EQ(Frame(s).front(), "Pic_D pending stuck.jpg");
+        EXPECT_EQ(s.form.Slideshow().WaitingEntry, 2);
+
+        // The picture before it stays: nothing is drawn into Pic_B, and the
+        // backdrop is taken as after any failed load.
+        s.window.nowMs = 10'000 + ChangeWaitLimitMs;
+        const std::vector<std::string> frame = Frame(s);
+        ASSERT_GE(frame.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 3),
+            (std::vector<std::string> { "Pic_D pending stuck.jpg", "Display backdrop from Pic_B", "pump" }));
+        EXPECT_EQ(s.form.Slideshow().WaitingEntry, 0);
+        EXPECT_EQ(s.form.Slideshow().ImageIndex, c.indexAfter);
+        EXPECT_EQ(s.Tick().front(), c.nextLoad) << "the slideshow goes on";
+    }
 }
 
 TEST(Background, OnlyUseSampleOneShowsTheSample)

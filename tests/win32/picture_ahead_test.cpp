@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/win32/dib_picture_box.h"
+#include "../support/decode_gate.h"
 #include "../support/orientation_cases.h"
+#include "../support/picture_bytes.h"
 #include "../support/test_files.h"
 
 namespace vantrel::win32 {
@@ -32,6 +34,19 @@ bool SameImage(const DibPictureBox& a, const DibPictureBox& b)
             if (a.Image().Pixel(x, y) != b.Image().Pixel(x, y))
                 return false;
     return true;
+}
+
+// Asks without waiting, as the frames do, until the decode is done; gives
+// up (Pending) after some seconds.
+PictureLoad LoadOnceDecoded(DibPictureBox& box, const Text& path)
+{
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const PictureLoad load = box.LoadPictureWithoutWaiting(path);
+        if (load != PictureLoad::Pending)
+            return load;
+        Sleep(5);
+    }
+    return PictureLoad::Pending;
 }
 
 class PictureAheadTest : public ::testing::Test {
@@ -110,6 +125,145 @@ TEST_F(PictureAheadTest, ALoadOfAnotherFileOrARepeatedStartShowsTheFileLoaded)
     EXPECT_EQ(box.Width(), 400);
     ASSERT_TRUE(box.LoadPicture(Wide(path))) << "nothing prepared: loaded as usual";
     EXPECT_EQ(box.Width(), test::QuadrantsWidth);
+}
+
+TEST_F(PictureAheadTest, ALoadThatDoesNotWaitIsPendingWhileTheDecodeIsHeldAndThenShowsWhatALoadShows)
+{
+    Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 6));
+    DibPictureBox plain;
+    ASSERT_TRUE(plain.LoadPicture(Wide(path)));
+
+    test::DecodeGate gate; // outlives the box, whose end waits for its workers
+    DibPictureBox box;
+    ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
+    box.HoldDecodesAhead(gate.HoldFor(Wide(path)));
+    box.LoadPictureAhead(Wide(path));
+    for (int look = 0; look < 3; ++look)
+        EXPECT_EQ(box.LoadPictureWithoutWaiting(Wide(path)), PictureLoad::Pending);
+    EXPECT_EQ(box.Width(), 400) << "the box keeps its picture meanwhile";
+    gate.Open();
+    EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
+    EXPECT_TRUE(SameImage(plain, box));
+    EXPECT_EQ(gate.Held(), 1) << "the decode hinted at, and no other";
+}
+
+TEST_F(PictureAheadTest, ALoadThatDoesNotWaitOfAPictureNotHintedAtDecodesItOnTheWorker)
+{
+    const Rgb back = MakeRgb(0x12, 0x34, 0x56);
+    const std::string pictures[] = { test::FileBytes(SampleJpeg),
+        test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1),
+        test::SolidBmpBytes(30, 20, 0x3366CC), test::PlaceableWmfBytes(300, 200, 100, { { 0, 0, 100, 200, 0x0000FF } }) };
+    for (const std::string& bytes : pictures) {
+        Write(path, bytes);
+        DibPictureBox plain;
+        plain.SetBackColour(back);
+        ASSERT_TRUE(plain.LoadPicture(Wide(path)));
+        DibPictureBox box;
+        box.SetBackColour(back);
+        EXPECT_EQ(box.LoadPictureWithoutWaiting(Wide(path)), PictureLoad::Pending) << bytes.size();
+        EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded) << bytes.size();
+        EXPECT_TRUE(SameImage(plain, box)) << bytes.size();
+    }
+}
+
+TEST_F(PictureAheadTest, ALoadThatDoesNotWaitFailsOnceForAFileThatDoesNotLoad)
+{
+    const std::string good = test::FileBytes(QuadrantsJpeg);
+    const std::string missing = TempPath("vantrel-ahead-missing.jpg");
+    DeleteFileA(missing.c_str());
+    // Missing from the start, broken, and removed or broken after the decode.
+    struct Case {
+        std::string path, before, after;
+    };
+    const Case cases[] = { { missing, "", "" }, { path, "no picture", "no picture" },
+        { path, good.substr(0, good.size() / 2), good.substr(0, good.size() / 2) }, { path, good, "" },
+        { path, good, "no picture" } };
+    for (const Case& c : cases) {
+        if (!c.before.empty())
+            Write(c.path, c.before);
+        DibPictureBox box;
+        ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
+        box.LoadPictureAhead(Wide(c.path));
+        Sleep(200);
+        if (c.after.empty())
+            DeleteFileA(c.path.c_str());
+        else if (c.after != c.before)
+            Write(c.path, c.after);
+        EXPECT_EQ(LoadOnceDecoded(box, Wide(c.path)), PictureLoad::Failed) << c.before.size() << " " << c.after.size();
+        EXPECT_EQ(box.Width(), 400) << "the box keeps its picture";
+    }
+}
+
+TEST_F(PictureAheadTest, AFileReplacedAfterItsDecodeIsDecodedAgain)
+{
+    Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 8));
+    DibPictureBox reference;
+    ASSERT_TRUE(reference.LoadPicture(Wide(path)));
+    Write(path, test::FileBytes(SampleJpeg));
+    DibPictureBox box;
+    box.LoadPictureAhead(Wide(path));
+    Sleep(300);
+    Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 8));
+    EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
+    EXPECT_TRUE(SameImage(box, reference));
+}
+
+TEST_F(PictureAheadTest, AStalledDecodeHoldsUpNoOtherLoad)
+{
+    const std::string stalled = TempPath("vantrel-ahead-stalled.jpg");
+    Write(stalled, test::FileBytes(QuadrantsJpeg));
+    Write(path, test::FileBytes(SampleJpeg));
+    test::DecodeGate gate;
+    DibPictureBox box;
+    box.HoldDecodesAhead(gate.HoldFor(Wide(stalled)));
+    box.LoadPictureAhead(Wide(stalled));
+    // Another picture, asked for while the first is stuck: neither the hint
+    // nor the load waits for the stuck worker.
+    box.LoadPictureAhead(Wide(path));
+    EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
+    EXPECT_EQ(box.Width(), 400);
+    EXPECT_EQ(box.LoadPictureWithoutWaiting(Wide(stalled)), PictureLoad::Pending);
+    EXPECT_EQ(box.LoadPictureWithoutWaiting(Wide(stalled)), PictureLoad::Pending);
+    gate.Open();
+    EXPECT_EQ(LoadOnceDecoded(box, Wide(stalled)), PictureLoad::Loaded);
+    EXPECT_EQ(box.Width(), test::QuadrantsWidth);
+    EXPECT_EQ(gate.Held(), 2) << "the first decode, dropped, and the one asked for again";
+    DeleteFileA(stalled.c_str());
+}
+
+TEST_F(PictureAheadTest, AStretchMadeAheadGivesTheSamePixelsAsAStretchAtTheChange)
+{
+    Write(path, test::FileBytes(SampleJpeg));
+    DibPictureBox plain;
+    ASSERT_TRUE(plain.LoadPicture(Wide(path)));
+    // On a 640 x 480 target: cut at every side, inside, the whole target;
+    // and a stretch to a size other than the rule's, which stretches anew.
+    struct Case {
+        int x, y, width, height, ruleWidth, ruleHeight;
+    };
+    const Case cases[] = { { -30, -47, 700, 575, 700, 575 }, { 224, 0, 192, 480, 192, 480 },
+        { 0, 0, 640, 480, 640, 480 }, { 5, 7, 401, 299, 640, 480 } };
+    for (const Case& c : cases) {
+        DibPictureBox expected, target;
+        for (DibPictureBox* box : { &expected, &target }) {
+            box->SetBackColour(MakeRgb(0x20, 0x40, 0x60));
+            box->Resize(640, 480);
+            box->SetStretchMode(StretchMode::ColorOnColor);
+        }
+        expected.StretchBltFrom(plain, 400, 300, c.x, c.y, c.width, c.height);
+        DibPictureBox box;
+        box.LoadPictureAhead(Wide(path), [&](std::int32_t width, std::int32_t height) {
+            EXPECT_EQ(width, 400);
+            EXPECT_EQ(height, 300);
+            return StretchedSize { c.ruleWidth, c.ruleHeight };
+        });
+        ASSERT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
+        target.StretchBltFrom(box, 400, 300, c.x, c.y, c.width, c.height);
+        EXPECT_TRUE(SameImage(expected, target)) << c.x << "," << c.y << " " << c.width << " x " << c.height;
+        // The copy made ahead served once; a second stretch is a stretch.
+        target.StretchBltFrom(box, 400, 300, c.x, c.y, c.width, c.height);
+        EXPECT_TRUE(SameImage(expected, target));
+    }
 }
 
 }

@@ -207,6 +207,86 @@ TEST(PreviewHost, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
     }
 }
 
+// The thread runs in the given DPI awareness while the owner lives.
+class ThreadAwareness {
+public:
+    explicit ThreadAwareness(DPI_AWARENESS_CONTEXT awareness)
+        : m_previous(SetThreadDpiAwarenessContext(awareness))
+    {
+    }
+    ~ThreadAwareness()
+    {
+        if (m_previous)
+            SetThreadDpiAwarenessContext(m_previous);
+    }
+    ThreadAwareness(const ThreadAwareness&) = delete;
+    ThreadAwareness& operator=(const ThreadAwareness&) = delete;
+
+private:
+    DPI_AWARENESS_CONTEXT m_previous;
+};
+
+// Compared by awareness alone: Wine 8 keeps a per-monitor version 2 context
+// as version 1.
+bool AwarenessIs(HWND window, DPI_AWARENESS awareness)
+{
+    return GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window)) == awareness;
+}
+
+// In a program that is per-monitor aware, as the saver is: the preview is
+// made without awareness, as classic savers are, and made again in the
+// host's own awareness when asked; the thread's awareness is its own again
+// once the preview is gone.
+TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
+{
+    const ThreadAwareness aware { DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE };
+    const Dib thumbnail = Thumbnail();
+    ASSERT_TRUE(static_cast<bool>(thumbnail));
+    HostPane host(152, 112);
+    ASSERT_TRUE(AwarenessIs(host.Pane(), DPI_AWARENESS_PER_MONITOR_AWARE));
+    {
+        PreviewWindow window;
+        PreviewForm form(window);
+        window.Attach(form);
+        window.SetBackColour(PreviewBackColour);
+        ASSERT_TRUE(window.ImgPrev().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL));
+        ASSERT_TRUE(window.Load());
+        const HWND first = window.Handle();
+        ASSERT_NE(first, nullptr);
+        // Looked at before it is a child: Wine gives a child the awareness of
+        // the parent it is put in.
+        EXPECT_TRUE(AwarenessIs(first, DPI_AWARENESS_UNAWARE));
+
+        const std::int32_t number = HandleToLong(host.Pane());
+        ASSERT_TRUE(window.LoadInHostAwareness(number));
+        const HWND second = window.Handle();
+        ASSERT_NE(second, nullptr);
+        EXPECT_FALSE(IsWindow(first)) << "the first window is gone";
+        EXPECT_TRUE(AwarenessIs(second, DPI_AWARENESS_PER_MONITOR_AWARE));
+        MSG message;
+        EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the form was not unloaded";
+        EXPECT_FALSE(PeekMessageW(&message, second, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+
+        window.AddChildStyle();
+        ASSERT_TRUE(window.SetParent(number));
+        window.Place(0, 0, 152, 112);
+        window.PlaceImgPrev(0, 0, 152, 112);
+        window.Show();
+        PumpMessages(200);
+        RECT paneRect {}, previewRect {};
+        GetWindowRect(host.Pane(), &paneRect);
+        GetWindowRect(second, &previewRect);
+        EXPECT_TRUE(EqualRect(&paneRect, &previewRect));
+        const auto printed = PrintedClient(second, 152, 112);
+        ASSERT_EQ(printed.size(), 152u * 112u);
+        const Mismatches inPrint = CompareWithPreview(printed, 152, 112, thumbnail);
+        EXPECT_EQ(inPrint.thumbnail, 0) << "the same thumbnail in the window made again";
+        EXPECT_EQ(inPrint.grey, 0);
+    }
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()), DPI_AWARENESS_PER_MONITOR_AWARE)
+        << "the thread's own awareness is back";
+}
+
 TEST(PreviewHost, GoesWithThePaneAndEndsTheMessageLoop)
 {
     HostPane host(152, 112);

@@ -68,6 +68,15 @@ bool PreviewWindow::SetParent(std::int32_t host)
     return m_window && GetAncestor(m_window, GA_PARENT) == parent;
 }
 
+bool PreviewWindow::LoadInHostAwareness(std::int32_t host)
+{
+    if (!TakeWindowDpiAwareness(WindowFromHostNumber(host)))
+        return false;
+    // The first window goes without unloading the form.
+    m_window.Destroy();
+    return Load();
+}
+
 void PreviewWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
     SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -11,6 +11,7 @@
 #include "app/win32/window_host.h"
 #include "platform/preview_host.h"
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/dpi_context.h"
 
 namespace vantrel {
 class PreviewForm;
@@ -41,6 +42,7 @@ public:
     void PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void AddChildStyle() override;
     bool SetParent(std::int32_t host) override;
+    bool LoadInHostAwareness(std::int32_t host) override;
     void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void Show() override;
     void PostCloseRequest() override;
@@ -57,6 +59,13 @@ private:
     void OnPaint();
     void OnPrintClient(HDC dc);
     void OnDestroy();
+
+    // As classic savers are: the preview is made without DPI awareness (on
+    // a scaled display the system scales it whole, as it does the dialog),
+    // on a thread whose windows may be hosted across awareness. First, so
+    // that the thread's own comes back once the window is gone.
+    ThreadDpiUnaware m_dpiUnaware;
+    ThreadMixedDpiHosting m_mixedHosting;
 
     PreviewForm* m_form = nullptr;
     Rgb m_backColour;

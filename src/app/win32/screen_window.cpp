@@ -105,6 +105,8 @@ bool ScreenWindow::IsFrameTick(const MSG& message) const
 
 void ScreenWindow::StartTimer2() { SetTimer(m_window, Timer2Id, Timer2IntervalMs, nullptr); }
 
+std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(GetTickCount64()); }
+
 void ScreenWindow::ShowNormal()
 {
     ShowWindow(m_window, SW_SHOWNORMAL);

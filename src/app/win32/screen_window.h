@@ -61,6 +61,7 @@ public:
     // Background pictures.
     PictureBox& PicD() override { return m_picD; }
     void StartTimer2() override;
+    std::int64_t MillisecondsNow() override;
 
 private:
     template<typename Host>

@@ -80,6 +80,7 @@ void DibPictureBox::Resize(std::int32_t width, std::int32_t height)
 {
     if (m_image && m_image.Width() == width && m_image.Height() == height)
         return;
+    m_stretched = Dib();
     m_image = Dib(width, height);
     m_image.Fill(WholeImage(), m_backColour);
     m_drawn = RECT {};
@@ -178,13 +179,46 @@ bool DibPictureBox::LoadPicture(const Text& path)
     return ShowPicture(OlePicture::FromFile(path));
 }
 
-void DibPictureBox::LoadPictureAhead(const Text& path)
+void DibPictureBox::LoadPictureAhead(const Text& path, const StretchRule& stretch)
 {
     if (!m_decodeAhead)
         return;
-    if (!m_ahead)
+    Ahead().Start(path, m_backColour, m_aheadDecoder, stretch);
+}
+
+PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
+{
+    if (!m_decodeAhead || m_loadsWait)
+        return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
+    PictureAhead::Images prepared;
+    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_aheadDecoder, prepared);
+    if (load != PictureLoad::Loaded)
+        return load;
+    if (!prepared.Image)
+        return PictureLoad::Failed;
+    // The images replaced are let go of on the worker.
+    Release(std::exchange(m_image, std::move(prepared.Image)));
+    Release(std::exchange(m_stretched, std::move(prepared.Stretched)));
+    m_drawn = RECT {};
+    ImageChanged();
+    Invalidate(WholeImage());
+    return load;
+}
+
+void DibPictureBox::HoldDecodesAhead(std::function<void(const Text& path)> hold)
+{
+    m_hold = std::move(hold);
+    if (m_ahead)
+        m_ahead->HoldWorkers(m_hold);
+}
+
+PictureAhead& DibPictureBox::Ahead()
+{
+    if (!m_ahead) {
         m_ahead = std::make_unique<PictureAhead>();
-    m_ahead->Start(path, m_backColour);
+        m_ahead->HoldWorkers(m_hold);
+    }
+    return *m_ahead;
 }
 
 bool DibPictureBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OlePicture::FromResource(resourceId)); }
@@ -196,10 +230,17 @@ bool DibPictureBox::ShowImage(Dib image)
     if (!image)
         return false;
     m_image = std::move(image);
+    m_stretched = Dib();
     m_drawn = RECT {};
     ImageChanged();
     Invalidate(WholeImage());
     return true;
+}
+
+void DibPictureBox::Release(Dib image) const
+{
+    if (image && m_ahead)
+        m_ahead->ReleaseLater(std::move(image));
 }
 
 void DibPictureBox::SetStretchMode(StretchMode mode)
@@ -211,11 +252,22 @@ void DibPictureBox::SetStretchMode(StretchMode mode)
 void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
     std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
 {
-    const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
+    const auto& box = static_cast<const DibPictureBox&>(source);
+    const Dib& from = box.m_image;
     if (!m_image || !from || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0
         || sourceWidth > from.Width() || sourceHeight > from.Height())
         return;
-    StretchBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    // The whole image stretched to this size ahead gives the same pixels,
+    // already made.
+    const Dib& stretched = box.m_stretched;
+    const bool made = stretched && sourceWidth == from.Width() && sourceHeight == from.Height()
+        && width == stretched.Width() && height == stretched.Height()
+        && GetStretchBltMode(m_image.Dc()) == COLORONCOLOR;
+    if (made)
+        BitBlt(m_image.Dc(), x, y, width, height, stretched.Dc(), 0, 0, SRCCOPY);
+    else
+        StretchBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    box.Release(std::exchange(box.m_stretched, Dib()));
     AddDrawnAndInvalidate({ x, y, x + width, y + height });
 }
 

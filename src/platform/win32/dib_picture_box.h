@@ -9,12 +9,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/picture_box.h"
 #include "platform/win32/dib.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/upright_picture.h"
 
 namespace vantrel::win32 {
 
@@ -83,12 +85,23 @@ public:
     std::int32_t Height() const override { return m_image.Height(); }
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
-    // Starts decoding path on a worker thread for the next LoadPicture; what
-    // that load shows is the same as without it.
-    void LoadPictureAhead(const Text& path) override;
+    // Starts decoding path, and stretching it by the rule, on a worker thread
+    // for the next load; what that load and the stretch that follows show are
+    // the same as without it. The stretched copy serves one StretchBltFrom
+    // of this image onto a box in the ColorOnColor mode with the rule's size.
+    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override;
+    // Never waits for the worker: Pending while it decodes the picture.
+    PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
     // Off: the hints are ignored and every load decodes its picture itself
     // (the reference the decode ahead is measured against).
     void SetDecodeAhead(bool on) { m_decodeAhead = on; }
+    // The references the worker is measured against: the OLE loader for
+    // every kind on the worker (which under Wine holds the GDI lock while it
+    // decodes), and loads that wait for the worker as LoadPicture does.
+    void SetAheadDecoder(PictureDecoder decoder) { m_aheadDecoder = decoder; }
+    void SetLoadsWaitForDecode(bool on) { m_loadsWait = on; }
+    // For tests: the worker runs hold before each decode (see PictureAhead).
+    void HoldDecodesAhead(std::function<void(const Text& path)> hold);
 
     // Copies from another box's image.
     void SetStretchMode(StretchMode mode) override;
@@ -118,7 +131,10 @@ public:
 
 private:
     bool ShowPicture(const OlePicture& picture);
+    PictureAhead& Ahead();
     bool ShowImage(Dib image);
+    // Lets go of an image done with: on the worker when there is one.
+    void Release(Dib image) const;
     friend class DibDrawingContext;
 
     RECT WholeImage() const;
@@ -136,6 +152,8 @@ private:
     std::int32_t m_left = 0;
     std::int32_t m_top = 0;
     Dib m_image;
+    // The image stretched ahead, until the one copy it serves.
+    mutable Dib m_stretched;
     Dib m_backdrop;
     DibPictureBox* m_sharedBackdrop = nullptr; // the box whose image is the backdrop
     DibPictureBox* m_backdropOf = nullptr;     // the box this image is the backdrop of
@@ -149,6 +167,9 @@ private:
     // The picture decoded ahead for the next load, once one was asked for.
     std::unique_ptr<PictureAhead> m_ahead;
     bool m_decodeAhead = true;
+    PictureDecoder m_aheadDecoder = PictureDecoder::ImagingComponent;
+    bool m_loadsWait = false;
+    std::function<void(const Text& path)> m_hold;
 };
 
 }

@@ -3,18 +3,38 @@
 #include <string>
 
 #include "platform/win32/com_apartment.h"
-#include "platform/win32/ole_picture.h"
-#include "platform/win32/upright_picture.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 
 namespace vantrel::win32 {
+
+namespace {
+
+// The image stretched to size in the ColorOnColor mode; empty for a zero size.
+Dib StretchedCopy(const Dib& image, StretchedSize size)
+{
+    if (!image || size.Width <= 0 || size.Height <= 0)
+        return {};
+    Dib copy(size.Width, size.Height);
+    if (!copy || !SetStretchBltMode(copy.Dc(), COLORONCOLOR)
+        || !StretchBlt(copy.Dc(), 0, 0, size.Width, size.Height, image.Dc(), 0, 0, image.Width(), image.Height(), SRCCOPY))
+        return {};
+    GdiFlush();
+    return copy;
+}
+
+}
 
 bool PictureAhead::FileStamp::SameAs(const FileStamp& other) const
 {
     return Found && other.Found && Volume == other.Volume && IndexHigh == other.IndexHigh
         && IndexLow == other.IndexLow && SizeHigh == other.SizeHigh && SizeLow == other.SizeLow
         && CompareFileTime(&LastWrite, &other.LastWrite) == 0;
+}
+
+bool PictureAhead::FileStamp::SameStateAs(const FileStamp& other) const
+{
+    return (!Found && !other.Found) || SameAs(other);
 }
 
 PictureAhead::FileStamp PictureAhead::StampOf(const Text& path)
@@ -33,47 +53,135 @@ PictureAhead::FileStamp PictureAhead::StampOf(const Text& path)
     return stamp;
 }
 
-PictureAhead::~PictureAhead() { Wait(); }
-
-void PictureAhead::Start(const Text& path, Rgb backColour)
+PictureAhead::~PictureAhead()
 {
-    Wait();
-    m_prepared = Prepared { path, backColour, {}, {} };
+    Abandon();
+    for (Worker& worker : m_abandoned)
+        worker.Thread.join();
+}
+
+void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decoder, StretchRule stretch)
+{
+    m_stretch = std::move(stretch);
+    StartWorker(path, backColour, decoder);
+}
+
+void PictureAhead::ReleaseLater(Dib image) { m_released.push_back(std::move(image)); }
+
+PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder)
+{
+    Abandon();
+    ReapAbandoned();
+    if (m_abandoned.size() >= MaxAbandonedWorkers)
+        return Started::TooManyAtWork;
+    auto picture = std::make_unique<Prepared>();
+    picture->Path = path;
+    picture->BackColour = backColour;
+    picture->Stretch = m_stretch;
     try {
-        m_worker = std::thread([this] {
-            const FileStamp before = StampOf(m_prepared.Path);
-            std::string bytes;
-            if (!before.Found || Win32FileSystem().ReadWholeFile(m_prepared.Path, bytes) != FileRead::Read)
-                return;
-            // A file written to while it was read is left to the load.
-            if (!StampOf(m_prepared.Path).SameAs(before))
-                return;
-            // COM for the worker's own use of the picture loader.
-            const ComApartment apartment { COINIT_MULTITHREADED };
-            m_prepared.Image = RenderUpright(OlePicture::FromBytes(bytes), m_prepared.BackColour);
-            m_prepared.Stamp = before;
+        Prepared& target = *picture;
+        std::thread thread([&target, decoder, hold = m_hold, released = std::move(m_released)]() mutable {
+            released.clear();
+            if (hold)
+                hold(target.Path);
+            Prepare(target, decoder);
+            target.Done.store(true, std::memory_order_release);
         });
+        m_current = Worker { std::move(picture), std::move(thread) };
+        m_released.clear();
+        return Started::Yes;
     } catch (...) {
         // No worker: the next load decodes the picture itself.
-        m_prepared = {};
+        return Started::NoThread;
     }
+}
+
+void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder)
+{
+    const FileStamp before = StampOf(picture.Path);
+    picture.Stamp = before;
+    std::string bytes;
+    if (!before.Found || Win32FileSystem().ReadWholeFile(picture.Path, bytes) != FileRead::Read) {
+        // Missing, or there and unreadable: either fails the load.
+        picture.Decided = true;
+        return;
+    }
+    // A file written to while it was read is left to the load.
+    if (!StampOf(picture.Path).SameAs(before))
+        return;
+    // COM for the worker's own use of the decoders.
+    const ComApartment apartment { COINIT_MULTITHREADED };
+    picture.Made.Image = DecodeUpright(bytes, picture.BackColour, decoder);
+    if (picture.Made.Image && picture.Stretch)
+        picture.Made.Stretched = StretchedCopy(
+            picture.Made.Image, picture.Stretch(picture.Made.Image.Width(), picture.Made.Image.Height()));
+    picture.Decided = true;
 }
 
 Dib PictureAhead::Take(const Text& path, Rgb backColour)
 {
-    Wait();
-    Prepared prepared = std::move(m_prepared);
-    m_prepared = {};
-    if (!prepared.Image || prepared.Path != path || !(prepared.BackColour == backColour)
-        || !StampOf(path).SameAs(prepared.Stamp))
+    const std::unique_ptr<Prepared> prepared = TakeDone(true);
+    if (!prepared || !prepared->Made.Image || prepared->Path != path || !(prepared->BackColour == backColour)
+        || !StampOf(path).SameAs(prepared->Stamp))
         return {};
-    return std::move(prepared.Image);
+    return std::move(prepared->Made.Image);
 }
 
-void PictureAhead::Wait()
+PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images)
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    ReapAbandoned();
+    const bool forThis = m_current.Picture && m_current.Picture->Path == path
+        && m_current.Picture->BackColour == backColour;
+    if (forThis && !m_current.Picture->Done.load(std::memory_order_acquire))
+        return PictureLoad::Pending;
+    const std::unique_ptr<Prepared> prepared = forThis ? TakeDone(false) : nullptr;
+    if (prepared && prepared->Decided && StampOf(path).SameStateAs(prepared->Stamp)) {
+        if (!prepared->Made.Image)
+            return PictureLoad::Failed;
+        images = std::move(prepared->Made);
+        return PictureLoad::Loaded;
+    }
+    const Started started = StartWorker(path, backColour, decoder);
+    if (started != Started::NoThread)
+        return PictureLoad::Pending;
+    // No worker to be had: decoded here and now.
+    Prepared now;
+    now.Path = path;
+    now.BackColour = backColour;
+    Prepare(now, decoder);
+    if (!now.Made.Image)
+        return PictureLoad::Failed;
+    images = std::move(now.Made);
+    return PictureLoad::Loaded;
+}
+
+std::unique_ptr<PictureAhead::Prepared> PictureAhead::TakeDone(bool wait)
+{
+    if (!m_current.Picture)
+        return nullptr;
+    if (!wait && !m_current.Picture->Done.load(std::memory_order_acquire))
+        return nullptr;
+    m_current.Thread.join();
+    Worker done = std::move(m_current);
+    m_current = {};
+    return std::move(done.Picture);
+}
+
+void PictureAhead::Abandon()
+{
+    if (m_current.Picture)
+        m_abandoned.push_back(std::move(m_current));
+    m_current = {};
+}
+
+void PictureAhead::ReapAbandoned()
+{
+    std::erase_if(m_abandoned, [](Worker& worker) {
+        if (!worker.Picture->Done.load(std::memory_order_acquire))
+            return false;
+        worker.Thread.join();
+        return true;
+    });
 }
 
 }

@@ -1,38 +1,70 @@
-// One picture read and decoded ahead of time on a worker thread, so that the
-// picture box that loads it next only takes the finished image. The image is
+// One picture read and decoded ahead of time on a worker thread, and
+// stretched there as the hint says it will be drawn, so that the picture box
+// that loads it next only takes the finished images. The image is
 // used only when the file is still the one it was decoded from (the same
 // file of the same volume, with the same size and time of the last write,
 // before and after the worker read it, and at the load) and the box's back
 // colour is the same; anything else, a file changed, removed or replaced in
-// the meantime included, falls back to loading as if nothing had been
-// prepared.
+// the meantime included, is loaded as if nothing had been prepared.
 #pragma once
 
 #include <windows.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/text.h"
+#include "platform/picture_box.h"
 #include "platform/win32/dib.h"
+#include "platform/win32/upright_picture.h"
 
 namespace vantrel::win32 {
 
 class PictureAhead {
 public:
     PictureAhead() = default;
+    // Waits for every worker still at work.
     ~PictureAhead();
     PictureAhead(const PictureAhead&) = delete;
     PictureAhead& operator=(const PictureAhead&) = delete;
 
-    // Starts reading and decoding path on a worker thread, over backColour;
-    // what an earlier start prepared is dropped.
-    void Start(const Text& path, Rgb backColour);
+    // The image at its natural size, and a copy stretched as the hint's rule
+    // says (empty when the rule stretches nothing).
+    struct Images {
+        Dib Image;
+        Dib Stretched;
+    };
+
+    // Starts reading and decoding path on a worker thread, over backColour,
+    // through the decoder given, and stretching it by the rule. What an
+    // earlier start prepared is dropped; a worker still at work on it is not
+    // waited for: it finishes on its own.
+    void Start(const Text& path, Rgb backColour, PictureDecoder decoder, StretchRule stretch);
 
     // The prepared image, when it was made for path over backColour from the
     // file as it is now; otherwise an empty image. Waits for the worker when
     // it is still at work, and drops what it prepared either way.
     Dib Take(const Text& path, Rgb backColour);
+
+    // What a load of path over backColour gives, without waiting: Pending
+    // while the worker is at work on it. A picture not being prepared, or
+    // prepared from another file, another state of the file or over another
+    // colour, is started now (Pending), with the rule of the last start.
+    // Once it is done, Loaded with the images in `images`, or Failed when the
+    // file as it is now does not load.
+    PictureLoad TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images);
+
+    // An image done with, released by the next worker rather than here: the
+    // release of a large image takes the user-interface thread milliseconds.
+    void ReleaseLater(Dib image);
+
+    // For tests: every worker runs hold with its path before it reads the
+    // file, so that a test can keep a decode at work for as long as it likes.
+    void HoldWorkers(std::function<void(const Text& path)> hold) { m_hold = std::move(hold); }
 
 private:
     // What tells one state of a file from another.
@@ -45,20 +77,48 @@ private:
         FILETIME LastWrite {};
         bool Found = false;
         bool SameAs(const FileStamp& other) const;
+        // The same file in the same state, or missing both times.
+        bool SameStateAs(const FileStamp& other) const;
     };
     static FileStamp StampOf(const Text& path);
 
+    // One worker's picture; the worker writes it until it sets Done.
     struct Prepared {
         Text Path;
         Rgb BackColour;
         FileStamp Stamp;
-        Dib Image;
+        StretchRule Stretch;
+        Images Made;
+        // The worker saw the file in one state throughout (or missing), so
+        // that a missing image means the file in that state does not load.
+        bool Decided = false;
+        std::atomic<bool> Done = false;
+    };
+    struct Worker {
+        std::unique_ptr<Prepared> Picture;
+        std::thread Thread;
     };
 
-    void Wait();
+    // Workers left at work on pictures that nobody waits for any more, at
+    // most: a decode stuck for good (a network folder that stopped
+    // answering) holds up a few threads, not one more at every change.
+    static constexpr std::size_t MaxAbandonedWorkers = 4;
 
-    std::thread m_worker;
-    Prepared m_prepared; // written by the worker only while it runs
+    enum class Started { Yes, TooManyAtWork, NoThread };
+    Started StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder);
+    static void Prepare(Prepared& picture, PictureDecoder decoder);
+    // Lets the current worker finish on its own, its picture dropped.
+    void Abandon();
+    // Joins the abandoned workers that are done.
+    void ReapAbandoned();
+    // The current worker's picture, once it is done; null otherwise.
+    std::unique_ptr<Prepared> TakeDone(bool wait);
+
+    Worker m_current;
+    std::vector<Worker> m_abandoned;
+    StretchRule m_stretch;
+    std::vector<Dib> m_released;
+    std::function<void(const Text& path)> m_hold;
 };
 
 }
