@@ -27,12 +27,7 @@ namespace {
 
 using namespace vantrel;
 using bench::Seconds;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using bench::Median;
 
 double CommitMb()
 {

@@ -17,9 +17,14 @@
 
 #include "bench_clock.h"
 
+#include "../support/settings_file_builder.h"
+
 namespace {
 
 using vantrel::bench::Seconds;
+using vantrel::bench::Median;
+using vantrel::test::SettingsFileBuilder;
+using vantrel::test::SettingsKey;
 
 constexpr int Repeats = 3;
 constexpr wchar_t DialogTitle[] = L"Vantrelの設定";
@@ -43,12 +48,14 @@ std::wstring TempFolder(const std::wstring& name)
     return folder;
 }
 
-// The settings file: the folder key ("画像のﾌｫﾙﾀﾞ" in code page 932) with
-// the folder, every other key at its default.
+// The settings file: the folder key with the folder, every other key at its
+// default.
 void WriteSettings(const std::wstring& programFolder, const std::wstring& pictureFolder)
 {
-    std::string bytes = "[Section]\r\n\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=";
-    bytes += std::string(pictureFolder.begin(), pictureFolder.end()) + "\r\n";
+    const std::string bytes = SettingsFileBuilder()
+                                  .Section()
+                                  .Value(SettingsKey::ImageFolder, std::string(pictureFolder.begin(), pictureFolder.end()))
+                                  .Bytes();
     const HANDLE file = CreateFileW(
         (programFolder + L"\\Vantrel.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -92,12 +99,6 @@ double OpenOnce(const std::wstring& program, int& listed)
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return shown;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }

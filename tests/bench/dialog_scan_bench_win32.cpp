@@ -33,6 +33,7 @@
 namespace {
 
 using namespace vantrel::e2e;
+using vantrel::bench::Median;
 using vantrel::bench::Seconds;
 
 constexpr int Files = 32767;
@@ -87,14 +88,6 @@ int ListCountNow(HWND list)
     if (!SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 1000, &count))
         return -1;
     return static_cast<int>(count);
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The start-up scan of the folder, as the settings load runs it: the

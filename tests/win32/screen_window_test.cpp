@@ -5,11 +5,8 @@
 // after frame are compared with a copy's in dib_picture_box_test).
 #include <gtest/gtest.h>
 
-#include "app/win32/screen_window.h"
-#include "core/main_module.h"
-#include "saver/screen_form.h"
-
 #include "../support/picture_bytes.h"
+#include "../support/saver_setup.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -21,10 +18,9 @@ const Text SampleJpeg = [] {
 
 TEST(ScreenWindow, PicDHoldsTheSampleOverTheWindowColourFromTheStart)
 {
-    MainModule module;
-    ScreenWindow window(ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 });
-    ScreenForm form(module, window, true);
-    ASSERT_TRUE(window.Create(form));
+    test::SaverSetup saver(640, 480, true);
+    ASSERT_TRUE(saver.Create());
+    ScreenWindow& window = saver.window;
     ASSERT_EQ(window.PicD().Width(), 400);
     ASSERT_EQ(window.PicD().Height(), 300);
     DibPictureBox sample;
@@ -142,11 +138,11 @@ TEST(ScreenWindow, DisplaysBackdropIsPicBsImageAndShowsWhatACopyShowed)
 
 TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
 {
-    MainModule module;
-    module.IntervalSeconds = 100; // counts the tick, changes nothing
-    ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
-    ScreenForm form(module, window, true);
-    ASSERT_TRUE(window.Create(form));
+    test::SaverSetup saver(320, 240, true);
+    saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
+    ASSERT_TRUE(saver.Create());
+    ScreenWindow& window = saver.window;
+    const ScreenForm& form = saver.form;
     // The ticks come from the queue alone in this test.
     KillTimer(window.Handle(), ScreenWindow::Timer1Id);
     MSG stale;
