@@ -1,9 +1,9 @@
 // Where the settings dialog's windowless controls lie on the window's client
 // area and what the mouse does over them: each control's rectangle in its
-// container (the design's place and size unless the actions moved it), the clipping
-// by the containers, the hit test in stacking order, the press and release
-// that make a click, and the pointer's shape. The window paints what this
-// places and forwards the outcomes to the form.
+// container (the design's place and size unless the actions moved it), the
+// clipping by the containers, the hit test in stacking order, the press and
+// release that make a click, and the pointer's shape. The window paints what
+// this places and forwards the outcomes to the form.
 #pragma once
 
 #include <array>

@@ -11,7 +11,9 @@
 #include "core/main_module.h"
 #include "core/text.h"
 #include "dialog/control_surface.h"
+#include "dialog/settings_layout.h"
 #include "platform/file_system.h"
+#include "dialog/dialog_control.h"
 #include "platform/settings_host.h"
 #include "platform/shell_services.h"
 #include "settings/settings_file.h"
@@ -58,18 +60,6 @@ struct PreviewExtent {
     float Height = 0;
 };
 PreviewExtent PreviewExtentOf(float width, float height);
-
-// A vertical scroll bar's value and range. A value outside the range is not
-// accepted.
-struct ScrollBarValue {
-    std::int16_t Min = 0;
-    std::int16_t Max = 0;
-    std::int16_t SmallChange = 1;
-    std::int16_t LargeChange = 1;
-    std::int16_t Value = 0;
-
-    bool Accepts(std::int32_t value) const { return value >= Min && value <= Max; }
-};
 
 // The arrows and the track of a vertical scroll bar: the upper arrow and the
 // track above the thumb move towards Min.
@@ -170,8 +160,8 @@ private:
     ShellServices& m_shell;
     FileSystem& m_files;
 
-    ScrollBarValue m_intval { -60, -5, 5, 5, -5 };
-    std::int16_t m_chkSample = 1;
+    ScrollBarValue m_intval = IntvalDesign;
+    std::int16_t m_chkSample = ChkSampleDesignValue;
     std::array<ToggleState, 6> m_toggles {}; // Pic_kind(0..3), Pic_Size(0..1)
     bool m_unloaded = false;
 

@@ -77,6 +77,24 @@ const ControlLayout& LayoutOf(DialogControl control);
 // for any other control.
 DialogControl ImageButtonOf(DialogControl control);
 
+// A vertical scroll bar's value and range. A value outside the range is not
+// accepted.
+struct ScrollBarValue {
+    std::int16_t Min = 0;
+    std::int16_t Max = 0;
+    std::int16_t SmallChange = 1;
+    std::int16_t LargeChange = 1;
+    std::int16_t Value = 0;
+
+    bool Accepts(std::int32_t value) const { return value >= Min && value <= Max; }
+};
+
+// Intval's range, steps and first value: the interval in seconds, negated,
+// so that the upper arrow lengthens it.
+inline constexpr ScrollBarValue IntvalDesign { -60, -5, 5, 5, -5 };
+// Chk_Sample's first value: checked.
+inline constexpr std::int16_t ChkSampleDesignValue = 1;
+
 // Pic_C's design size: the client area the load step gives the window.
 inline constexpr std::int32_t PicCWidth = 537;
 inline constexpr std::int32_t PicCHeight = 389;

@@ -45,10 +45,8 @@ Text ImageKindKey(int kind)
     return key;
 }
 
-void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan)
+void LoadBallColours(MainModule& module)
 {
-    Text file;
-    Guarded([&] { file = SettingsFilePath(platform); });
     Guarded([&] {
         for (std::size_t i = 0; i < BallColourTexts.size(); ++i)
             module.BallColours[i] = BallColourTexts[i];
@@ -61,6 +59,13 @@ void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderSc
             ReadColourComponent(colour, 8, module.BallBlue[i]);
         }
     });
+}
+
+void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan)
+{
+    Text file;
+    Guarded([&] { file = SettingsFilePath(platform); });
+    LoadBallColours(module);
     Guarded([&] { module.ImageCount = 0; });
     for (int kind = 0; kind < 4; ++kind)
         Guarded([&] { ReadNumberSetting(platform, file, ImageKindKey(kind), 1, module.ImageKinds[static_cast<std::size_t>(kind)]); });

@@ -31,12 +31,16 @@ inline constexpr std::array<const char16_t*, 10> BallColourTexts = {
     u"080-000-070", u"000-048-062", u"068-042-004", u"070-048-048", u"080-030-030",
 };
 
+// Fills the ball colour table from BallColourTexts and parses its red,
+// green and blue components; each of the two steps guarded on its own.
+void LoadBallColours(MainModule& module);
+
 // Whether LoadSettings scans the picture folder into the image list. The
 // settings dialog's load step scans the folder itself, with the same
 // settings, so a start for the dialog leaves the scan to it.
 enum class FolderScan : std::uint8_t { Scan, Skip };
 
-// Fills the ball colour table, resets ImageCount, reads the eight keys of
+// Fills the ball colour table (LoadBallColours), resets ImageCount, reads the eight keys of
 // the file in use with their defaults and, unless told to skip it, scans the
 // picture folder when it exists (a folder that does not exist is cleared
 // either way). Every step is guarded on its own; nothing is reported. A

@@ -8,11 +8,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/main_module.h"
-#include "app/win32/screen_window.h"
-#include "saver/screen_form.h"
-
 #include "bench_clock.h"
+
+#include "../support/saver_setup.h"
 
 namespace {
 
@@ -26,12 +24,11 @@ using bench::Seconds;
 // Microseconds per frame: one Timer1 tick and its transfer to the window.
 double MeasureFrames(int width, int height, bool fullClear)
 {
-    MainModule module;
-    win32::ScreenWindow window(ScreenTwips { width * 15.0, height * 15.0, 15, 15 });
-    ScreenForm form(module, window, false);
-    if (!window.Create(form))
+    test::SaverSetup saver(width, height);
+    if (!saver.Start())
         return -1;
-    form.Form_Load();
+    auto& window = saver.window;
+    auto& form = saver.form;
     auto frame = [&] {
         if (fullClear)
             window.DisplayBox().MarkAllDrawn();
@@ -60,17 +57,11 @@ struct BounceFigures {
 
 BounceFigures MeasureBounces(int frames)
 {
-    MainModule module;
-    for (int i = 0; i < 10; ++i) {
-        module.BallRed[i] = static_cast<std::int16_t>(8 * i);
-        module.BallGreen[i] = 40;
-        module.BallBlue[i] = 60;
-    }
-    win32::ScreenWindow window(ScreenTwips { 1024 * 15.0, 768 * 15.0, 15, 15 });
-    ScreenForm form(module, window, false);
-    if (!window.Create(form))
+    test::SaverSetup saver(1024, 768);
+    if (!saver.Start())
         return {};
-    form.Form_Load();
+    auto& window = saver.window;
+    auto& form = saver.form;
     double ordinary = 0;
     double bouncing = 0;
     int ordinaryCount = 0;

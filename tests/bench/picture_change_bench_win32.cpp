@@ -20,19 +20,19 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/screen_window.h"
-#include "core/main_module.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/upright_picture.h"
 #include "platform/win32/win32_file_system.h"
-#include "saver/screen_form.h"
 
 #include "bench_clock.h"
+
+#include "../support/saver_setup.h"
 
 namespace {
 
 using namespace vantrel;
 using bench::Seconds;
+using bench::Median;
 
 constexpr double FramePeriodMs = 12;
 constexpr int Changes = 6;
@@ -63,12 +63,6 @@ struct Figures {
     int pictureWidth = 0;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 double Longest(const std::vector<double>& values)
 {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
@@ -76,21 +70,21 @@ double Longest(const std::vector<double>& values)
 
 Figures Measure(const std::string& picture, const Way& way)
 {
-    MainModule module;
+    test::SaverSetup saver(1920, 1080);
+    MainModule& module = saver.module;
     module.UseSample = 0;
     module.SizeMode = 1;
     module.IntervalSeconds = 1;
     module.ImageList = { u"", Text(picture.begin(), picture.end()) };
     module.ImageCount = 1;
-    win32::ScreenWindow window(ScreenTwips { 1920 * 15.0, 1080 * 15.0, 15, 15 });
+    auto& window = saver.window;
+    auto& form = saver.form;
     window.PicDBox().SetDecodeAhead(way.ahead);
     window.PicDBox().SetAheadDecoder(way.decoder);
     window.PicDBox().SetLoadsWaitForDecode(way.waits);
-    ScreenForm form(module, window, false);
     Figures figures;
-    if (!window.Create(form))
+    if (!saver.Start())
         return figures;
-    form.Form_Load();
     figures.pictureWidth = window.PicD().Width();
 
     std::vector<double> gaps, changeGaps, quietGaps, changes, late;

@@ -7,12 +7,9 @@
 
 #include <cstdio>
 
-#include "app/win32/screen_window.h"
-#include "core/main_module.h"
-#include "saver/screen_form.h"
-#include "settings/settings_file.h"
-
 #include "bench_clock.h"
+
+#include "../support/saver_setup.h"
 
 namespace {
 
@@ -38,17 +35,10 @@ struct LoopFigures {
 
 LoopFigures RunSaver(int width, int height)
 {
-    MainModule module;
-    for (std::size_t i = 0; i < BallColourTexts.size(); ++i) {
-        module.BallRed[i] = 70;
-        module.BallGreen[i] = static_cast<std::int16_t>(8 * i);
-        module.BallBlue[i] = 40;
-    }
-    win32::ScreenWindow window(ScreenTwips { width * 15.0, height * 15.0, 15, 15 });
-    ScreenForm form(module, window, false);
-    if (!window.Create(form))
+    test::SaverSetup saver(width, height);
+    if (!saver.Start())
         return {};
-    form.Form_Load();
+    auto& form = saver.form;
 
     // One second to settle, then the measured run.
     auto run = [&](double seconds) {

@@ -30,6 +30,7 @@ using namespace vantrel;
 constexpr int Repeats = 3;
 
 using bench::Seconds;
+using bench::Median;
 
 const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
@@ -92,12 +93,6 @@ void ExchangeSort(std::vector<Text>& list, int count)
         for (int b = a + 1; b <= count; ++b)
             if (list[static_cast<std::size_t>(a)] >= list[static_cast<std::size_t>(b)])
                 std::swap(list[static_cast<std::size_t>(a)], list[static_cast<std::size_t>(b)]);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void Measure(int fileCount)

@@ -26,6 +26,7 @@
 #include "bench_clock.h"
 #include "saver_driver.h"
 
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace {
@@ -58,20 +59,14 @@ std::string Bitmap(unsigned width, unsigned height, COLORREF colour, bool pixels
     return bytes;
 }
 
-// The settings of the run, the keys in code page 932 bytes: every kind on,
-// fitted, a change every second, no sample picture.
+// The settings of the run: every kind on, fitted, a change every second, no
+// sample picture.
 std::string SoakSettings(const std::wstring& folder)
 {
     std::string path;
     for (wchar_t c : folder)
         path += static_cast<char>(c); // a temporary folder's path is ASCII
-    std::string settings = "[Section]\r\n\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=" + path + "\r\n";
-    for (char kind : { '0', '1', '2', '3' })
-        settings += std::string("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F") + kind + "= 1\r\n";
-    settings += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n";
-    settings += "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 1\r\n";
-    settings += "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
-    return settings;
+    return test::SlideshowSettings(path, 1, 1).Bytes();
 }
 
 struct Figures {

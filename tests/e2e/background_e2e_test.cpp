@@ -18,6 +18,7 @@
 #include "saver_driver.h"
 
 #include "../support/picture_bytes.h"
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
@@ -122,15 +123,7 @@ struct SlideshowFolder {
     SlideshowFolder(int sizeMode, int intervalSeconds)
     {
         CreateDirectoryW(pictures.c_str(), nullptr);
-        // The keys in code page 932.
-        std::string ini = "[Section]\r\n";
-        for (char kind = '0'; kind <= '3'; ++kind)
-            ini += std::string("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F") + kind + "= 1\r\n";
-        ini += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=" + Narrow(pictures) + "\r\n";
-        ini += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= " + std::to_string(sizeMode) + "\r\n";
-        ini += "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= " + std::to_string(intervalSeconds) + "\r\n";
-        ini += "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
-        WriteBytes(saver.File(L"Vantrel.ini"), ini);
+        WriteBytes(saver.File(L"Vantrel.ini"), test::SlideshowSettings(Narrow(pictures), sizeMode, intervalSeconds).Bytes());
     }
 
     std::wstring Picture(const std::wstring& name) const { return pictures + L"\\" + name; }
@@ -475,12 +468,9 @@ TEST_F(Background, ASettingsFileWithCarriageReturnLineEndsShowsItsFolder)
     // each line, as some editors and transfers leave them.
     SlideshowFolder folder(1, 60);
     folder.Add(L"p0.bmp", CodedBmp(0, 400, 300));
-    const std::wstring settings = folder.saver.File(L"Vantrel.ini");
-    std::string ini = ReadBytes(Narrow(settings));
-    ASSERT_NE(ini.find("\r\n"), std::string::npos);
-    for (std::size_t at = ini.find("\r\n"); at != std::string::npos; at = ini.find("\r\n", at))
-        ini.erase(at + 1, 1);
-    WriteBytes(settings, ini);
+    const std::string ini = test::SlideshowSettings(Narrow(folder.pictures), 1, 60, test::LineEnd::Cr).Bytes();
+    ASSERT_EQ(ini.find('\n'), std::string::npos);
+    WriteBytes(folder.saver.File(L"Vantrel.ini"), ini);
 
     SaverProcess saver(folder.saver.Program(), L"/s");
     ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);

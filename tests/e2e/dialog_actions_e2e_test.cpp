@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/resource_ids.h"
-#include "dialog_driver.h"
+#include "dialog_fixture.h"
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"
 
@@ -33,22 +33,9 @@ std::string Utf8(const std::wstring& text)
     return out;
 }
 
-std::uint32_t Packed(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-std::string Key(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
-std::string KindKey(int kind, const std::string& value)
-{
-    return std::string(KindKeyPrefix) + static_cast<char>('0' + kind) + "=" + value + "\r\n";
-}
-
-// A press and a release of the left button on a client point of the dialog.
-void ClickOn(HWND window, POINT client)
-{
-    const POINT p = OnScreen(window, client.x, client.y);
-    Press(p.x, p.y);
-    Sleep(60);
-    Release(p.x, p.y);
-}
+using test::SettingsFileBuilder;
+using test::SettingsKey;
 
 const POINT OkButton = OnPicC(324 + 47, 340 + 10);
 const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
@@ -56,15 +43,10 @@ const POINT FolderButton = OnPic1(12 + 60, 260 + 10);
 const POINT ClearButton = OnPic1(248 + 34, 260 + 10);
 POINT KindBox(int kind) { return OnPic1(210, 182 + 20 * kind); }
 
+// The pixels of the client rectangle from one corner to the other.
 std::vector<std::uint32_t> Pixels(HWND window, POINT from, POINT to)
 {
-    const ScreenPixels shot = CaptureScreen();
-    const POINT origin = OnScreen(window, from.x, from.y);
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < to.y - from.y; ++y)
-        for (int x = 0; x < to.x - from.x; ++x)
-            pixels.push_back(shot.At(origin.x + x, origin.y + y));
-    return pixels;
+    return ClientPixels(window, { from.x, from.y, to.x, to.y });
 }
 
 std::uint32_t PixelAt(HWND window, POINT client)
@@ -194,15 +176,7 @@ private:
     bool m_ready = false;
 };
 
-class DialogActions : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { PrepareWineForDialogs(); }
-    void SetUp() override
-    {
-        MoveMouse(5, 5);
-        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
-    }
-};
+class DialogActions : public DialogFixture { };
 
 TEST_F(DialogActions, OkWithoutASettingsFileWritesTheEightKeys)
 {
@@ -212,8 +186,14 @@ TEST_F(DialogActions, OkWithoutASettingsFileWritesTheEightKeys)
     ASSERT_NE(dialog.window, nullptr);
     ClickOn(dialog.window, OkButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000)) << "OK ends the program";
-    const std::string expected = "[Section]\r\n" + Key(FolderKey, "") + KindKey(0, " 1") + KindKey(1, " 1")
-        + KindKey(2, " 1") + KindKey(3, " 1") + Key(SizeKey, " 1") + Key(IntervalKey, " 30") + Key(SampleKey, " 1");
+    const std::string expected = SettingsFileBuilder()
+                                     .Section()
+                                     .Value(SettingsKey::ImageFolder, "")
+                                     .AllKinds(1)
+                                     .Number(SettingsKey::SizeMode, 1)
+                                     .Number(SettingsKey::IntervalSeconds, 30)
+                                     .Number(SettingsKey::UseSample, 1)
+                                     .Bytes();
     EXPECT_EQ(ReadBytes(dialog.ini), expected);
 }
 
@@ -268,17 +248,42 @@ TEST_F(DialogActions, CancelAndTheCloseBoxAfterChangesLeaveTheFile)
 TEST_F(DialogActions, OkKeepsOtherSectionsCommentsAndUnknownKeys)
 {
     DialogSettings settings;
-    settings.RawFile = "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n"
-        + Key(IntervalKey, "75") + Key(SampleKey, "5") + KindKey(1, "2") + Key(SizeKey, "7") + "[Tail]\r\nz=9\r\n";
+    settings.RawFile = SettingsFileBuilder()
+                           .Line("; written by hand")
+                           .Section("Other")
+                           .Line("name=value")
+                           .Section()
+                           .Line("unknown=1")
+                           .Value(SettingsKey::IntervalSeconds, "75")
+                           .Value(SettingsKey::UseSample, "5")
+                           .Value(SettingsKey::ImageKind1, "2")
+                           .Value(SettingsKey::SizeMode, "7")
+                           .Section("Tail")
+                           .Line("z=9")
+                           .Bytes();
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
     ClickOn(dialog.window, OkButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
     // 75 is beyond the scroll bar, which stays at 5; the sample box holds 1
     // for the stored 5; a kind of 2 and a size of 7 are written as they are.
-    const std::string expected = "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n"
-        + Key(IntervalKey, " 5") + Key(SampleKey, " 1") + KindKey(1, " 2") + Key(SizeKey, " 7") + Key(FolderKey, "")
-        + KindKey(0, " 1") + KindKey(2, " 1") + KindKey(3, " 1") + "[Tail]\r\nz=9\r\n";
+    const std::string expected = SettingsFileBuilder()
+                                     .Line("; written by hand")
+                                     .Section("Other")
+                                     .Line("name=value")
+                                     .Section()
+                                     .Line("unknown=1")
+                                     .Number(SettingsKey::IntervalSeconds, 5)
+                                     .Number(SettingsKey::UseSample, 1)
+                                     .Number(SettingsKey::ImageKind1, 2)
+                                     .Number(SettingsKey::SizeMode, 7)
+                                     .Value(SettingsKey::ImageFolder, "")
+                                     .Number(SettingsKey::ImageKind0, 1)
+                                     .Number(SettingsKey::ImageKind2, 1)
+                                     .Number(SettingsKey::ImageKind3, 1)
+                                     .Section("Tail")
+                                     .Line("z=9")
+                                     .Bytes();
     EXPECT_EQ(ReadBytes(dialog.ini), expected);
 }
 
@@ -550,8 +555,14 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     MoveMouse(5, 5);
     const std::uint32_t shadow = Packed(GetSysColor(COLOR_3DSHADOW));
     const std::uint32_t light = Packed(GetSysColor(COLOR_3DHILIGHT));
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 50, 28)) == shadow; }, 5000))
-        << std::hex << PixelAt(dialog.window, OnPic1(192 + 50, 28));
+    // Past the photograph's 75 pixels, and 3 pixels down where its bevel was.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return PixelAt(dialog.window, OnPic1(192 + 88, 28)) == shadow
+                && PixelAt(dialog.window, OnPic1(192 + 50, 30)) == light;
+        },
+        5000))
+        << std::hex << PixelAt(dialog.window, OnPic1(192 + 88, 28)) << " " << PixelAt(dialog.window, OnPic1(192 + 50, 30));
     const std::vector<std::uint32_t> top = Pixels(dialog.window, OnPic1(192 + 8, 28), OnPic1(192 + 92, 28 + 1));
     const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnPic1(192 + 8, 30), OnPic1(192 + 92, 30 + 1));
     EXPECT_EQ(top, std::vector<std::uint32_t>(top.size(), shadow)) << "the box's top edge runs 100 pixels";

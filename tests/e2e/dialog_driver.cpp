@@ -4,8 +4,6 @@ namespace vantrel::e2e {
 
 namespace {
 
-std::string Number(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
-
 void SendMouse(DWORD flags, int x, int y)
 {
     MoveMouse(x, y);
@@ -39,14 +37,15 @@ std::wstring WithSettingsFile(const SaverFolder& folder, const DialogSettings& s
 
 std::string SettingsFileBytes(const DialogSettings& s)
 {
-    std::string bytes = "[Section]\r\n";
-    bytes += std::string(FolderKey) + "=" + s.Folder + "\r\n";
-    for (int i = 0; i < 4; ++i)
-        bytes += std::string(KindKeyPrefix) + static_cast<char>('0' + i) + "=" + Number(s.Kinds[i]) + "\r\n";
-    bytes += std::string(SizeKey) + "=" + Number(s.SizeMode) + "\r\n";
-    bytes += std::string(IntervalKey) + "=" + Number(s.IntervalSeconds) + "\r\n";
-    bytes += std::string(SampleKey) + "=" + Number(s.UseSample) + "\r\n";
-    return bytes;
+    using test::SettingsKey;
+    test::SettingsFileBuilder file;
+    file.Section().Value(SettingsKey::ImageFolder, s.Folder);
+    for (int kind = 0; kind < 4; ++kind)
+        file.Number(test::ImageKindKeyOf(kind), s.Kinds[static_cast<std::size_t>(kind)]);
+    file.Number(SettingsKey::SizeMode, s.SizeMode)
+        .Number(SettingsKey::IntervalSeconds, s.IntervalSeconds)
+        .Number(SettingsKey::UseSample, s.UseSample);
+    return file.Bytes();
 }
 
 void PrepareWineForDialogs()
@@ -72,6 +71,25 @@ void Press(int x, int y, MouseButton button)
 void Release(int x, int y, MouseButton button)
 {
     SendMouse(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, x, y);
+}
+
+void ClickOn(HWND window, POINT client)
+{
+    const POINT p = OnScreen(window, client.x, client.y);
+    Press(p.x, p.y);
+    Sleep(60);
+    Release(p.x, p.y);
+}
+
+std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area)
+{
+    const ScreenPixels shot = CaptureScreen();
+    const POINT origin = OnScreen(window, area.left, area.top);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < area.bottom - area.top; ++y)
+        for (int x = 0; x < area.right - area.left; ++x)
+            pixels.push_back(shot.At(origin.x + x, origin.y + y));
+    return pixels;
 }
 
 std::optional<POINT> CloseBox(HWND window)

@@ -10,21 +10,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "saver_driver.h"
 
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
 
 inline constexpr wchar_t DialogTitle[] = L"Vantrelの設定";
-
-// "画像のﾌｫﾙﾀﾞ", "画像種類_", "画像のｻｲｽﾞ", "画像のｲﾝﾀｰﾊﾞﾙ", "ｻﾝﾌﾟﾙ画像有無" in code page 932.
-inline constexpr char FolderKey[] = "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE";
-inline constexpr char KindKeyPrefix[] = "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F";
-inline constexpr char SizeKey[] = "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE";
-inline constexpr char IntervalKey[] = "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9";
-inline constexpr char SampleKey[] = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3";
 
 // The settings a test gives the program; written as the settings file's
 // eight keys in code page 932.
@@ -63,6 +58,12 @@ inline POINT OnPicC(int x, int y) { return { 2 + x, 2 + y }; }
 enum class MouseButton { Left, Right };
 void Press(int x, int y, MouseButton button = MouseButton::Left);
 void Release(int x, int y, MouseButton button = MouseButton::Left);
+// A press and a release of the left button on a client point of the window,
+// held apart for a moment.
+void ClickOn(HWND window, POINT client);
+
+// The screen's pixels over a client rectangle of the window, row by row.
+std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area);
 
 // The screen point of the window's close box; none when the frame has none.
 std::optional<POINT> CloseBox(HWND window);

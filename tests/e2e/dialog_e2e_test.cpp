@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "dialog_driver.h"
+#include "dialog_fixture.h"
 
 namespace vantrel::e2e {
 namespace {
-
-std::uint32_t Packed(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
 int CountDialogs()
 {
@@ -29,27 +27,7 @@ int CountDialogs()
     return count;
 }
 
-// The pixels of a client rectangle of the window.
-std::vector<std::uint32_t> Region(HWND window, const RECT& area)
-{
-    const ScreenPixels shot = CaptureScreen();
-    const POINT origin = OnScreen(window, area.left, area.top);
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < area.bottom - area.top; ++y)
-        for (int x = 0; x < area.right - area.left; ++x)
-            pixels.push_back(shot.At(origin.x + x, origin.y + y));
-    return pixels;
-}
-
-class DialogWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { PrepareWineForDialogs(); }
-    void SetUp() override
-    {
-        MoveMouse(5, 5);
-        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
-    }
-};
+class DialogWindow : public DialogFixture { };
 
 TEST_F(DialogWindow, TitleClientSizeAndCentringOnTheScreen)
 {
@@ -195,7 +173,7 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
         }
         MoveMouse(5, 5);
         Sleep(300);
-        return Region(dialog.window, label);
+        return ClientPixels(dialog.window, label);
     };
     const auto shows30 = shown(30, 0, 0);
     EXPECT_NE(shows30, shown(35, 0, 0)) << "different numbers look different";

@@ -11,6 +11,7 @@
 
 #include "saver_driver.h"
 #include "../support/orientation_cases.h"
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
@@ -25,20 +26,18 @@ std::wstring Quadrants()
 }
 
 // The settings file for a slideshow of one folder, fitted, changing the
-// picture once a minute: the keys in code page 932 bytes.
+// picture once a minute.
 std::string SlideshowSettings(const std::wstring& folder)
 {
-    std::string path;
-    for (wchar_t c : folder)
-        path += static_cast<char>(c); // a temporary folder's path is ASCII
-    return "[Section]\r\n"
-           "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE="
-        + path
-        + "\r\n"
-          "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x32= 1\r\n"
-          "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n"
-          "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 60\r\n"
-          "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+    using test::SettingsKey;
+    return test::SettingsFileBuilder()
+        .Section()
+        .Value(SettingsKey::ImageFolder, test::Narrow(folder)) // a temporary folder's path is ASCII
+        .Number(SettingsKey::ImageKind2, 1)
+        .Number(SettingsKey::SizeMode, 1)
+        .Number(SettingsKey::IntervalSeconds, 60)
+        .Number(SettingsKey::UseSample, 0)
+        .Bytes();
 }
 
 class Orientation : public ::testing::TestWithParam<test::OrientationCase> { };

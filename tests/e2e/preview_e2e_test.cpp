@@ -10,6 +10,8 @@
 
 #include "saver_driver.h"
 
+#include "../support/settings_file_builder.h"
+
 namespace vantrel::e2e {
 namespace {
 
@@ -216,7 +218,12 @@ TEST_F(Preview, AnotherCopysOpenWindowLeavesThePaneEmpty)
 TEST_F(Preview, ABrokenSettingsFileChangesNothing)
 {
     // Bytes no settings file holds, and a section whose every key is bad.
-    std::string broken = "[Section]\r\n\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x30=\x81\r\nx= 99999999999\r\n[";
+    std::string broken = test::SettingsFileBuilder()
+                             .Section()
+                             .Value(test::SettingsKey::ImageKind0, "\x81")
+                             .Line("x= 99999999999")
+                             .Append("[")
+                             .Bytes();
     for (int i = 0; i < 4096; ++i)
         broken.push_back(static_cast<char>((i * 131) & 0xFF));
     const std::wstring ini = folder.File(L"Vantrel.ini");

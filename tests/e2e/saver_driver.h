@@ -65,6 +65,12 @@ struct ScreenPixels {
     std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 };
 
+// A COLORREF as ScreenPixels holds colours, 0x00RRGGBB.
+inline std::uint32_t Packed(COLORREF c)
+{
+    return static_cast<std::uint32_t>(GetRValue(c)) << 16 | static_cast<std::uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+}
+
 // The primary screen; CaptureArea any part of the desktop, in virtual-screen
 // pixels.
 ScreenPixels CaptureScreen();

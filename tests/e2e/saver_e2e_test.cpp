@@ -7,7 +7,9 @@
 
 #include "saver_driver.h"
 
+#include "../support/ball_colours.h"
 #include "../support/picture_bytes.h"
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
@@ -24,9 +26,6 @@ bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p);
 constexpr int CubeReach = 125;
 constexpr int BallSize = 72;
 
-// The ten base colours of the ball.
-constexpr std::uint32_t BaseColours[10] = { 0x482038, 0x000058, 0x003000, 0x4C0000, 0x521A00, 0x500046, 0x00303E,
-    0x442A04, 0x463030, 0x501E1E };
 
 // Where the ball is on the screen: the bounding box of the pixels that are
 // not grey (the cube's edges and the black background are grey, and so is
@@ -108,17 +107,20 @@ int DifferingPixels(const ScreenPixels& a, const ScreenPixels& b)
 // Settings files in code page 932: the sample picture switched off (and no
 // picture folder: a black background), or a folder of one picture, fitted
 // to the screen.
-const std::string SampleOff = "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
-const std::string BlackBackground = "[Section]\r\n" + SampleOff;
+using test::SettingsKey;
+
+const std::string BlackBackground
+    = test::SettingsFileBuilder().Section().Number(SettingsKey::UseSample, 0).Bytes();
 
 std::string FolderSettings(const std::wstring& pictures)
 {
-    std::string ini = "[Section]\r\n";
-    for (char kind = '0'; kind <= '3'; ++kind)
-        ini += std::string("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F") + kind + "= 1\r\n";
-    ini += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=" + std::string(pictures.begin(), pictures.end()) + "\r\n";
-    ini += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 1\r\n";
-    return ini + SampleOff;
+    return test::SettingsFileBuilder()
+        .Section()
+        .AllKinds(1)
+        .Value(SettingsKey::ImageFolder, test::Narrow(pictures))
+        .Number(SettingsKey::SizeMode, 1)
+        .Number(SettingsKey::UseSample, 0)
+        .Bytes();
 }
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes)
@@ -264,7 +266,7 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
             for (int x = 0; x < BallSize; ++x) {
                 const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
                 for (int c = 0; c < 10; ++c)
-                    rim[c] += p == BaseColours[c];
+                    rim[c] += p == test::ExpectedBallColours[static_cast<std::size_t>(c)].Packed();
                 // The white of steps 16 and 17 round (19, 19) to (20, 20), and
                 // the same square mirrored through the centre.
                 if (x >= 15 && x < 25 && y >= 15 && y < 25)
@@ -273,7 +275,8 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
                     mirrored += p == 0xFFFFFF;
             }
         const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
-        EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex << BaseColours[best];
+        EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex
+                              << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
         EXPECT_GT(highlight, 20) << "a white highlight above and left of the centre";
         EXPECT_LT(mirrored, 10) << "no highlight below and right of it";
         Sleep(300);

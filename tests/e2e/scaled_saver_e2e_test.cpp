@@ -11,6 +11,8 @@
 
 #include "saver_driver.h"
 
+#include "../support/ball_colours.h"
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
@@ -25,18 +27,15 @@ constexpr int BallSize = 144; // round(72 x 2)
 constexpr int BallHalf = 72;
 constexpr int Step = 6;       // round(3 x 2)
 
-// The ten base colours of the ball.
-constexpr std::uint32_t BaseColours[10] = { 0x482038, 0x000058, 0x003000, 0x4C0000, 0x521A00, 0x500046, 0x00303E,
-    0x442A04, 0x463030, 0x501E1E };
 
 int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
 int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
 int Blue(std::uint32_t p) { return p & 0xFF; }
 bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p); }
 
-// The settings of a black background: the sample switched off, no folder
-// (code page 932).
-const std::string BlackBackground = "[Section]\r\n\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3= 0\r\n";
+// The settings of a black background: the sample switched off, no folder.
+const std::string BlackBackground
+    = test::SettingsFileBuilder().Section().Number(test::SettingsKey::UseSample, 0).Bytes();
 
 // The ball's square on the screen: the bounding box of the pixels that are
 // not grey, placed from its far side where an edge of the screen cuts it.
@@ -175,14 +174,15 @@ TEST_F(ScaledSaver, TheCubeAndTheBallAreTwiceTheSizeWithEdgesTwoPixelsWide)
             for (int x = 0; x < BallSize; ++x) {
                 const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
                 for (int c = 0; c < 10; ++c)
-                    rim[c] += p == BaseColours[c];
+                    rim[c] += p == test::ExpectedBallColours[static_cast<std::size_t>(c)].Packed();
                 if (x >= 28 && x < 48 && y >= 28 && y < 48)
                     highlight += p == 0xFFFFFF;
                 if (x >= 96 && x < 116 && y >= 96 && y < 116)
                     mirrored += p == 0xFFFFFF;
             }
         const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
-        EXPECT_GT(rim[best], 600) << "rim pixels in base colour " << std::hex << BaseColours[best];
+        EXPECT_GT(rim[best], 600) << "rim pixels in base colour " << std::hex
+                              << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
         EXPECT_GT(highlight, 80) << "a white highlight above and left of the centre";
         EXPECT_LT(mirrored, 10);
 

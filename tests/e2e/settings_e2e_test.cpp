@@ -10,6 +10,7 @@
 
 #include "saver_driver.h"
 
+#include "../support/settings_file_builder.h"
 #include "../support/test_files.h"
 
 namespace vantrel::e2e {
@@ -32,23 +33,31 @@ std::string Garbage()
         bytes.push_back(static_cast<char>(seed >> 24));
     }
     // Something that looks like the section, with broken key lines in it.
-    bytes += "\r\n[Section]\r\n\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9=\x81\x00\xFF\r\n\x81=\r\n[";
-    return bytes;
+    return bytes
+        + test::SettingsFileBuilder()
+              .Line("")
+              .Section()
+              .Value(test::SettingsKey::IntervalSeconds, std::string("\x81\x00\xFF", 3))
+              .Line("\x81=")
+              .Append("[")
+              .Bytes();
 }
 
 std::string HugeValues()
 {
-    std::string bytes = "[Section]\r\n";
-    bytes += "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x30= 99999999999999999999\r\n"; // kind 0
-    bytes += "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x31=1e308\r\n";                 // kind 1
-    bytes += "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x32=-1e999999\r\n";             // kind 2
-    bytes += "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=C:\\" + std::string(20000, 'x') + "\r\n"; // folder
-    bytes += "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 40000\r\n";               // size
-    bytes += "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 2147483648\r\n"; // interval
-    bytes += "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3=-99999\r\n";   // sample
+    using test::SettingsKey;
+    test::SettingsFileBuilder file;
+    file.Section()
+        .Value(SettingsKey::ImageKind0, " 99999999999999999999")
+        .Value(SettingsKey::ImageKind1, "1e308")
+        .Value(SettingsKey::ImageKind2, "-1e999999")
+        .Value(SettingsKey::ImageFolder, "C:\\" + std::string(20000, 'x'))
+        .Number(SettingsKey::SizeMode, 40000)
+        .Number(SettingsKey::IntervalSeconds, 2147483648)
+        .Number(SettingsKey::UseSample, -99999);
     for (int i = 0; i < 20000; ++i)
-        bytes += "filler" + std::to_string(i) + "=" + std::string(40, 'v') + "\r\n";
-    return bytes;
+        file.Line("filler" + std::to_string(i) + "=" + std::string(40, 'v'));
+    return file.Bytes();
 }
 
 const std::vector<SettingsCase>& Cases()

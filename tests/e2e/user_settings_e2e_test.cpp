@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_driver.h"
+#include "dialog_fixture.h"
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"
 
@@ -22,27 +22,25 @@ const POINT OkButton = OnPicC(324 + 47, 340 + 10);
 const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
 const POINT SampleBox = OnPic1(18, 222);
 
-std::string Key(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
-std::string KindKey(int kind, const std::string& value)
-{
-    return std::string(KindKeyPrefix) + static_cast<char>('0' + kind) + "=" + value + "\r\n";
-}
-
 // The eight keys of a folder of pictures of every kind, fitted, every 30
 // seconds, with or without the sample, amid lines of the user's own.
 std::string SettingsWithLinesOfItsOwn(const std::string& folder, const char* sample)
 {
-    return "; written by hand\r\n[Other]\r\nname=value\r\n[Section]\r\nunknown=1\r\n" + Key(FolderKey, folder)
-        + KindKey(0, " 1") + KindKey(1, " 1") + KindKey(2, " 1") + KindKey(3, " 1") + Key(SizeKey, " 1")
-        + Key(IntervalKey, " 30") + Key(SampleKey, sample) + "[Tail]\r\nz=9\r\n";
-}
-
-void ClickOn(HWND window, POINT client)
-{
-    const POINT p = OnScreen(window, client.x, client.y);
-    Press(p.x, p.y);
-    Sleep(60);
-    Release(p.x, p.y);
+    using test::SettingsKey;
+    return test::SettingsFileBuilder()
+        .Line("; written by hand")
+        .Section("Other")
+        .Line("name=value")
+        .Section()
+        .Line("unknown=1")
+        .Value(SettingsKey::ImageFolder, folder)
+        .AllKinds(1)
+        .Number(SettingsKey::SizeMode, 1)
+        .Number(SettingsKey::IntervalSeconds, 30)
+        .Value(SettingsKey::UseSample, sample)
+        .Section("Tail")
+        .Line("z=9")
+        .Bytes();
 }
 
 // The names in the folder with their sizes.
@@ -62,13 +60,13 @@ std::vector<std::wstring> Listing(const std::wstring& folder)
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-class UserSettings : public ::testing::Test {
+class UserSettings : public DialogFixture {
 protected:
-    static void SetUpTestSuite() { PrepareWineForDialogs(); }
     void SetUp() override
     {
-        MoveMouse(5, 5);
-        ASSERT_EQ(FindWindowW(nullptr, DialogTitle), nullptr) << "a dialog of another test is still open";
+        DialogFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
         ASSERT_FALSE(UserSettingsFile().empty()) << "the shell names a roaming application-data folder";
         std::wstring data = UserSettingsFolder();

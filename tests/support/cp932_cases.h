@@ -9,22 +9,26 @@
 
 #include "core/text.h"
 
+#include "settings_file_builder.h"
+
 namespace vantrel::test {
 
+// The key bytes are the settings file builder's, so that what the tests
+// write as keys is held here to both builds' conversion of the names.
 struct KeyNameBytes {
     const char16_t* name;
-    std::string_view bytes;
+    std::string bytes;
 };
 
 inline const std::array<KeyNameBytes, 9> KeyNames = { {
-    { u"画像種類_0", "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x30" },
-    { u"画像種類_1", "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x31" },
-    { u"画像種類_2", "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x32" },
-    { u"画像種類_3", "\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x33" },
-    { u"画像のﾌｫﾙﾀﾞ", "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE" },
-    { u"画像のｻｲｽﾞ", "\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE" },
-    { u"画像のｲﾝﾀｰﾊﾞﾙ", "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9" },
-    { u"ｻﾝﾌﾟﾙ画像有無", "\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3" },
+    { u"画像種類_0", KeyBytes(SettingsKey::ImageKind0) },
+    { u"画像種類_1", KeyBytes(SettingsKey::ImageKind1) },
+    { u"画像種類_2", KeyBytes(SettingsKey::ImageKind2) },
+    { u"画像種類_3", KeyBytes(SettingsKey::ImageKind3) },
+    { u"画像のﾌｫﾙﾀﾞ", KeyBytes(SettingsKey::ImageFolder) },
+    { u"画像のｻｲｽﾞ", KeyBytes(SettingsKey::SizeMode) },
+    { u"画像のｲﾝﾀｰﾊﾞﾙ", KeyBytes(SettingsKey::IntervalSeconds) },
+    { u"ｻﾝﾌﾟﾙ画像有無", KeyBytes(SettingsKey::UseSample) },
     { u"Section", "Section" },
 } };
 

@@ -10,6 +10,8 @@
 
 #include "core/text.h"
 
+#include "settings_file_builder.h"
+
 namespace vantrel::test {
 
 struct ProfileReadCase {
@@ -20,8 +22,8 @@ struct ProfileReadCase {
 };
 
 // The key names in code page 932.
-inline const std::string FolderKey932 = "\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE";     // 画像のﾌｫﾙﾀﾞ
-inline const std::string IntervalKey932 = "\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9"; // 画像のｲﾝﾀｰﾊﾞﾙ
+inline const std::string FolderKey932 = KeyBytes(SettingsKey::ImageFolder);
+inline const std::string IntervalKey932 = KeyBytes(SettingsKey::IntervalSeconds);
 // And in UTF-8.
 inline const std::string FolderKeyUtf8 = "\xE7\x94\xBB\xE5\x83\x8F\xE3\x81\xAE\xEF\xBE\x8C\xEF\xBD\xAB\xEF\xBE\x99\xEF\xBE\x80\xEF\xBE\x9E";
 inline const std::string IntervalKeyUtf8

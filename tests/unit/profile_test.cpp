@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../support/profile_cases.h"
+#include "../support/settings_file_builder.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 #include "settings/profile.h"
@@ -238,7 +239,8 @@ TEST_F(Profile, NewKeyFollowsTheLastLineOfItsSection)
 TEST_F(Profile, MissingSectionOrFileIsCreated)
 {
     WriteIniValue(access, u"Section", u"画像のﾌｫﾙﾀﾞ", u"C:\\写真", File);
-    EXPECT_EQ(Bytes(), "[Section]\r\n\x89\xE6\x91\x9C\x82\xCC\xCC\xAB\xD9\xC0\xDE=C:\\\x8E\xCA\x90\x5E\r\n");
+    EXPECT_EQ(Bytes(),
+        test::SettingsFileBuilder().Section().Value(test::SettingsKey::ImageFolder, "C:\\\x8E\xCA\x90\x5E").Bytes());
 
     files = MemoryFileSystem {};
     files.AddFolder(u"C:\\Saver");

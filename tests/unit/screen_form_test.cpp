@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "saver/screen_form.h"
+#include "settings/settings_file.h"
 
 #include "fake_picture_box.h"
 
@@ -228,22 +229,10 @@ public:
     void EndProgram() override { log.push_back("end"); }
 };
 
-// The ten base colours as start-up parses them from the table.
-void FillBallColours(MainModule& module)
-{
-    const std::int16_t table[10][3] = { { 72, 32, 56 }, { 0, 0, 88 }, { 0, 48, 0 }, { 76, 0, 0 }, { 82, 26, 0 },
-        { 80, 0, 70 }, { 0, 48, 62 }, { 68, 42, 4 }, { 70, 48, 48 }, { 80, 30, 30 } };
-    for (int i = 0; i < 10; ++i) {
-        module.BallRed[i] = table[i][0];
-        module.BallGreen[i] = table[i][1];
-        module.BallBlue[i] = table[i][2];
-    }
-}
-
 TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
 {
     MainModule module;
-    FillBallColours(module);
+    LoadBallColours(module);
     module.BallOffsetX = 40;
     FakeScreenHost window;
     window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
@@ -278,7 +267,7 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
 TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
 {
     MainModule module;
-    FillBallColours(module);
+    LoadBallColours(module);
     FakeScreenHost window;
     ScreenForm form(module, window, false);
     form.Form_Load();
@@ -329,7 +318,7 @@ int Count(const std::vector<std::string>& frame, const std::string& entry)
 TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
 {
     MainModule module;
-    FillBallColours(module);
+    LoadBallColours(module);
     FakeScreenHost window;
     window.dotsPerInch = 192;
     window.screen = { 1024 * 7.5, 768 * 7.5, 7.5, 7.5 };
@@ -371,7 +360,7 @@ TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
 TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
 {
     MainModule module;
-    FillBallColours(module);
+    LoadBallColours(module);
     FakeScreenHost window;
     window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
     // Colour 1, direction 0 (+3, +3), then colours 5 and 9 at the two bounces.
@@ -412,7 +401,7 @@ TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
 TEST(ScreenForm, ACornerBounceRecoloursOnce)
 {
     MainModule module;
-    FillBallColours(module);
+    LoadBallColours(module);
     FakeScreenHost window;
     window.screen = { 768 * 15.0, 768 * 15.0, 15, 15 }; // both axes turn at 351 in one frame
     window.random.values = { 0.0f, 0.0f, 0.45f };

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/ball_colours.h"
 #include "../support/profile_cases.h"
+#include "../support/settings_file_builder.h"
 #include "iconv_text_codec.h"
 #include "memory_file_system.h"
 #include "settings/settings_file.h"
@@ -178,9 +180,12 @@ TEST_F(Settings, BallColourTable)
     Load();
     EXPECT_EQ(module.BallColours[0], u"072-032-056");
     EXPECT_EQ(module.BallColours[9], u"080-030-030");
-    EXPECT_EQ(module.BallRed, (std::array<std::int16_t, 10> { 72, 0, 0, 76, 82, 80, 0, 68, 70, 80 }));
-    EXPECT_EQ(module.BallGreen, (std::array<std::int16_t, 10> { 32, 0, 48, 0, 26, 0, 48, 42, 48, 30 }));
-    EXPECT_EQ(module.BallBlue, (std::array<std::int16_t, 10> { 56, 88, 0, 0, 0, 70, 62, 4, 48, 30 }));
+    for (std::size_t i = 0; i < test::ExpectedBallColours.size(); ++i) {
+        const test::BallColour& expected = test::ExpectedBallColours[i];
+        EXPECT_EQ(module.BallRed[i], expected.Red) << "colour " << i;
+        EXPECT_EQ(module.BallGreen[i], expected.Green) << "colour " << i;
+        EXPECT_EQ(module.BallBlue[i], expected.Blue) << "colour " << i;
+    }
 }
 
 TEST_F(Settings, NumbersAsTheyRead)
@@ -322,9 +327,11 @@ TEST_F(Settings, SavedSettingsLoadBack)
     files.AddFolder(u"C:\\写真");
     files.AddFile(u"C:\\写真\\a.jpg");
     // An existing file keeps its other text and its key order.
-    files.AddFile(Ini, FileAttribute::Archive, "; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE=9\r\n");
+    files.AddFile(Ini, FileAttribute::Archive,
+        test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
     EXPECT_TRUE(WriteSettings(platform, { u"C:\\写真", { 0, 0, 1, 0 }, 0, -7, 0 }));
-    EXPECT_TRUE(files.Content(Ini)->starts_with("; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 0\r\n"));
+    EXPECT_TRUE(files.Content(Ini)->starts_with(
+        test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
     Load();
     EXPECT_EQ(module.ImageFolder, u"C:\\写真");
     EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 0, 0, 1, 0 }));

@@ -4,24 +4,33 @@
 // objects over thousands of paintings, and the clock-seeded random numbers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <set>
 
-#include "app/win32/screen_window.h"
 #include "core/main_module.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 #include "saver/ball.h"
-#include "saver/screen_form.h"
+#include "settings/settings_file.h"
+
+#include "../support/saver_setup.h"
 
 namespace vantrel::win32 {
 namespace {
 
 constexpr std::uint32_t White = 0xFFFFFF;
 
-// The ten base colours of the table.
-constexpr std::int16_t BaseColours[10][3] = { { 72, 32, 56 }, { 0, 0, 88 }, { 0, 48, 0 }, { 76, 0, 0 },
-    { 82, 26, 0 }, { 80, 0, 70 }, { 0, 48, 62 }, { 68, 42, 4 }, { 70, 48, 48 }, { 80, 30, 30 } };
+// The ten base colours of the program's table, red, green and blue.
+std::vector<std::array<std::int16_t, 3>> BaseColours()
+{
+    MainModule module;
+    LoadBallColours(module);
+    std::vector<std::array<std::int16_t, 3>> colours;
+    for (std::size_t i = 0; i < module.BallRed.size(); ++i)
+        colours.push_back({ module.BallRed[i], module.BallGreen[i], module.BallBlue[i] });
+    return colours;
+}
 
 std::uint32_t Packed(Rgb c) { return (std::uint32_t { c.r } << 16) | (std::uint32_t { c.g } << 8) | c.b; }
 
@@ -48,7 +57,7 @@ std::vector<std::uint32_t> PixelsOf(const Dib& image)
 
 // The pixels PaintBall sets: painted once over black and once over white,
 // a pixel it sets reads the same in both.
-std::vector<bool> PaintedPixels(const std::int16_t colour[3])
+std::vector<bool> PaintedPixels(const std::array<std::int16_t, 3>& colour)
 {
     DibPictureBox overBlack;
     DibPictureBox overWhite;
@@ -85,7 +94,9 @@ TEST(BallMask, EveryPixelThePainterSetsIsInsideTheMasksBlackDisc)
     EXPECT_EQ(mask.Image().Pixel(0, 0), White);
     EXPECT_EQ(mask.Image().Pixel(71, 71), White);
 
-    for (const auto& colour : BaseColours) {
+    const auto colours = BaseColours();
+    ASSERT_EQ(colours.size(), 10u);
+    for (const auto& colour : colours) {
         const std::vector<bool> painted = PaintedPixels(colour);
         int outside = 0;
         int uncovered = 0;
@@ -113,7 +124,7 @@ TEST(BallMask, AtEachDisplayScaleThePainterStaysInsideTheMask)
         EXPECT_EQ(mask.Image().Pixel(0, ball.Half), 0u) << "touches the left side at " << scale;
         EXPECT_EQ(mask.Image().Pixel(ball.Half, 0), 0u) << "touches the top at " << scale;
         EXPECT_EQ(mask.Image().Pixel(0, 0), White);
-        for (const auto& colour : BaseColours) {
+        for (const auto& colour : BaseColours()) {
             DibPictureBox overBlack;
             DibPictureBox overWhite;
             MakeBox(overBlack, ball.Size, ball.Size, { 0, 0, 0 });
@@ -192,9 +203,10 @@ TEST(BallPainting, EveryBrushIsDeletedAndThePenAndBrushPutBack)
     HDC dc = ball.Image().Dc();
     const HGDIOBJ penBefore = GetCurrentObject(dc, OBJ_PEN);
     const HGDIOBJ brushBefore = GetCurrentObject(dc, OBJ_BRUSH);
+    const auto colours = BaseColours();
     for (int i = 0; i < 200; ++i) {
         BrushWatch watch(ball.Context());
-        const auto& c = BaseColours[i % 10];
+        const auto& c = colours[static_cast<std::size_t>(i) % colours.size()];
         PaintBall(watch, c[0], c[1], c[2]);
         ASSERT_EQ(watch.created.size(), 64u);
         int live = 0;
@@ -209,17 +221,11 @@ TEST(BallPainting, EveryBrushIsDeletedAndThePenAndBrushPutBack)
 
 TEST(BallPainting, GdiObjectsStayFlatOverThousandsOfBounces)
 {
-    MainModule module;
-    for (int i = 0; i < 10; ++i) {
-        module.BallRed[i] = BaseColours[i][0];
-        module.BallGreen[i] = BaseColours[i][1];
-        module.BallBlue[i] = BaseColours[i][2];
-    }
     // On a screen 80 pixels square the ball turns every few frames.
-    ScreenWindow window(ScreenTwips { 80 * 15.0, 80 * 15.0, 15, 15 });
-    ScreenForm form(module, window, false);
-    ASSERT_TRUE(window.Create(form));
-    form.Form_Load();
+    test::SaverSetup saver(80, 80);
+    ASSERT_TRUE(saver.Start());
+    auto& window = saver.window;
+    auto& form = saver.form;
     ShowWindow(window.Handle(), SW_HIDE);
     for (int i = 0; i < 20; ++i)
         form.Timer1_Timer();
@@ -315,16 +321,11 @@ TEST(BallComposite, APartlyOffScreenBallIsClippedAndLeavesTheRestUntouched)
 // Display's backdrop is replaced by a solid colour after the load step.
 TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
 {
-    MainModule module;
-    for (int i = 0; i < 10; ++i) {
-        module.BallRed[i] = BaseColours[i][0];
-        module.BallGreen[i] = BaseColours[i][1];
-        module.BallBlue[i] = BaseColours[i][2];
-    }
-    ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
-    ScreenForm form(module, window, false);
-    ASSERT_TRUE(window.Create(form));
-    form.Form_Load();
+    test::SaverSetup saver(320, 240);
+    ASSERT_TRUE(saver.Start());
+    const MainModule& module = saver.module;
+    auto& window = saver.window;
+    auto& form = saver.form;
     ShowWindow(window.Handle(), SW_HIDE);
     const Rgb violet { 150, 60, 200 };
     DibPictureBox picture;

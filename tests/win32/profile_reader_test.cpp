@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../support/profile_cases.h"
+#include "../support/settings_file_builder.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/profile.h"
@@ -128,8 +129,8 @@ TEST_F(PlatformProfileReader, WritesWhatThePlatformReads)
         ASSERT_TRUE(WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 1 }));
         EXPECT_EQ(PlatformValue(test::FolderKey932), u"C:\\写真");
         EXPECT_EQ(PlatformValue(test::IntervalKey932), u"45");
-        EXPECT_EQ(PlatformValue("\x89\xE6\x91\x9C\x8E\xED\x97\xDE\x5F\x31"), u"0"); // 画像種類_1
-        EXPECT_EQ(PlatformValue("\xBB\xDD\xCC\xDF\xD9\x89\xE6\x91\x9C\x97\x4C\x96\xB3"), u"1"); // ｻﾝﾌﾟﾙ画像有無
+        EXPECT_EQ(PlatformValue(test::KeyBytes(test::SettingsKey::ImageKind1)), u"0");
+        EXPECT_EQ(PlatformValue(test::KeyBytes(test::SettingsKey::UseSample)), u"1");
     }
 }
 

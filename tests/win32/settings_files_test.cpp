@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/cp932_checks.h"
+#include "../support/settings_file_builder.h"
 #include "app/win32/program_settings.h"
 #include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"
@@ -189,6 +190,44 @@ TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
     EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), u"hidden.wmf"), 0);
 }
 
+TEST(Win32Scan, ManyAttributesAtOnceAreEachFilesOwn)
+{
+    // Enough paths to be looked at side by side, with files of three
+    // attribute values, a folder and paths that are not there in between.
+    TempFolder folder;
+    const DWORD kinds[3] = { FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_HIDDEN };
+    std::vector<Text> paths;
+    for (int i = 0; i < 700; ++i) {
+        wchar_t name[32];
+        wsprintfW(name, L"f%03d.jpg", i);
+        const Text file = reinterpret_cast<const char16_t*>(name);
+        if (i % 7 == 3) {
+            paths.push_back(folder.File(u"missing-" + file));
+            continue;
+        }
+        if (i == 500)
+            ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(file)), nullptr));
+        else
+            folder.Add(file, "x", kinds[i % 3]);
+        paths.push_back(folder.File(file));
+    }
+    Win32FileSystem files;
+    const std::vector<std::optional<std::uint32_t>> together = files.AttributesOf(paths);
+    ASSERT_EQ(together.size(), paths.size());
+    int missing = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const DWORD own = GetFileAttributesW(Wide(paths[i]));
+        if (own == INVALID_FILE_ATTRIBUTES) {
+            EXPECT_FALSE(together[i]) << ::testing::PrintToString(paths[i]);
+            ++missing;
+        } else {
+            EXPECT_EQ(together[i], std::optional<std::uint32_t>(own)) << ::testing::PrintToString(paths[i]);
+        }
+    }
+    EXPECT_EQ(missing, 100);
+    EXPECT_TRUE(files.AttributesOf({}).empty());
+}
+
 TEST(Win32Scan, FolderExists)
 {
     TempFolder folder;
@@ -287,7 +326,8 @@ TEST(Win32SettingsFile, ASaveKeepsTheFilesAttributes)
 
         ASSERT_TRUE(WriteSettings(platform, { u"C:\\写真", { 1, 1, 1, 1 }, 1, 30, 1 }));
         EXPECT_EQ(GetFileAttributesW(Wide(ini)), attributes);
-        EXPECT_TRUE(folder.Bytes(u"Vantrel.ini").starts_with("[Section]\r\nkeep=1\r\n\x89\xE6\x91\x9C"));
+        EXPECT_TRUE(folder.Bytes(u"Vantrel.ini")
+                        .starts_with(test::SettingsFileBuilder().Section().Line("keep=1").Bytes() + "\x89\xE6\x91\x9C")); // 画像
         EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
     }
 }
@@ -308,7 +348,8 @@ TEST(Win32SettingsFile, AFileWithNoRoomForANewOneBesideItIsWrittenInPlace)
     const Win32TextCodec codec;
     const ProfileEntry entries[] = { { u"keep", u" 2" }, { u"画像のｲﾝﾀｰﾊﾞﾙ", u" 45" } };
     ASSERT_TRUE(WriteIniValues({ files, codec }, u"Section", entries, folder.File(name)));
-    EXPECT_EQ(folder.Bytes(name), "[Section]\r\nkeep= 2\r\n\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 45\r\n");
+    EXPECT_EQ(folder.Bytes(name),
+        test::SettingsFileBuilder().Section().Line("keep= 2").Number(test::SettingsKey::IntervalSeconds, 45).Bytes());
     EXPECT_EQ(GetFileAttributesW(Wide(folder.File(name))), DWORD { FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE });
     EXPECT_EQ(folder.Entries(), (Names { name }));
 
@@ -357,12 +398,14 @@ TEST(Win32SettingsFile, SavedSettingsLoadBack)
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform platform { files, codec, program.Path() };
-    program.Add(u"Vantrel.ini", "; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE=9\r\n");
+    program.Add(u"Vantrel.ini",
+        test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
 
     ASSERT_TRUE(WriteSettings(platform, { pictures.Path(), { 1, 0, 1, 0 }, 0, 45, 0 }));
     const std::string bytes = program.Bytes(u"Vantrel.ini");
-    EXPECT_TRUE(bytes.starts_with("; mine\r\n[section]\r\n\x89\xE6\x91\x9C\x82\xCC\xBB\xB2\xBD\xDE= 0\r\n"));
-    EXPECT_NE(bytes.find("\x89\xE6\x91\x9C\x82\xCC\xB2\xDD\xC0\xB0\xCA\xDE\xD9= 45\r\n"), std::string::npos);
+    EXPECT_TRUE(bytes.starts_with(
+        test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
+    EXPECT_NE(bytes.find(test::KeyBytes(test::SettingsKey::IntervalSeconds) + "= 45\r\n"), std::string::npos);
 
     MainModule module;
     LoadSettings(module, platform);

@@ -51,6 +51,14 @@ std::vector<std::pair<std::string, std::string>> DecodedPictures()
                                  30, 14, { 0xFF0000, 0x00FF00, 0x000000 },
                                  [](int x, int y) { return x < 10 ? 0 : (x < 20 || y < 3 ? 1 : 2); }, 1) },
     };
+    // A first frame smaller than the GIF's screen, at an offset in it.
+    std::string offset = test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
+    const std::size_t descriptor = 13 + 3 * 256 + 8; // header, colour table, transparency block
+    offset[6] = 40;                                  // the screen 40 x 30, the frame at (5, 5)
+    offset[8] = 30;
+    offset[descriptor + 1] = 5;
+    offset[descriptor + 3] = 5;
+    pictures.push_back({ "gif frame inside its screen", offset });
     // The upright turn of every tag applies to the decoded pixels alike.
     for (const test::OrientationCase& c : test::OrientationCases)
         pictures.push_back({ "quadrants tagged " + std::to_string(c.Orientation), test::WithOrientation(quadrants, c.Orientation) });

@@ -109,8 +109,8 @@ bool SettingsWindow::CreateControls()
         WS_VSCROLL | WS_HSCROLL | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
     m_scroll = child(C::Intval, 0, L"SCROLLBAR", SBS_VERT);
     m_check = child(C::Chk_Sample, 0, L"BUTTON", BS_3STATE);
-    ShowIntvalValue(-5);
-    ShowCheckValue(1);
+    ShowIntvalValue(IntvalDesign.Value);
+    ShowCheckValue(ChkSampleDesignValue);
     return m_list && m_scroll && m_check;
 }
 
@@ -225,8 +225,8 @@ void SettingsWindow::ShowIntvalValue(std::int16_t value)
     SCROLLINFO info {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_POS;
-    info.nMin = -60;
-    info.nMax = -5;
+    info.nMin = IntvalDesign.Min;
+    info.nMax = IntvalDesign.Max;
     info.nPos = value;
     SetScrollInfo(m_scroll, SB_CTL, &info, TRUE);
 }
