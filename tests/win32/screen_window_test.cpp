@@ -215,12 +215,12 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 {
     for (const Waiting& waiting : WaitingCases) {
         SCOPED_TRACE(waiting.name);
-        MainModule module;
-        module.IntervalSeconds = 100; // counts the tick, changes nothing
-        ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
+        test::SaverSetup saver(320, 240, true);
+        saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
+        ScreenWindow& window = saver.window;
+        const ScreenForm& form = saver.form;
         window.SetQueueLookFirst(GetParam());
-        ScreenForm form(module, window, true);
-        ASSERT_TRUE(window.Create(form));
+        ASSERT_TRUE(saver.Create());
         KillTimer(window.Handle(), ScreenWindow::Timer1Id);
         MSG stale;
         while (PeekMessageW(&stale, nullptr, 0, 0, PM_REMOVE)) {
@@ -244,12 +244,12 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 
 TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
 {
-    MainModule module;
-    module.IntervalSeconds = 100;
-    ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
+    test::SaverSetup saver(320, 240, true);
+    saver.module.IntervalSeconds = 100;
+    ScreenWindow& window = saver.window;
+    const ScreenForm& form = saver.form;
     window.SetQueueLookFirst(GetParam());
-    ScreenForm form(module, window, true);
-    ASSERT_TRUE(window.Create(form));
+    ASSERT_TRUE(saver.Create());
     KillTimer(window.Handle(), ScreenWindow::Timer1Id);
 
     const HWND handle = window.Handle();
