@@ -30,8 +30,9 @@ public:
     NoUserSettings& operator=(const NoUserSettings&) = delete;
 };
 
-// Whether the file may be opened for writing, or a new file made in the
-// folder.
+// Whether the file may be opened for writing, or the folder changed (its
+// attributes set again, which an immutable folder refuses as it refuses a
+// new file in it).
 bool Writable(const std::wstring& path);
 
 // Makes a file or folder immutable on the Linux side (chattr +i) for as long
