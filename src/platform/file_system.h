@@ -94,6 +94,17 @@ public:
     // platform's error code, when they cannot be read.
     virtual AttributeQuery Attributes(const Text& path) = 0;
 
+    // The attributes of each of the paths, in their order, as Attributes
+    // gives them; a file system may look at several at the same time.
+    virtual std::vector<std::optional<std::uint32_t>> AttributesOf(const std::vector<Text>& paths)
+    {
+        std::vector<std::optional<std::uint32_t>> answers;
+        answers.reserve(paths.size());
+        for (const Text& path : paths)
+            answers.push_back(Attributes(path).Attributes);
+        return answers;
+    }
+
     virtual FileRead ReadWholeFile(const Text& path, std::string& content) = 0;
 
     // Gives the file at path exactly this content. Where it can, in one step:

@@ -55,12 +55,32 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
             DirectoryEntry entry;
             while (listing->Next(entry))
                 entries->push_back(std::move(entry));
+            AskAttributesAhead(pattern, *entries);
         }
         found = m_listings.emplace(pattern, std::move(entries)).first;
     }
     if (!found->second)
         return nullptr;
     return std::make_unique<ListedEntries>(found->second);
+}
+
+void FolderSnapshot::AskAttributesAhead(const Text& pattern, const std::vector<DirectoryEntry>& entries)
+{
+    // The paths a scan asks about, as it makes them: the pattern's folder and
+    // the name, for the entries a scan's listing admits.
+    const Text prefix = ParentPath(pattern) + u"\\";
+    std::vector<Text> paths;
+    for (const DirectoryEntry& entry : entries) {
+        if ((entry.Attributes & OnRequestBits) != 0 || entry.Name.empty())
+            continue;
+        Text path = prefix + entry.Name;
+        if (!m_attributes.contains(path))
+            paths.push_back(std::move(path));
+    }
+    const std::vector<std::optional<std::uint32_t>> answers = m_files.AttributesOf(paths);
+    for (std::size_t i = 0; i < paths.size() && i < answers.size(); ++i)
+        if (answers[i])
+            m_attributes.emplace(std::move(paths[i]), *answers[i]);
 }
 
 AttributeQuery FolderSnapshot::Attributes(const Text& path)

@@ -47,9 +47,9 @@ private:
     std::uint32_t m_admitted = 0;
 };
 
-// The files as one scan sees them: each pattern is listed once and each path
-// queried once, at first use; later passes of the same scan get the same
-// answers from memory. A query that fails is asked again each time, so that
+// The files as one scan sees them: each pattern is listed once, at first
+// use, and the files it lists queried once, together right after it; later
+// passes of the same scan get the same answers from memory. A query that fails is asked again each time, so that
 // its failure (and the platform's reason for it) is always a fresh one.
 // Whole-file reads and writes and the making of folders go straight through.
 class FolderSnapshot final : public FileSystem {
@@ -63,6 +63,11 @@ public:
     bool CreateFolder(const Text& path) override;
 
 private:
+    // Asks the file system at once about every listed file a scan's listing
+    // admits (neither hidden, system nor a folder), keeping the answers
+    // found; the platform may look at them side by side.
+    void AskAttributesAhead(const Text& pattern, const std::vector<DirectoryEntry>& entries);
+
     FileSystem& m_files;
     std::map<Text, std::shared_ptr<const std::vector<DirectoryEntry>>> m_listings; // null: the listing failed
     std::unordered_map<Text, std::uint32_t> m_attributes;

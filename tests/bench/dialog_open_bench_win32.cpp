@@ -4,7 +4,8 @@
 // folder. Prints the median of a few starts of each and their ratio, for the
 // reference program given by VANTREL_REFERENCE_PROGRAM (a build of the code
 // before the start scanned once and filled the list in its own order;
-// "before") beside this build's ("after"), measured in turn in this run.
+// "before") beside this build's ("after"), the starts of both taken in turn
+// in this run, so that both see the same load on the machine.
 //
 // The folders are those of the scan benchmark: VANTREL_SCAN_FOLDERS names a
 // folder holding sub-folders "32766" and "32767".
@@ -26,7 +27,7 @@ using vantrel::bench::Median;
 using vantrel::test::SettingsFileBuilder;
 using vantrel::test::SettingsKey;
 
-constexpr int Repeats = 3;
+constexpr int Repeats = 5;
 constexpr wchar_t DialogTitle[] = L"Vantrelの設定";
 constexpr DWORD TimeoutMs = 300000;
 
@@ -134,23 +135,27 @@ int main()
 
     const std::wstring folders[3] = { empty, std::wstring(root) + L"\\32766", std::wstring(root) + L"\\32767" };
     const char* names[3] = { "empty folder", "32766 pictures", "32767 pictures" };
-    // medians[program][folder]
+    // times[program][folder], the starts taken in turn.
+    std::vector<std::vector<std::vector<double>>> times(programs.size(), std::vector<std::vector<double>>(3));
+    std::vector<std::vector<int>> listed(programs.size(), std::vector<int>(3, -1));
+    for (int i = 0; i < Repeats; ++i)
+        for (int f = 0; f < 3; ++f)
+            for (std::size_t p = 0; p < programs.size(); ++p) {
+                WriteSettings(programs[p].folder, folders[f]);
+                times[p][static_cast<std::size_t>(f)].push_back(
+                    OpenOnce(programs[p].file, listed[p][static_cast<std::size_t>(f)]));
+            }
     std::vector<std::vector<double>> medians(programs.size(), std::vector<double>(3));
-    for (int f = 0; f < 3; ++f) {
+    for (int f = 0; f < 3; ++f)
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            WriteSettings(programs[p].folder, folders[f]);
-            std::vector<double> times;
-            int listed = -1;
-            for (int i = 0; i < Repeats; ++i)
-                times.push_back(OpenOnce(programs[p].file, listed));
-            medians[p][static_cast<std::size_t>(f)] = Median(times);
+            const std::vector<double>& starts = times[p][static_cast<std::size_t>(f)];
+            medians[p][static_cast<std::size_t>(f)] = Median(starts);
             std::printf("/c to visible dialog, %-6s %-15s: median %.3f s of", programs[p].name, names[f],
                 medians[p][static_cast<std::size_t>(f)]);
-            for (double t : times)
+            for (double t : starts)
                 std::printf(" %.3f", t);
-            std::printf(" (%d listed)\n", listed);
+            std::printf(" (%d listed)\n", listed[p][static_cast<std::size_t>(f)]);
         }
-    }
     std::printf("/c to the visible dialog with its list filled        before       after\n");
     for (int f = 0; f < 3; ++f) {
         std::printf("  %-50s", (std::string(names[f]) + " (s)").c_str());
@@ -158,6 +163,17 @@ int main()
             std::printf("%12s", "-");
         for (std::size_t p = 0; p < programs.size(); ++p)
             std::printf("%12.3f", medians[p][static_cast<std::size_t>(f)]);
+        std::printf("\n");
+    }
+    // The fastest start of each: the least the machine's other work added.
+    for (int f = 0; f < 3; ++f) {
+        std::printf("  %-50s", (std::string(names[f]) + ", fastest start (s)").c_str());
+        if (!withReference)
+            std::printf("%12s", "-");
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const std::vector<double>& starts = times[p][static_cast<std::size_t>(f)];
+            std::printf("%12.3f", *std::min_element(starts.begin(), starts.end()));
+        }
         std::printf("\n");
     }
     for (int f = 1; f < 3; ++f) {

@@ -10,8 +10,9 @@
 //
 // Each figure is printed for the reference program given by
 // VANTREL_REFERENCE_PROGRAM (a build of the code before the scan was paced
-// by the clock; "before") beside this build's Vantrel.scr ("after"), both
-// measured in this run.
+// by the clock; "before", one pick of 40 s or more) beside this build's
+// Vantrel.scr ("after", three picks, taken together: the median times and
+// ratio, every click), both measured in this run.
 //
 // VANTREL_SCAN_FOLDERS names a folder holding a sub-folder "32767".
 #include <windows.h>
@@ -209,9 +210,31 @@ int main()
         std::printf("VANTREL_REFERENCE_PROGRAM is not set: no \"before\" figures\n");
     else
         before = MeasurePick(reference, pictures);
-    const std::optional<PickScan> after = MeasurePick(L"", pictures);
-    if (!after)
-        return 1;
+    std::vector<PickScan> picks;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<PickScan> pick = MeasurePick(L"", pictures);
+        if (!pick)
+            return 1;
+        picks.push_back(*pick);
+    }
+    // The three picks as one: their median times and ratio, every click and look.
+    std::optional<PickScan> after = PickScan {};
+    std::vector<double> totals, startUps, ratios;
+    for (const PickScan& pick : picks) {
+        totals.push_back(pick.total);
+        startUps.push_back(pick.startUp);
+        ratios.push_back(pick.total / pick.startUp);
+        after->waits.insert(after->waits.end(), pick.waits.begin(), pick.waits.end());
+        after->looks += pick.looks;
+        after->countChanged += pick.countChanged;
+    }
+    after->total = Median(totals);
+    after->startUp = Median(startUps);
+    const double afterRatio = Median(ratios);
+    std::printf("after, each pick: full list after");
+    for (const PickScan& pick : picks)
+        std::printf(" %.2f s (start-up scan %.2f s)", pick.total, pick.startUp);
+    std::printf("\n");
 
     const auto row = [&](const char* what, auto figure, const char* format) {
         std::printf("  %-52s", what);
@@ -225,7 +248,8 @@ int main()
     std::printf("Pick's scan of a folder of %d pictures                      before       after\n", Files);
     row("browser OK to full list (s)", [](const PickScan& p) { return p.total; }, "%12.2f");
     row("start-up scan of the same folder, just before (s)", [](const PickScan& p) { return p.startUp; }, "%12.2f");
-    row("pick's scan / start-up scan", [](const PickScan& p) { return p.total / p.startUp; }, "%12.1f");
+    row("pick's scan / start-up scan",
+        [&](const PickScan& p) { return &p == &*after ? afterRatio : p.total / p.startUp; }, "%12.1f");
     row("clicks during the scan", [](const PickScan& p) { return static_cast<int>(p.waits.size()); }, "%12d");
     row("click to its change on screen, median (ms)", [](const PickScan& p) { return 1000 * Median(p.waits); },
         "%12.1f");

@@ -255,6 +255,31 @@ TEST(CollectFiles, StopsAtTheFirstFailedQueryKeepingWhatItAdded)
     EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\d.gif" }));
 }
 
+TEST(FolderSnapshot, AsksAboutTheListedFilesTogetherAndAFailedOneAgainEachTime)
+{
+    MemoryFileSystem files;
+    files.AddFile(u"C:\\P\\a.jpg", 0);
+    files.AddFile(u"C:\\P\\b.JPG", FileAttribute::Archive);
+    files.AddFile(u"C:\\P\\gone.jpg", 0);
+    files.AddFile(u"C:\\P\\secret.jpg", FileAttribute::Hidden);
+    files.AddFile(u"C:\\P\\system.jpg", FileAttribute::System);
+    files.AddFile(u"C:\\P\\x.bmp", 0);
+    files.AddFolder(u"C:\\P\\sub.jpg");
+    files.Vanish(u"C:\\P\\gone.jpg");
+    MainModule module = AllKindsOn();
+    BuildImageList(module, files, u"C:\\P");
+    // One batch for each listing that lists anything: the files a scan's
+    // listing admits, as the scan names them.
+    EXPECT_EQ(files.attributeBatches,
+        (std::vector<Paths> { { u"C:\\P\\x.bmp" }, { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG", u"C:\\P\\gone.jpg" } }));
+    EXPECT_EQ(files.attributeQueries.at(u"C:\\P\\a.jpg"), 1) << "answered from the batch ever after";
+    // The vanished file: in the batch, then by each of the three passes,
+    // which each end the pattern there (after a.jpg in pass 0 and b.JPG in
+    // pass 32).
+    EXPECT_EQ(files.attributeQueries.at(u"C:\\P\\gone.jpg"), 4);
+    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG", u"C:\\P\\x.bmp" }));
+}
+
 TEST(CollectFiles, ThePrefixComesFromThePattern)
 {
     MemoryFileSystem files;

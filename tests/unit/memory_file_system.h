@@ -71,6 +71,7 @@ public:
     int replaceCount = 0;
     std::vector<Text> listedPatterns;
     std::map<Text, int> attributeQueries; // by path as asked
+    std::vector<std::vector<Text>> attributeBatches; // the paths of each AttributesOf
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override
     {
@@ -109,6 +110,12 @@ public:
         if (it == m_nodes.end())
             return { std::nullopt, NoSuchFileError };
         return { it->second.Attributes, {} };
+    }
+
+    std::vector<std::optional<std::uint32_t>> AttributesOf(const std::vector<Text>& paths) override
+    {
+        attributeBatches.push_back(paths);
+        return FileSystem::AttributesOf(paths);
     }
 
     FileRead ReadWholeFile(const Text& path, std::string& content) override

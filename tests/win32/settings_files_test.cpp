@@ -190,6 +190,44 @@ TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
     EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), u"hidden.wmf"), 0);
 }
 
+TEST(Win32Scan, ManyAttributesAtOnceAreEachFilesOwn)
+{
+    // Enough paths to be looked at side by side, with files of three
+    // attribute values, a folder and paths that are not there in between.
+    TempFolder folder;
+    const DWORD kinds[3] = { FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_HIDDEN };
+    std::vector<Text> paths;
+    for (int i = 0; i < 700; ++i) {
+        wchar_t name[32];
+        wsprintfW(name, L"f%03d.jpg", i);
+        const Text file = reinterpret_cast<const char16_t*>(name);
+        if (i % 7 == 3) {
+            paths.push_back(folder.File(u"missing-" + file));
+            continue;
+        }
+        if (i == 500)
+            ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(file)), nullptr));
+        else
+            folder.Add(file, "x", kinds[i % 3]);
+        paths.push_back(folder.File(file));
+    }
+    Win32FileSystem files;
+    const std::vector<std::optional<std::uint32_t>> together = files.AttributesOf(paths);
+    ASSERT_EQ(together.size(), paths.size());
+    int missing = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const DWORD own = GetFileAttributesW(Wide(paths[i]));
+        if (own == INVALID_FILE_ATTRIBUTES) {
+            EXPECT_FALSE(together[i]) << ::testing::PrintToString(paths[i]);
+            ++missing;
+        } else {
+            EXPECT_EQ(together[i], std::optional<std::uint32_t>(own)) << ::testing::PrintToString(paths[i]);
+        }
+    }
+    EXPECT_EQ(missing, 100);
+    EXPECT_TRUE(files.AttributesOf({}).empty());
+}
+
 TEST(Win32Scan, FolderExists)
 {
     TempFolder folder;

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/win32/wide_text.h"
@@ -166,6 +168,36 @@ AttributeQuery Win32FileSystem::Attributes(const Text& path)
     // A failure that comes without a code reads as a file that is not there.
     const DWORD error = GetLastError();
     return { std::nullopt, { error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_FILE_NOT_FOUND) } };
+}
+
+std::vector<std::optional<std::uint32_t>> Win32FileSystem::AttributesOf(const std::vector<Text>& paths)
+{
+    // Fewer paths than this are looked at faster than threads start.
+    constexpr std::size_t PathsForThreads = 512;
+    constexpr std::size_t MostThreads = 8;
+    std::vector<std::optional<std::uint32_t>> answers(paths.size());
+    const std::size_t strides = paths.size() < PathsForThreads
+        ? 1
+        : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
+    // Each thread takes every strides-th path from its first.
+    const auto ask = [&](std::size_t first) {
+        for (std::size_t i = first; i < paths.size(); i += strides)
+            answers[i] = Attributes(paths[i]).Attributes;
+    };
+    std::vector<std::thread> threads;
+    std::size_t started = 1; // stride 0 is this thread's
+    try {
+        for (; started < strides; ++started)
+            threads.emplace_back(ask, started);
+    } catch (const std::system_error&) {
+        // The strides no thread could be started for are done here.
+    }
+    ask(0);
+    for (std::size_t stride = started; stride < strides; ++stride)
+        ask(stride);
+    for (std::thread& thread : threads)
+        thread.join();
+    return answers;
 }
 
 FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)

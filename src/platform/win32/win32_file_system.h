@@ -9,6 +9,9 @@ class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
     AttributeQuery Attributes(const Text& path) override;
+    // Many paths are looked at on several threads side by side: each query
+    // mostly waits on the file system.
+    std::vector<std::optional<std::uint32_t>> AttributesOf(const std::vector<Text>& paths) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
     // A read-only file counts as one that cannot be replaced. An existing
     // file is replaced with ReplaceFileW, which keeps its attributes and
