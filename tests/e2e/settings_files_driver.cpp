@@ -100,12 +100,13 @@ void RemoveUserSettings()
 bool Writable(const std::wstring& path)
 {
     if (IsFolder(path)) {
-        // The folder's own attributes set again, unchanged: a folder that
-        // refuses new files (chattr +i) refuses that too, and the check
-        // leaves nothing in the folder, where a probe file made just before
-        // the folder turns immutable could no longer be deleted.
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && SetFileAttributesW(path.c_str(), attributes);
+        const std::wstring probe = path + L"\\writable-probe.tmp";
+        const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return false;
+        CloseHandle(file);
+        DeleteFileW(probe.c_str());
+        return true;
     }
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)

@@ -30,9 +30,8 @@ public:
     NoUserSettings& operator=(const NoUserSettings&) = delete;
 };
 
-// Whether the file may be opened for writing, or the folder changed (its
-// attributes set again, which an immutable folder refuses as it refuses a
-// new file in it).
+// Whether the file may be opened for writing, or a new file made in the
+// folder.
 bool Writable(const std::wstring& path);
 
 // Makes a file or folder immutable on the Linux side (chattr +i) for as long
