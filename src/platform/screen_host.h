@@ -23,7 +23,11 @@ public:
     virtual void SetBackColour(Rgb colour) = 0;
 
     virtual PictureBox& Display() = 0; // the visible drawing surface covering the window
-    virtual PictureBox& PicB() = 0;    // hidden, screen-sized background buffer
+    // Hidden, screen-sized background buffer, the backdrop of Display (a
+    // copy of it, or its image itself). What is drawn into it shows on
+    // Display only whole, never in parts: at Display's next
+    // SetBackdropFrom(PicB()) at the latest.
+    virtual PictureBox& PicB() = 0;
 
     // Background pictures: Pic_D holds one picture at its natural size, over
     // the system's window colour, and holds the built-in sample picture when

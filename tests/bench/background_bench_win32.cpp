@@ -3,7 +3,8 @@
 // background; the cost of one slideshow change (load, place, backdrop copy)
 // for a 1920 x 1080 and a 6000 x 4000 JPEG and the longest gap between two
 // frames around it; the frame cost on a picture backdrop at 3840 x 2160
-// against 1024 x 768; the screen-sized images the saver holds and the
+// against 1024 x 768; the screen-sized images the saver holds, with Display's
+// backdrop Pic_B's image itself beside the copy of it it once kept, and the
 // memory it commits. The JPEGs are made by scripts/bench and found in the
 // folder VANTREL_BENCH_PICTURES names.
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/win32/screen_window.h"
@@ -50,10 +52,12 @@ struct Saver {
     win32::ScreenWindow window;
     ScreenForm form;
 
-    Saver(MainModule& module, int width, int height)
+    // sharedBackdrop off: Display keeps a copy of Pic_B (the reference).
+    Saver(MainModule& module, int width, int height, bool sharedBackdrop = true)
         : window(Screen(width, height))
         , form(module, window, false)
     {
+        window.SetSharedBackdrop(sharedBackdrop);
         if (window.Create(form))
             form.Form_Load();
     }
@@ -148,6 +152,31 @@ double FrameOnPicture(int width, int height)
     return (Seconds() - start) * 1e6 / frames;
 }
 
+// The images of the saver's boxes that are as large as the screen, counted
+// once each, and the memory the saver commits with the sample loaded.
+struct HeldImages {
+    int count = 0;
+    double commitMb = 0;
+};
+
+HeldImages ScreenSizedImages(int width, int height, bool sharedBackdrop)
+{
+    MainModule module;
+    module.UseSample = 1;
+    const double before = CommitMb();
+    Saver saver(module, width, height, sharedBackdrop);
+    saver.Frame();
+    HeldImages held;
+    held.commitMb = CommitMb() - before;
+    win32::ScreenWindow& w = saver.window;
+    const win32::Dib* images[] = { &w.DisplayBox().Image(), &w.DisplayBox().OwnBackdrop(), &w.PicBBox().Image(),
+        &w.PicDBox().Image(), &static_cast<win32::DibPictureBox&>(w.PicMas()).Image(),
+        &static_cast<win32::DibPictureBox&>(w.PicMaskBall()).Image() };
+    for (const win32::Dib* image : images)
+        held.count += image->Width() == width && image->Height() == height;
+    return held;
+}
+
 }
 
 int main()
@@ -186,6 +215,16 @@ int main()
     std::printf("  1024 x 768 %8.1f\n  3840 x 2160 %7.1f\n  ratio 3840x2160 / 1024x768: %.2f (target at most 1.5)\n",
         small, large, large / small);
 
+    std::printf("Screen-sized images the saver holds with the sample loaded: before (Display keeps a copy of\n"
+                "Pic_B as its backdrop, the reference) and after (its backdrop is Pic_B's image itself)\n");
+    std::printf("  %-11s %-7s %7s %9s %12s\n", "screen", "", "images", "MB", "commit MB");
+    for (const auto& screen : { std::pair { 1024, 768 }, std::pair { 3840, 2160 } })
+        for (const bool shared : { false, true }) {
+            const HeldImages held = ScreenSizedImages(screen.first, screen.second, shared);
+            std::printf("  %4d x %-4d %-7s %7d %9.1f %12.1f\n", screen.first, screen.second, shared ? "after" : "before",
+                held.count, held.count * (screen.first * 4.0 * screen.second) / 1048576, held.commitMb);
+        }
+
     std::printf("Memory at 3840 x 2160 (commit, MB; one screen-sized image is %.1f MB)\n", 3840.0 * 2160 * 4 / 1048576);
     const double before = CommitMb();
     {
@@ -194,7 +233,7 @@ int main()
         Saver saver(module, 3840, 2160);
         saver.Frame();
         const double loaded = CommitMb();
-        std::printf("  saver with the sample loaded: +%.1f (Display image, Display backdrop, Pic_B; Pic_D %d x %d)\n",
+        std::printf("  saver with the sample loaded: +%.1f (Display image, Pic_B; Pic_D %d x %d)\n",
             loaded - before, saver.window.PicD().Width(), saver.window.PicD().Height());
         const double peakBefore = PeakCommitMb();
         module.UseSample = 0;

@@ -555,8 +555,14 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     MoveMouse(5, 5);
     const std::uint32_t shadow = Packed(GetSysColor(COLOR_3DSHADOW));
     const std::uint32_t light = Packed(GetSysColor(COLOR_3DHILIGHT));
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 50, 28)) == shadow; }, 5000))
-        << std::hex << PixelAt(dialog.window, OnPic1(192 + 50, 28));
+    // Past the photograph's 75 pixels, and 3 pixels down where its bevel was.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return PixelAt(dialog.window, OnPic1(192 + 88, 28)) == shadow
+                && PixelAt(dialog.window, OnPic1(192 + 50, 30)) == light;
+        },
+        5000))
+        << std::hex << PixelAt(dialog.window, OnPic1(192 + 88, 28)) << " " << PixelAt(dialog.window, OnPic1(192 + 50, 30));
     const std::vector<std::uint32_t> top = Pixels(dialog.window, OnPic1(192 + 8, 28), OnPic1(192 + 92, 28 + 1));
     const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnPic1(192 + 8, 30), OnPic1(192 + 92, 30 + 1));
     EXPECT_EQ(top, std::vector<std::uint32_t>(top.size(), shadow)) << "the box's top edge runs 100 pixels";

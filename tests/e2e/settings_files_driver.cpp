@@ -32,7 +32,30 @@ bool IsFolder(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-constexpr wchar_t Chattr[] = L"Z:\\usr\\bin\\chattr";
+constexpr wchar_t Shell[] = L"Z:\\bin\\sh";
+
+// Runs chattr with the flag on the Unix path and waits until it has ended.
+// Wine gives no handle to wait on for a Unix program, so the command leaves a
+// mark when it is done; a probe of the path before then could race it (a
+// probe file made just before the folder turns immutable cannot be removed).
+bool ChangeImmutable(const std::wstring& unixPath, const wchar_t* flag)
+{
+    wchar_t temp[MAX_PATH + 1] {};
+    if (!GetTempPathW(MAX_PATH + 1, temp))
+        return false;
+    const std::wstring mark = std::wstring(temp) + L"vantrel-chattr-" + std::to_wstring(GetCurrentProcessId()) + L"-"
+        + std::to_wstring(GetTickCount()) + L".done";
+    const std::optional<std::string> unixMark = UnixPath(mark);
+    if (!unixMark)
+        return false;
+    const std::wstring markPath(unixMark->begin(), unixMark->end());
+    if (!StartUnix(Shell,
+            L"-c \"/usr/bin/chattr " + std::wstring(flag) + L" '" + unixPath + L"'; /usr/bin/touch '" + markPath + L"'\""))
+        return false;
+    const bool done = WaitFor([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
+    DeleteFileW(mark.c_str());
+    return done;
+}
 
 // The whole run starts and ends without per-user settings.
 class NoUserSettingsForTheRun final : public ::testing::Environment {
@@ -99,16 +122,14 @@ ImmutablePath::ImmutablePath(const std::wstring& path)
     if (!unix)
         return;
     m_unixPath = std::wstring(unix->begin(), unix->end());
-    if (StartUnix(Chattr, L"+i \"" + m_unixPath + L"\""))
-        m_set = WaitFor([&] { return !Writable(m_path); }, 10000);
+    m_set = ChangeImmutable(m_unixPath, L"+i") && !Writable(m_path);
 }
 
 ImmutablePath::~ImmutablePath()
 {
     if (m_unixPath.empty())
         return;
-    if (StartUnix(Chattr, L"-i \"" + m_unixPath + L"\""))
-        WaitFor([&] { return Writable(m_path); }, 10000);
+    ChangeImmutable(m_unixPath, L"-i");
 }
 
 }

@@ -17,6 +17,7 @@
 
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
+#include "dialog/dialog_control.h"
 #include "platform/settings_host.h"
 
 #include "fake_picture_box.h"

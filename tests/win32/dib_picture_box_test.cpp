@@ -142,6 +142,99 @@ TEST(DibPictureBox, NewBackdropReplacesTheWholeImage)
     EXPECT_EQ(DifferingPixels(display.Image(), second.Image()), 0);
 }
 
+// A box whose backdrop is another box's image itself shows, clear after
+// clear, exactly what a box with a copy of that image shows, a change of the
+// picture in the middle included; and a picture drawn into the backdrop
+// shows whole at the next clear, never in parts, even when the box is not
+// told of the change.
+TEST(DibPictureBox, ASharedBackdropShowsWhatACopyShows)
+{
+    DibPictureBox background;
+    MakeBackground(background);
+    DibPictureBox copied;
+    DibPictureBox shared;
+    shared.ShareBackdropOf(&background);
+    for (DibPictureBox* box : { &copied, &shared }) {
+        box->Resize(Width, Height);
+        box->SetBackdropFrom(background);
+    }
+    EXPECT_FALSE(shared.OwnBackdrop()) << "no image of its own for the backdrop";
+    EXPECT_TRUE(copied.OwnBackdrop());
+    ASSERT_EQ(DifferingPixels(shared.Image(), background.Image()), 0);
+
+    DibPictureBox next;
+    next.SetBackColour({ 20, 200, 40 });
+    next.Resize(Width / 2, Height / 2);
+    CubeScene scene;
+    InitCube(scene);
+    BoxCanvas copiedCanvas(copied, false);
+    BoxCanvas sharedCanvas(shared, false);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 30) {
+            // A picture change: a new picture drawn into the background, then
+            // the backdrop refreshed.
+            background.Blit(40, 30, next.Width(), next.Height(), next, 0, 0, RasterOp::SrcCopy);
+            for (DibPictureBox* box : { &copied, &shared })
+                box->SetBackdropFrom(background);
+            ASSERT_EQ(DifferingPixels(shared.Image(), background.Image()), 0) << "the new picture at once";
+        }
+        AdvanceAngles(scene);
+        const Mat4 view = BuildViewMatrix(scene.Angles);
+        const ScenePlacement placement { Width / 2, Height / 2, static_cast<std::int16_t>(frame * 3),
+            static_cast<std::int16_t>(frame * 2) };
+        copiedCanvas.ballAt = sharedCanvas.ballAt
+            = BallTopLeft(placement.CenterX, placement.CenterY, placement.BallOffsetX, placement.BallOffsetY);
+        DrawScene(scene.Vertices, scene.Edges, view, placement, copiedCanvas);
+        DrawScene(scene.Vertices, scene.Edges, view, placement, sharedCanvas);
+        ASSERT_EQ(DifferingPixels(shared.Image(), copied.Image()), 0) << "frame " << frame;
+    }
+
+    // A picture drawn into the background while the cube moves, and no
+    // refresh: the next clear restores all of the new picture, not just where
+    // the cube was.
+    background.SetStretchMode(StretchMode::ColorOnColor);
+    background.StretchBltFrom(next, next.Width(), next.Height(), 0, 0, Width, Height);
+    shared.SetForeColor({ 255, 255, 255 });
+    shared.Line(10, 10, 60, 40);
+    shared.Cls();
+    EXPECT_EQ(DifferingPixels(shared.Image(), background.Image()), 0);
+
+    // Back to a copy: a later draw into the background no longer shows.
+    shared.ShareBackdropOf(nullptr);
+    shared.SetBackdropFrom(background);
+    EXPECT_TRUE(shared.OwnBackdrop());
+    background.Resize(Width, Height + 1);
+    shared.Line(10, 10, 60, 40);
+    shared.Cls();
+    EXPECT_EQ(shared.Image().Pixel(5, 5), 0x14C828u) << "the copy, not the resized background";
+}
+
+TEST(DibPictureBox, TheSharedBackdropsLinkEndsWithEitherBox)
+{
+    DibPictureBox display;
+    display.SetBackColour({ 0, 0, 255 });
+    display.Resize(8, 8);
+    {
+        DibPictureBox background;
+        background.Resize(8, 8);
+        display.ShareBackdropOf(&background);
+        display.SetBackdropFrom(background);
+        EXPECT_EQ(display.Image().Pixel(3, 3), 0u);
+    }
+    display.Line(0, 0, 7, 7);
+    display.Cls();
+    EXPECT_EQ(display.Image().Pixel(3, 3), 0x0000FFu) << "no backdrop left: the back colour";
+
+    DibPictureBox background;
+    background.Resize(8, 8);
+    {
+        DibPictureBox gone;
+        gone.ShareBackdropOf(&background);
+    }
+    background.Line(0, 0, 7, 7); // would mark the gone box
+    SUCCEED();
+}
+
 TEST(DibPictureBox, ResizeFillsWithTheBackColour)
 {
     DibPictureBox box;

@@ -1,6 +1,8 @@
-// The saver window host: Pic_D holds the sample picture from the start, and
-// the frame's event pump lets a waiting slideshow tick run while the frame
-// timer's own tick stays due for the next frame.
+// The saver window host: Pic_D holds the sample picture from the start, the
+// frame's event pump lets a waiting slideshow tick run while the frame
+// timer's own tick stays due for the next frame, and Display's backdrop is
+// Pic_B's image itself, showing what a copy of it showed (the clears frame
+// after frame are compared with a copy's in dib_picture_box_test).
 #include <gtest/gtest.h>
 
 #include "../support/picture_bytes.h"
@@ -49,6 +51,89 @@ TEST(ScreenWindow, PicDHoldsTheSampleOverTheWindowColourFromTheStart)
     EXPECT_EQ(blankImage.Pixel(0, 0), expected);
     EXPECT_EQ(blankImage.Pixel(blankImage.Width() / 2, blankImage.Height() / 2), expected);
     DeleteFileW(path.c_str());
+}
+
+TEST(ScreenWindow, DisplaysBackdropIsPicBsImageAndShowsWhatACopyShowed)
+{
+    // Two pictures in turn, each change a second apart.
+    wchar_t temp[MAX_PATH] {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp);
+    const std::wstring first = folder + L"vantrel-backdrop-a.bmp";
+    const std::wstring second = folder + L"vantrel-backdrop-b.bmp";
+    const auto write = [](const std::wstring& path, const std::string& bytes) {
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        const bool done = file != INVALID_HANDLE_VALUE
+            && WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+            && written == bytes.size();
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+        return done;
+    };
+    ASSERT_TRUE(write(first, test::BmpBytes(320, 200, [](int x, int y) { return x < 160 ? 0xC02020u : (y < 100 ? 0x20C020u : 0x2020C0u); })));
+    ASSERT_TRUE(write(second, test::SolidBmpBytes(100, 300, 0xE0E040)));
+
+    struct Run {
+        MainModule module;
+        ScreenWindow window { ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 } };
+        ScreenForm form { module, window, true };
+    };
+    Run shared;
+    Run copied;
+    copied.window.SetSharedBackdrop(false);
+    for (Run* run : { &shared, &copied }) {
+        run->module.UseSample = 0;
+        run->module.SizeMode = 0;
+        run->module.IntervalSeconds = 1;
+        run->module.ImageList = { u"", Text(first.begin(), first.end()), Text(second.begin(), second.end()) };
+        run->module.ImageCount = 2;
+        ASSERT_TRUE(run->window.Create(run->form));
+        run->form.Form_Load();
+        // The changes and frames come from the test alone.
+        KillTimer(run->window.Handle(), ScreenWindow::Timer1Id);
+        KillTimer(run->window.Handle(), ScreenWindow::Timer2Id);
+        ShowWindow(run->window.Handle(), SW_HIDE);
+    }
+    const auto held = [](ScreenWindow& window) {
+        int screenSized = 0;
+        for (const Dib* image : { &window.DisplayBox().Image(), &window.DisplayBox().OwnBackdrop(),
+                 &window.PicBBox().Image(), &window.PicDBox().Image() })
+            screenSized += image->Width() == 640 && image->Height() == 480;
+        return screenSized;
+    };
+    EXPECT_EQ(held(shared.window), 2) << "Display's image and Pic_B";
+    EXPECT_EQ(held(copied.window), 3) << "and a copy of Pic_B";
+
+    const auto differing = [](const Dib& a, const Dib& b) {
+        int count = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                count += a.Pixel(x, y) != b.Pixel(x, y);
+        return count;
+    };
+    // After the load step and after each change Display shows the whole
+    // backdrop, the same in both, whatever frames ran before (their cube and
+    // ball move at random).
+    ASSERT_EQ(differing(shared.window.DisplayBox().Image(), copied.window.DisplayBox().Image()), 0);
+    for (int change = 0; change < 3; ++change) {
+        for (Run* run : { &shared, &copied }) {
+            for (int frame = 0; frame < 12; ++frame)
+                run->form.Timer1_Timer();
+            run->form.Timer2_Timer();
+        }
+        EXPECT_EQ(differing(shared.window.DisplayBox().Image(), shared.window.PicBBox().Image()), 0) << change;
+        EXPECT_EQ(differing(shared.window.DisplayBox().Image(), copied.window.DisplayBox().Image()), 0) << change;
+    }
+    // The changes drew the second picture, then the first again over it,
+    // then the second again, each centred.
+    const Dib& background = shared.window.PicBBox().Image();
+    EXPECT_EQ(background.Pixel(320, 100), 0xE0E040u);
+    EXPECT_EQ(background.Pixel(320, 200), 0xE0E040u);
+    EXPECT_EQ(background.Pixel(200, 150), 0xC02020u);
+    EXPECT_EQ(background.Pixel(400, 320), 0x2020C0u);
+    DeleteFileW(first.c_str());
+    DeleteFileW(second.c_str());
 }
 
 TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)

@@ -32,6 +32,9 @@ Rgb SystemWindowColour()
 ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
     : m_screenOverride(screenOverride)
 {
+    // Every clear of Display restores from Pic_B's image itself, which only
+    // the load step and a picture change draw into.
+    SetSharedBackdrop(true);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)

@@ -36,6 +36,10 @@ public:
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
     DibPictureBox& PicDBox() { return m_picD; }
+    DibPictureBox& PicBBox() { return m_picB; }
+    // Off: Display keeps a copy of Pic_B as its backdrop, a screen-sized
+    // image more (the reference the shared backdrop is measured against).
+    void SetSharedBackdrop(bool on) { m_display.ShareBackdropOf(on ? &m_picB : nullptr); }
     // Copies what changed on Display since the last call onto the window.
     void Present();
 
@@ -74,7 +78,7 @@ private:
     ScreenForm* m_form = nullptr;
     Rgb m_backColour;
     DibPictureBox m_display;
-    DibPictureBox m_picB;
+    DibPictureBox m_picB; // Display's backdrop itself
     DibPictureBox m_picD;
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included

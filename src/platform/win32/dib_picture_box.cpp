@@ -38,7 +38,36 @@ DibPictureBox::DibPictureBox(HWND host)
 {
 }
 
-DibPictureBox::~DibPictureBox() = default;
+DibPictureBox::~DibPictureBox()
+{
+    if (m_sharedBackdrop)
+        m_sharedBackdrop->m_backdropOf = nullptr;
+    if (m_backdropOf)
+        m_backdropOf->m_sharedBackdrop = nullptr;
+}
+
+void DibPictureBox::ShareBackdropOf(DibPictureBox* source)
+{
+    if (m_sharedBackdrop)
+        m_sharedBackdrop->m_backdropOf = nullptr;
+    m_sharedBackdrop = nullptr;
+    if (source) {
+        if (source->m_backdropOf)
+            source->m_backdropOf->m_sharedBackdrop = nullptr;
+        m_sharedBackdrop = source;
+        source->m_backdropOf = this;
+    }
+    m_backdrop = Dib();
+    MarkAllDrawn();
+}
+
+const Dib& DibPictureBox::Backdrop() const { return m_sharedBackdrop ? m_sharedBackdrop->m_image : m_backdrop; }
+
+void DibPictureBox::ImageChanged()
+{
+    if (m_backdropOf)
+        m_backdropOf->MarkAllDrawn();
+}
 
 void DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
@@ -55,6 +84,7 @@ void DibPictureBox::Resize(std::int32_t width, std::int32_t height)
     m_image = Dib(width, height);
     m_image.Fill(WholeImage(), m_backColour);
     m_drawn = RECT {};
+    ImageChanged();
     Invalidate(WholeImage());
 }
 
@@ -71,13 +101,15 @@ void DibPictureBox::Cls()
     m_drawn = RECT {};
     if (IsRectEmpty(&area))
         return;
-    const RECT fromBackdrop = m_backdrop ? Intersection(area, { 0, 0, m_backdrop.Width(), m_backdrop.Height() }) : RECT {};
+    const Dib& backdrop = Backdrop();
+    const RECT fromBackdrop = backdrop ? Intersection(area, { 0, 0, backdrop.Width(), backdrop.Height() }) : RECT {};
     if (!EqualRect(&fromBackdrop, &area))
         m_image.Fill(area, m_backColour);
     if (!IsRectEmpty(&fromBackdrop)) {
         BitBlt(m_image.Dc(), fromBackdrop.left, fromBackdrop.top, fromBackdrop.right - fromBackdrop.left,
-            fromBackdrop.bottom - fromBackdrop.top, m_backdrop.Dc(), fromBackdrop.left, fromBackdrop.top, SRCCOPY);
+            fromBackdrop.bottom - fromBackdrop.top, backdrop.Dc(), fromBackdrop.left, fromBackdrop.top, SRCCOPY);
     }
+    ImageChanged();
     Invalidate(area);
 }
 
@@ -113,6 +145,15 @@ void DibPictureBox::Line(float x1, float y1, float x2, float y2)
 void DibPictureBox::SetBackdropFrom(const PictureBox& source)
 {
     const auto& box = static_cast<const DibPictureBox&>(source);
+    if (&box == m_sharedBackdrop) {
+        // Already the backdrop: it shows whole at once.
+        MarkAllDrawn();
+        Cls();
+        return;
+    }
+    // Another box's picture: a copy of it, in place of the shared one.
+    if (m_sharedBackdrop)
+        ShareBackdropOf(nullptr);
     const Dib& from = box.m_image;
     // A backdrop of the same size is overwritten in place: a slideshow
     // change makes no new screen-sized image.
@@ -159,6 +200,7 @@ PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
     Release(std::exchange(m_image, std::move(prepared.Image)));
     Release(std::exchange(m_stretched, std::move(prepared.Stretched)));
     m_drawn = RECT {};
+    ImageChanged();
     Invalidate(WholeImage());
     return load;
 }
@@ -190,6 +232,7 @@ bool DibPictureBox::ShowImage(Dib image)
     m_image = std::move(image);
     m_stretched = Dib();
     m_drawn = RECT {};
+    ImageChanged();
     Invalidate(WholeImage());
     return true;
 }
@@ -238,7 +281,11 @@ void DibPictureBox::MarkAllDrawn() { m_drawn = WholeImage(); }
 
 RECT DibPictureBox::WholeImage() const { return { 0, 0, m_image.Width(), m_image.Height() }; }
 
-void DibPictureBox::AddDrawn(RECT area) { m_drawn = Union(m_drawn, Intersection(area, WholeImage())); }
+void DibPictureBox::AddDrawn(RECT area)
+{
+    m_drawn = Union(m_drawn, Intersection(area, WholeImage()));
+    ImageChanged();
+}
 
 void DibPictureBox::Invalidate(const RECT& area)
 {

@@ -1,8 +1,9 @@
 // A picture box backed by a 32-bit DIB section in a memory DC, with an
-// optional backdrop that clearing restores. Clearing restores only what was
-// drawn since the previous clear, and only the changed rectangles are
-// invalidated in the hosting window, so a frame costs the same on any
-// screen size; the image is always exactly what a full clear would give.
+// optional backdrop that clearing restores: a copy of another box's image,
+// or that box's image itself. Clearing restores only what was drawn since
+// the previous clear, and only the changed rectangles are invalidated in the
+// hosting window, so a frame costs the same on any screen size; the image is
+// always exactly what a full clear would give.
 #pragma once
 
 #include <windows.h>
@@ -58,6 +59,13 @@ public:
     ~DibPictureBox() override;
 
     void SetHost(HWND host) { m_host = host; }
+    // Makes source's image this box's backdrop itself, without a copy of it
+    // (null: a copy again, made by the next SetBackdropFrom). Then
+    // SetBackdropFrom(source) shows it whole at once, and once anything is
+    // drawn into source the next clear restores the whole image from it,
+    // never a part. Both boxes stay where they are while the link lasts; it
+    // ends with either of them, and with a SetBackdropFrom of another box.
+    void ShareBackdropOf(DibPictureBox* source);
     // Where the image lies on the host's client area, without resizing it.
     void MoveOnHost(std::int32_t left, std::int32_t top)
     {
@@ -117,6 +125,8 @@ public:
     void MarkAllDrawn();
 
     const Dib& Image() const { return m_image; }
+    // The copy SetBackdropFrom made; empty while the backdrop is shared.
+    const Dib& OwnBackdrop() const { return m_backdrop; }
     POINT Origin() const { return { m_left, m_top }; }
 
 private:
@@ -128,6 +138,11 @@ private:
     friend class DibDrawingContext;
 
     RECT WholeImage() const;
+    // The image every clear restores, when there is one.
+    const Dib& Backdrop() const;
+    // The image changed: a box that shows it as its backdrop restores it
+    // whole at its next clear.
+    void ImageChanged();
     void AddDrawn(RECT area);
     void Invalidate(const RECT& area);
     void AddDrawnAndInvalidate(const RECT& area);
@@ -140,6 +155,8 @@ private:
     // The image stretched ahead, until the one copy it serves.
     mutable Dib m_stretched;
     Dib m_backdrop;
+    DibPictureBox* m_sharedBackdrop = nullptr; // the box whose image is the backdrop
+    DibPictureBox* m_backdropOf = nullptr;     // the box this image is the backdrop of
     Rgb m_backColour;
     Rgb m_foreColour;
     std::int32_t m_drawWidth = 1;
