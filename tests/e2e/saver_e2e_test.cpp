@@ -301,15 +301,32 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
     int beyond = 0;
     int clipped = 0;
     int strayWhenClipped = 0;
-    const ULONGLONG end = GetTickCount64() + 12000;
-    while (GetTickCount64() < end) {
+    // Reversals seen so far, as the checks below count them: a sign change
+    // of the motion between the last three samples.
+    int seenTurnsX = 0;
+    int seenTurnsY = 0;
+    // The ball is cut by an edge in one frame per bounce only, and a loaded
+    // machine draws fewer frames and takes fewer looks: look for at least
+    // 12 seconds, and on until a look has caught the ball cut, the ball has
+    // turned back on both axes often enough, or the time is up.
+    const ULONGLONG start = GetTickCount64();
+    const auto seenEnough = [&] { return samples.size() > 50 && clipped > 0 && seenTurnsX >= 1 && seenTurnsY >= 2; };
+    while (GetTickCount64() - start < 12000 || (!seenEnough() && GetTickCount64() - start < 120000)) {
         const ScreenPixels shot = CaptureScreen();
         const BallView ball = FindBall(shot);
         if (!ball.Seen)
             continue;
         // A look may come before the next frame: keep positions that changed.
-        if (samples.empty() || samples.back().x != ball.CenterX() || samples.back().y != ball.CenterY())
+        if (samples.empty() || samples.back().x != ball.CenterX() || samples.back().y != ball.CenterY()) {
             samples.push_back({ ball.CenterX(), ball.CenterY() });
+            if (samples.size() >= 3) {
+                const Sample& a = samples[samples.size() - 3];
+                const Sample& b = samples[samples.size() - 2];
+                const Sample& c = samples.back();
+                seenTurnsX += (b.x - a.x) * (c.x - b.x) < 0;
+                seenTurnsY += (b.y - a.y) * (c.y - b.y) < 0;
+            }
+        }
         // The ball's square never passes an edge by more than 3 pixels.
         const int over = std::max({ -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width,
             ball.BallTop + BallSize - height });
