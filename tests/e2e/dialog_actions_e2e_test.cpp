@@ -135,10 +135,13 @@ private:
 // A folder at the top of drive C: of count empty files p00000.jpg,
 // p00001.jpg and so on, made on the Linux side (made through Wine, every new
 // name would be looked up in the whole folder, and tens of thousands take
-// minutes); removed there too. Ready() once every file is there.
+// minutes); removed there too. Ready() once every file is there. With
+// readOnlyCount, as many read-only files r000000.jpg and on besides, which
+// Wine reports as 0x21: a scan lists them and looks at each, and no pass
+// takes them.
 class LinuxMadeFolder {
 public:
-    LinuxMadeFolder(const std::wstring& name, int count)
+    LinuxMadeFolder(const std::wstring& name, int count, int readOnlyCount = 0)
         : m_path(L"C:\\" + name + L"-" + std::to_wstring(GetCurrentProcessId()))
         , m_marker(m_path + L".made")
     {
@@ -148,9 +151,12 @@ public:
         if (!unix)
             return;
         m_unixPath = std::wstring(unix->begin(), unix->end());
-        const std::wstring script = L"cd '" + m_unixPath + L"' && /usr/bin/seq -f p%05g.jpg 0 "
-            + std::to_wstring(count - 1) + L" | /usr/bin/xargs /usr/bin/touch && /usr/bin/touch '" + m_unixPath
-            + L".made'";
+        std::wstring script = L"cd '" + m_unixPath + L"' && /usr/bin/seq -f p%05g.jpg 0 "
+            + std::to_wstring(count - 1) + L" | /usr/bin/xargs /usr/bin/touch";
+        if (readOnlyCount > 0)
+            script += L" && /usr/bin/seq -f r%06g.jpg 0 " + std::to_wstring(readOnlyCount - 1)
+                + L" | /usr/bin/xargs /usr/bin/touch && /bin/chmod a-w r*.jpg";
+        script += L" && /usr/bin/touch '" + m_unixPath + L".made'";
         if (StartUnix(Shell, L"-c \"" + script + L"\""))
             m_ready = WaitFor([&] { return GetFileAttributesW(m_marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60000);
     }
@@ -578,8 +584,11 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
 
 TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
 {
-    // Large enough that the scan is still running when the click comes.
-    const LinuxMadeFolder many(L"vantrel-many", 32767);
+    // Large enough that the scan is still running when the click comes:
+    // the 32767 names the list can hold, and read-only files besides that
+    // the scan looks at in each of its passes and never lists, so that it
+    // goes on for a while after it has painted the picked path.
+    const LinuxMadeFolder many(L"vantrel-many", 32767, 2 * 32767);
     ASSERT_TRUE(many.Ready());
     PictureFolder stored(L"vantrel-before");
     stored.Add(L"before.bmp");
@@ -590,6 +599,15 @@ TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
         OpenDialog dialog { settings };
         ASSERT_NE(dialog.window, nullptr);
         const HWND list = ListBoxOf(dialog.window);
+        // The path label as it shows the stored folder, before the pick: the
+        // part where either path is written, and the part past the end of
+        // both, which shows the label's bare face.
+        const auto pathText = [&] { return Pixels(dialog.window, OnPic1(12, 288), OnPic1(252, 305)); };
+        const auto pathRest = [&] { return Pixels(dialog.window, OnPic1(352, 288), OnPic1(493, 305)); };
+        MoveMouse(5, 5);
+        Sleep(200);
+        const std::vector<std::uint32_t> storedText = pathText();
+        const std::vector<std::uint32_t> storedRest = pathRest();
         ClickOn(dialog.window, FolderButton);
         const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
         ASSERT_NE(browser, nullptr);
@@ -600,12 +618,32 @@ TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
         ASSERT_TRUE(selected) << Utf8(trail);
         PressDialogButton(browser, IDOK);
         ASSERT_TRUE(WaitUntilGone(browser, 5000));
-        Sleep(300);
+        // The picked path is set just before the scan and painted at the
+        // scan's first look at the event queue, long before its end: the
+        // scan is under way once the dialog takes clicks again and its path
+        // label, painted anew, shows another path than the stored one. (What
+        // the browser leaves on the screen until the dialog repaints is not
+        // the label's face.)
+        ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(dialog.window) != FALSE; }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return pathRest() == storedRest && pathText() != storedText; }, 10000))
+            << "the picked path never showed";
         // The list is filled only when the scan has ended: it still holds
         // the stored folder's one name.
         ASSERT_EQ(ListCount(list), 1) << "the scan is still running";
         ClickOn(dialog.window, ok ? OkButton : CancelButton);
-        ASSERT_TRUE(dialog.process.WaitForExit(10000));
+        // Handled inside the scan, the click ends the program before the
+        // scan fills the list.
+        int mostListed = 0;
+        const bool ended = WaitFor(
+            [&] {
+                if (dialog.process.WaitForExit(0))
+                    return true;
+                mostListed = std::max(mostListed, ListCount(list));
+                return false;
+            },
+            10000);
+        ASSERT_TRUE(ended);
+        EXPECT_LE(mostListed, 1) << "the list was filled: the click came after the scan";
         DialogSettings saved = settings;
         saved.Folder = many.Narrow();
         EXPECT_EQ(ReadBytes(dialog.ini), ok ? SettingsFileBytes(saved) : dialog.iniBytes);
