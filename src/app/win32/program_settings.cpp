@@ -37,11 +37,4 @@ void LoadProgramSettings(MainModule& module, FolderScan scan)
     LoadSettings(module, ProgramSettingsPlatform(files, codec), scan);
 }
 
-bool SaveProgramSettings(const SettingsValues& values)
-{
-    Win32FileSystem files;
-    const Win32TextCodec codec;
-    return WriteSettings(ProgramSettingsPlatform(files, codec), values).Saved;
-}
-
 }

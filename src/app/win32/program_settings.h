@@ -19,9 +19,4 @@ SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& cod
 // LoadSettings on the real files, from the settings file in use.
 void LoadProgramSettings(MainModule& module, FolderScan scan);
 
-// Writes the settings dialog's eight keys into the settings file in use in
-// one replacement (or into the per-user file, see WriteSettings); false when
-// the files were left as they were.
-bool SaveProgramSettings(const SettingsValues& values);
-
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/win32/co_task_memory.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
@@ -32,10 +33,7 @@ Text SystemErrorText(DWORD code)
 }
 
 // An item identifier list the shell allocated.
-struct FreeItemList {
-    void operator()(ITEMIDLIST* items) const { CoTaskMemFree(items); }
-};
-using ItemList = std::unique_ptr<ITEMIDLIST, FreeItemList>;
+using ItemList = CoTaskMemory<ITEMIDLIST>;
 
 }
 
