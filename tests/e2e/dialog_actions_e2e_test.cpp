@@ -497,8 +497,21 @@ TEST_F(DialogActions, AStoredFolderOfThe32767PicturesTheListHoldsIsListedWholeAn
     EXPECT_TRUE(dialog.process.WaitForExit(10000));
 }
 
-// The size label's pixels: the text drawn over the panel behind it.
-std::vector<std::uint32_t> SizeLabel(HWND window) { return Pixels(window, OnPic1(192, 136), OnPic1(192 + 140, 136 + 15)); }
+// The size label's pixels, the text drawn over the panel behind it, once
+// they have stopped changing.
+std::vector<std::uint32_t> SettledSizeLabel(HWND window)
+{
+    return SettledClientPixels(window, { OnPic1(192, 136).x, OnPic1(192, 136).y, OnPic1(192 + 140, 136 + 15).x,
+        OnPic1(192 + 140, 136 + 15).y });
+}
+
+// The preview's whole place, as large as a box can grow (100 x 100), and a
+// pixel round it: the picture is drawn there once it has stopped changing.
+void PreviewSettles(HWND window)
+{
+    SettledClientPixels(window, { OnPic1(190, 26).x, OnPic1(190, 26).y, OnPic1(192 + 102, 28 + 102).x,
+        OnPic1(192 + 102, 28 + 102).y });
+}
 
 TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
 {
@@ -525,13 +538,11 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     ASSERT_TRUE(ClickListEntry(list, L"tall.bmp"));
     MoveMouse(5, 5);
     ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 90)) == Blue; }, 5000));
-    Sleep(200);
-    const std::vector<std::uint32_t> portraitText = SizeLabel(dialog.window);
+    const std::vector<std::uint32_t> portraitText = SettledSizeLabel(dialog.window);
     ASSERT_TRUE(ClickListEntry(list, L"wide.bmp"));
     MoveMouse(5, 5);
     ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 80, 28 + 60)) == Blue; }, 5000));
-    Sleep(200);
-    const std::vector<std::uint32_t> landscapeText = SizeLabel(dialog.window);
+    const std::vector<std::uint32_t> landscapeText = SettledSizeLabel(dialog.window);
     ASSERT_NE(portraitText, landscapeText) << "\"300 * 400\" and \"400 * 300\" look different";
 
     // The photograph: 75 x 100 from (192, 28) of Pic_1, its image the
@@ -543,6 +554,7 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     };
     ASSERT_TRUE(WaitFor([&] { return shows(194 + 8, 30 + 8, six.TopLeft); }, 5000))
         << std::hex << PixelAt(dialog.window, OnPic1(194 + 8, 30 + 8));
+    PreviewSettles(dialog.window);
     EXPECT_TRUE(shows(194 + 62, 30 + 8, six.TopRight)) << std::hex << PixelAt(dialog.window, OnPic1(194 + 62, 30 + 8));
     EXPECT_TRUE(shows(194 + 8, 30 + 86, six.BottomLeft));
     EXPECT_TRUE(shows(194 + 62, 30 + 86, six.BottomRight));
@@ -550,8 +562,7 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     for (const std::uint32_t colour : { test::QuarterRed, test::QuarterGreen, test::QuarterBlue, test::QuarterWhite })
         EXPECT_FALSE(shows(192 + 88, 28 + 20, colour)) << "the box ends at 75 pixels across";
     EXPECT_TRUE(shows(194 + 8, 30 + 80, six.BottomLeft)) << "the box reaches 100 pixels down";
-    Sleep(200);
-    EXPECT_EQ(SizeLabel(dialog.window), portraitText) << "Size : 300 * 400";
+    EXPECT_EQ(SettledSizeLabel(dialog.window), portraitText) << "Size : 300 * 400";
     if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
         Sleep(static_cast<DWORD>(std::atoi(pause)));
 
@@ -569,6 +580,10 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
         },
         5000))
         << std::hex << PixelAt(dialog.window, OnPic1(192 + 88, 28)) << " " << PixelAt(dialog.window, OnPic1(192 + 50, 30));
+    // The two pixels say the strip is on its way to the screen; the rows are
+    // read once the box's place has stopped changing, not from a capture
+    // taken while it may still be drawn.
+    PreviewSettles(dialog.window);
     const std::vector<std::uint32_t> top = Pixels(dialog.window, OnPic1(192 + 8, 28), OnPic1(192 + 92, 28 + 1));
     const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnPic1(192 + 8, 30), OnPic1(192 + 92, 30 + 1));
     EXPECT_EQ(top, std::vector<std::uint32_t>(top.size(), shadow)) << "the box's top edge runs 100 pixels";

@@ -1,5 +1,7 @@
 #include "dialog_driver.h"
 
+#include <utility>
+
 namespace vantrel::e2e {
 
 namespace {
@@ -90,6 +92,22 @@ std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area)
         for (int x = 0; x < area.right - area.left; ++x)
             pixels.push_back(shot.At(origin.x + x, origin.y + y));
     return pixels;
+}
+
+std::vector<std::uint32_t> SettledClientPixels(HWND window, const RECT& area, DWORD quietMs, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    std::vector<std::uint32_t> last = ClientPixels(window, area);
+    DWORD sameSince = start;
+    while (GetTickCount() - sameSince < quietMs && GetTickCount() - start < timeoutMs) {
+        Sleep(50);
+        std::vector<std::uint32_t> now = ClientPixels(window, area);
+        if (now != last) {
+            last = std::move(now);
+            sameSince = GetTickCount();
+        }
+    }
+    return last;
 }
 
 std::optional<POINT> CloseBox(HWND window)

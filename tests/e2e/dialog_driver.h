@@ -65,6 +65,14 @@ void ClickOn(HWND window, POINT client);
 // The screen's pixels over a client rectangle of the window, row by row.
 std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area);
 
+// The screen's pixels over a client rectangle of the window once they have
+// stopped changing: captured every 50 ms until they stay the same for
+// quietMs. A busy machine can be late with any step between an input and the
+// last repaint it causes, so a fixed pause before a capture is a guess; the
+// area's own stillness is what the capture waits for. Gives the last capture
+// when the area is still changing after timeoutMs.
+std::vector<std::uint32_t> SettledClientPixels(HWND window, const RECT& area, DWORD quietMs = 400, DWORD timeoutMs = 10000);
+
 // The screen point of the window's close box; none when the frame has none.
 std::optional<POINT> CloseBox(HWND window);
 

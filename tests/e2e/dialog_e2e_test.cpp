@@ -153,6 +153,8 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
     // The label's pixels after arrow clicks are those of a dialog opened
     // with the resulting number.
     const RECT label { OnPic1(320, 28).x, OnPic1(320, 28).y, OnPic1(353, 45).x, OnPic1(353, 45).y };
+    // The label and the scroll bar beside it: what a click repaints.
+    const RECT clicked { label.left, label.top, OnPic1(352 + 17, 28 + 18).x, OnPic1(352 + 17, 28 + 18).y };
     const auto shown = [&](int stored, int upClicks, int downClicks) {
         DialogSettings settings;
         settings.IntervalSeconds = stored;
@@ -160,20 +162,19 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
         EXPECT_NE(dialog.window, nullptr);
         if (!dialog.window)
             return std::vector<std::uint32_t> {};
+        // Each click once the one before it, and the first paint before
+        // them all, has been drawn: a busy machine can be late with either.
+        SettledClientPixels(dialog.window, clicked);
         const POINT bar = OnPic1(352, 28);
         const POINT up = OnScreen(dialog.window, bar.x + 8, bar.y + 3);
         const POINT down = OnScreen(dialog.window, bar.x + 8, bar.y + 15);
-        for (int i = 0; i < upClicks; ++i) {
-            Click(up.x, up.y);
-            Sleep(150);
-        }
-        for (int i = 0; i < downClicks; ++i) {
-            Click(down.x, down.y);
-            Sleep(150);
+        for (int i = 0; i < upClicks + downClicks; ++i) {
+            const POINT at = i < upClicks ? up : down;
+            Click(at.x, at.y);
+            SettledClientPixels(dialog.window, clicked);
         }
         MoveMouse(5, 5);
-        Sleep(300);
-        return ClientPixels(dialog.window, label);
+        return SettledClientPixels(dialog.window, label);
     };
     const auto shows30 = shown(30, 0, 0);
     EXPECT_NE(shows30, shown(35, 0, 0)) << "different numbers look different";
