@@ -35,6 +35,8 @@ PACKAGES=(
     "x11-xserver-utils:/usr/bin/xrandr"
     # The soak finds the saver's process.
     "procps:/usr/bin/pgrep"
+    # The settings tests make a folder and a file immutable.
+    "e2fsprogs:/usr/bin/chattr"
     # Fuzzing with libFuzzer.
     "clang:/usr/bin/clang++"
     "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"

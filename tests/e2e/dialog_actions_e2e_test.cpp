@@ -33,7 +33,6 @@ std::string Utf8(const std::wstring& text)
     return out;
 }
 
-
 using test::SettingsFileBuilder;
 using test::SettingsKey;
 
@@ -54,19 +53,6 @@ std::uint32_t PixelAt(HWND window, POINT client)
     const ScreenPixels shot = CaptureScreen();
     const POINT p = OnScreen(window, client.x, client.y);
     return shot.At(p.x, p.y);
-}
-
-
-template<typename Condition>
-bool WaitFor(Condition condition, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
 }
 
 // A folder of pictures at the top of drive C:, short enough to reach in

@@ -50,6 +50,20 @@ private:
     HANDLE m_thread = nullptr;
 };
 
+// Checks the condition every 50 ms until it holds; false when timeoutMs
+// passed first.
+template<typename Condition>
+bool WaitFor(Condition condition, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
 // The visible top-level window with this title, waiting up to timeoutMs for it.
 HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs);
 

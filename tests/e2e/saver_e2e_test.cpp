@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ball_view.h"
 #include "saver_driver.h"
 
 #include "../support/ball_colours.h"
@@ -15,51 +16,10 @@
 namespace vantrel::e2e {
 namespace {
 
-int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
-int Blue(std::uint32_t p) { return p & 0xFF; }
-
-bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p); }
-
 // The cube stays within its circumscribed circle (radius 70 * sqrt 3) round
 // the common centre of cube and ball.
 constexpr int CubeReach = 125;
 constexpr int BallSize = 72;
-
-
-// Where the ball is on the screen: the bounding box of the pixels that are
-// not grey (the cube's edges and the black background are grey, and so is
-// the ball's white highlight, which lies inside), and from it the ball's
-// own 72 x 72 square, which may reach beyond the screen's edges.
-struct BallView {
-    bool Seen = false;
-    int Left = 0, Top = 0, Right = 0, Bottom = 0; // visible, inclusive
-    int BallLeft = 0, BallTop = 0;               // the square's top-left corner
-    bool Whole() const { return Right - Left == BallSize - 1 && Bottom - Top == BallSize - 1; }
-    int CenterX() const { return BallLeft + BallSize / 2; }
-    int CenterY() const { return BallTop + BallSize / 2; }
-};
-
-BallView FindBall(const ScreenPixels& shot)
-{
-    BallView view;
-    view.Left = shot.Width;
-    view.Top = shot.Height;
-    for (int y = 0; y < shot.Height; ++y)
-        for (int x = 0; x < shot.Width; ++x) {
-            if (IsGrey(shot.At(x, y)))
-                continue;
-            view.Seen = true;
-            view.Left = std::min(view.Left, x);
-            view.Top = std::min(view.Top, y);
-            view.Right = std::max(view.Right, x);
-            view.Bottom = std::max(view.Bottom, y);
-        }
-    // A ball cut by the left or top edge is placed from its far side.
-    view.BallLeft = view.Left == 0 ? view.Right - (BallSize - 1) : view.Left;
-    view.BallTop = view.Top == 0 ? view.Bottom - (BallSize - 1) : view.Top;
-    return view;
-}
 
 struct CubeCheck {
     int cubePixels = 0;
@@ -174,7 +134,7 @@ TEST_F(Saver, CoversTheScreenWithTheTurningCubeAndEndsOnAPress)
     Sleep(400);
     const ScreenPixels second = CaptureScreen();
     for (const ScreenPixels* shot : { &first, &second }) {
-        const BallView ball = FindBall(*shot);
+        const BallView ball = FindBall(*shot, BallSize);
         ASSERT_TRUE(ball.Seen) << "the ball is on the screen";
         const CubeCheck check = CheckCubeFrame(*shot, ball);
         EXPECT_GT(check.cubePixels, 200) << "the cube's edges are round the ball";
@@ -254,7 +214,7 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
     int whole = 0;
     for (; looked < 40 && whole < 5; ++looked) {
         const ScreenPixels shot = CaptureScreen();
-        const BallView ball = FindBall(shot);
+        const BallView ball = FindBall(shot, BallSize);
         if (!ball.Seen || !ball.Whole())
             continue; // cut by an edge: look again
         ++whole;
@@ -313,7 +273,7 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
     const auto seenEnough = [&] { return samples.size() > 50 && clipped > 0 && seenTurnsX >= 1 && seenTurnsY >= 2; };
     while (GetTickCount64() - start < 12000 || (!seenEnough() && GetTickCount64() - start < 120000)) {
         const ScreenPixels shot = CaptureScreen();
-        const BallView ball = FindBall(shot);
+        const BallView ball = FindBall(shot, BallSize);
         if (!ball.Seen)
             continue;
         // A look may come before the next frame: keep positions that changed.

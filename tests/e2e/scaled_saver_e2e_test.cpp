@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ball_view.h"
 #include "saver_driver.h"
 
 #include "../support/ball_colours.h"
@@ -27,48 +28,9 @@ constexpr int BallSize = 144; // round(72 x 2)
 constexpr int BallHalf = 72;
 constexpr int Step = 6;       // round(3 x 2)
 
-
-int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
-int Blue(std::uint32_t p) { return p & 0xFF; }
-bool IsGrey(std::uint32_t p) { return Red(p) == Green(p) && Green(p) == Blue(p); }
-
 // The settings of a black background: the sample switched off, no folder.
 const std::string BlackBackground
     = test::SettingsFileBuilder().Section().Number(test::SettingsKey::UseSample, 0).Bytes();
-
-// The ball's square on the screen: the bounding box of the pixels that are
-// not grey, placed from its far side where an edge of the screen cuts it.
-struct BallView {
-    bool Seen = false;
-    int Left = 0, Top = 0, Right = 0, Bottom = 0; // visible, inclusive
-    int BallLeft = 0, BallTop = 0;
-    bool Whole() const { return Right - Left == BallSize - 1 && Bottom - Top == BallSize - 1; }
-    bool Covers(int x, int y) const
-    {
-        return x >= BallLeft && x < BallLeft + BallSize && y >= BallTop && y < BallTop + BallSize;
-    }
-};
-
-BallView FindBall(const ScreenPixels& shot)
-{
-    BallView view;
-    view.Left = shot.Width;
-    view.Top = shot.Height;
-    for (int y = 0; y < shot.Height; ++y)
-        for (int x = 0; x < shot.Width; ++x) {
-            if (IsGrey(shot.At(x, y)))
-                continue;
-            view.Seen = true;
-            view.Left = std::min(view.Left, x);
-            view.Top = std::min(view.Top, y);
-            view.Right = std::max(view.Right, x);
-            view.Bottom = std::max(view.Bottom, y);
-        }
-    view.BallLeft = view.Left == 0 ? view.Right - (BallSize - 1) : view.Left;
-    view.BallTop = view.Top == 0 ? view.Bottom - (BallSize - 1) : view.Top;
-    return view;
-}
 
 // The cube's pixels: lit on the black background and off the ball's square.
 struct CubeView {
@@ -160,7 +122,7 @@ TEST_F(ScaledSaver, TheCubeAndTheBallAreTwiceTheSizeWithEdgesTwoPixelsWide)
     int cubeLooks = 0;
     for (; looked < 80 && (whole < 6 || cubeLooks < 3); ++looked) {
         const ScreenPixels shot = CaptureScreen();
-        const BallView ball = FindBall(shot);
+        const BallView ball = FindBall(shot, BallSize);
         ASSERT_TRUE(ball.Seen);
         if (!ball.Whole())
             continue; // cut by an edge, or caught between two frames: look again
@@ -235,7 +197,7 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
     const ULONGLONG end = GetTickCount64() + 12000;
     while (GetTickCount64() < end) {
         const ScreenPixels shot = CaptureScreen();
-        const BallView ball = FindBall(shot);
+        const BallView ball = FindBall(shot, BallSize);
         if (!ball.Seen)
             continue;
         // A look caught between two frames can show a square of neither;

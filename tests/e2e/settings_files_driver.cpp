@@ -8,23 +8,12 @@
 #include <optional>
 
 #include "folder_browser_driver.h"
+#include "saver_driver.h"
 #include "platform/win32/co_task_memory.h"
 
 namespace vantrel::e2e {
 
 namespace {
-
-template<typename Condition>
-bool WaitFor(Condition condition, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
 
 bool IsFolder(const std::wstring& path)
 {
