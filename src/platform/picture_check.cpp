@@ -34,7 +34,7 @@ PictureVerdict SizeVerdict(std::int64_t width, std::int64_t height)
 {
     if (width <= 0 || height <= 0)
         return PictureVerdict::NoArea;
-    if (width > MaxPictureSidePx || height > MaxPictureSidePx || width * height > MaxPicturePixels)
+    if (!WithinPictureLimits(width, height))
         return PictureVerdict::TooLarge;
     return PictureVerdict::Sound;
 }

@@ -15,6 +15,14 @@ namespace vantrel {
 inline constexpr std::int64_t MaxPicturePixels = 120'000'000;
 inline constexpr std::int32_t MaxPictureSidePx = 32'000;
 
+// Whether a picture of this size, in pixels, has an area and is not larger
+// than the program holds.
+inline constexpr bool WithinPictureLimits(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSidePx && height <= MaxPictureSidePx
+        && width * height <= MaxPicturePixels;
+}
+
 enum class PictureKind { Unknown, Bitmap, Gif, Jpeg, Metafile };
 
 enum class PictureVerdict {

@@ -73,8 +73,7 @@ OlePicture::OlePicture(ComPtr<IPicture> picture)
     const int dpiY = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
     const std::int32_t widthPx = HimetricToPixels(width, dpiX > 0 ? dpiX : 96);
     const std::int32_t heightPx = HimetricToPixels(height, dpiY > 0 ? dpiY : 96);
-    if (widthPx <= 0 || heightPx <= 0 || widthPx > MaxSidePx || heightPx > MaxSidePx
-        || static_cast<std::int64_t>(widthPx) * heightPx > MaxPixels)
+    if (!WithinPictureLimits(widthPx, heightPx))
         return;
     m_picture = std::move(picture);
     m_widthHimetric = width;

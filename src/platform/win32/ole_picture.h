@@ -21,12 +21,10 @@ class OlePicture {
 public:
     // Files larger than this are refused before they are read.
     static constexpr std::uint64_t MaxFileBytes = 256u * 1024 * 1024;
-    // Natural sizes beyond this many pixels (or either side beyond
-    // MaxSidePx) are refused: the image that holds the picture could not be
-    // made. Raster pictures are refused on their headers' size already,
-    // before anything is decoded.
-    static constexpr std::int64_t MaxPixels = MaxPicturePixels;
-    static constexpr std::int32_t MaxSidePx = MaxPictureSidePx;
+    // Natural sizes beyond the program's picture limits (WithinPictureLimits)
+    // are refused: the image that holds the picture could not be made.
+    // Raster pictures are refused on their headers' size already, before
+    // anything is decoded.
 
     OlePicture() = default;
 

@@ -49,9 +49,7 @@ WicPicture WicPicture::FromBytes(std::string_view bytes)
 
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0
-        || width > static_cast<UINT>(OlePicture::MaxSidePx) || height > static_cast<UINT>(OlePicture::MaxSidePx)
-        || static_cast<std::int64_t>(width) * height > OlePicture::MaxPixels)
+    if (FAILED(converter->GetSize(&width, &height)) || !WithinPictureLimits(width, height))
         return {};
     picture.m_source = std::move(converter);
     picture.m_widthPx = static_cast<std::int32_t>(width);
