@@ -354,6 +354,7 @@ TEST_F(Saver, OverASolidPictureTheBallsCornersShowThePicture)
         const ScreenPixels shot = CaptureScreen();
         // The ball: pixels neither the picture's colour nor grey.
         BallView ball;
+        ball.Size = BallSize;
         ball.Left = shot.Width;
         ball.Top = shot.Height;
         for (int y = 0; y < shot.Height; ++y)
