@@ -634,15 +634,20 @@ TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
         ClickOn(dialog.window, ok ? OkButton : CancelButton);
         // Handled inside the scan, the click ends the program before the
         // scan fills the list.
+        // The list is asked without waiting on a program that is busy or
+        // ending, so that the look cannot hold up the wait for its end.
         int mostListed = 0;
         const bool ended = WaitFor(
             [&] {
                 if (dialog.process.WaitForExit(0))
                     return true;
-                mostListed = std::max(mostListed, ListCount(list));
+                DWORD_PTR count = 0;
+                if (SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 100, &count))
+                    mostListed = std::max(mostListed, static_cast<int>(count));
                 return false;
             },
-            10000);
+            10000)
+            || dialog.process.WaitForExit(0);
         ASSERT_TRUE(ended);
         EXPECT_LE(mostListed, 1) << "the list was filled: the click came after the scan";
         DialogSettings saved = settings;
