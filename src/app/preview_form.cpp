@@ -7,6 +7,6 @@ PreviewForm::PreviewForm(PreviewHost& window)
 {
 }
 
-void PreviewForm::Form_Unload() { m_window.PostCloseRequest(); }
+void PreviewForm::OnUnload() { m_window.PostCloseRequest(); }
 
 }

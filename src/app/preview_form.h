@@ -16,7 +16,7 @@ public:
     explicit PreviewForm(PreviewHost& window);
 
     // The window is going away: a close request to it follows it.
-    void Form_Unload();
+    void OnUnload();
 
 private:
     PreviewHost& m_window;

@@ -110,7 +110,7 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
         return;
     }
     Guarded([&] { window.SetBackColour(PreviewBackColour); });
-    Guarded([&] { window.ImgPrev().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); });
+    Guarded([&] { window.Thumbnail().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); });
 
     Guarded([&] { window.AddChildStyle(); });
     bool parented = false;
@@ -136,7 +136,7 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
             TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] {
-        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
+        window.PlaceThumbnail(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] { window.Show(); });
 }

@@ -133,7 +133,7 @@ PointerOutcome ControlSurface::Press(PixelPoint point)
     if (m_pressed != DialogControl::Count)
         return {};
     const DialogControl control = HitTest(point);
-    if (control == DialogControl::lbl_URL)
+    if (control == DialogControl::Address)
         return { PointerAction::LinkPress, control, false };
     if (control == DialogControl::Count)
         return {};
@@ -168,7 +168,7 @@ PointerShape ControlSurface::ShapeOver(DialogControl control) const
         return PointerShape::Hourglass;
     if (control == DialogControl::Count)
         return PointerShape::Arrow;
-    if (control == DialogControl::lbl_URL)
+    if (control == DialogControl::Address)
         return PointerShape::Link;
     return m_hand[At(control)] ? PointerShape::Hand : PointerShape::Arrow;
 }

@@ -1,5 +1,5 @@
 // The actions behind the settings dialog's controls: the folder pick with
-// its scan, the kind toggle, the preview, Clear, the web page, and closing
+// its scan, the kind toggle, the preview, ClearPictures, the web page, and closing
 // with or without saving.
 #include <cstdio>
 #include <string>
@@ -69,7 +69,7 @@ void SettingsForm::BrowseFolder()
         return;
     }
     const Text path = *chosen;
-    m_window.SetCaption(C::Folder_Path, path);
+    m_window.SetCaption(C::FolderPath, path);
     m_scanCount = 0;
     {
         const ScanRun run(m_scanning);
@@ -103,7 +103,7 @@ void SettingsForm::BrowseFolder()
     for (std::size_t i = 0; i < static_cast<std::size_t>(m_scanCount); ++i)
         names.push_back(BareFileName(m_scanList[i]));
     m_window.ListAddItems(names);
-    m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount()));
+    m_window.SetCaption(C::PictureCount, DecimalText(m_window.ListCount()));
     m_window.SetMousePointer(MousePointer::Default);
 }
 
@@ -131,7 +131,7 @@ bool SettingsForm::ScanFolder(FileSystem& files, const Text& pattern, std::int16
                 m_scanList.resize(entry + 1);
             m_scanList[entry] = std::move(path);
             ++m_scanCount;
-            Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
+            Guarded([&] { m_window.SetCaption(C::PictureCount, DecimalText(m_scanCount)); });
         }
         // The count is painted, and clicks meanwhile run their handlers,
         // also while the names listed match nothing.
@@ -153,7 +153,7 @@ bool SettingsForm::PumpWhenDue()
     return !m_unloaded;
 }
 
-void SettingsForm::Pic_kind_Click(std::int16_t index)
+void SettingsForm::OnKindToggled(std::int16_t index)
 {
     if (index < 0 || index > 3)
         return;
@@ -162,22 +162,22 @@ void SettingsForm::Pic_kind_Click(std::int16_t index)
     Guarded([&] {
         const bool on = kind == 0;
         kind = on ? 1 : 0;
-        SetToggle(PicKind(index), on);
+        SetToggle(KindBox(index), on);
     });
-    Guarded([&] { m.ImageFolder = m_window.Caption(C::Folder_Path); });
+    Guarded([&] { m.ImageFolder = m_window.Caption(C::FolderPath); });
     if (!FolderExists(m_files, m.ImageFolder))
         return;
     Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
     ShowImageList();
 }
 
-void SettingsForm::lbl_Kind_Click(std::int16_t index) { Pic_kind_Click(index); }
+void SettingsForm::OnKindLabelClicked(std::int16_t index) { OnKindToggled(index); }
 
 void SettingsForm::ShowImageList()
 {
     MainModule& m = m_module;
     Guarded([&] { m_window.ListClear(); });
-    Guarded([&] { m_window.SetCaption(C::lbl_Kei, u""); });
+    Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
     if (m.ImageCount == 0)
         return;
     Guarded([&] {
@@ -189,23 +189,23 @@ void SettingsForm::ShowImageList()
             names.push_back(BareFileName(m.ImageList.at(i)));
         m_window.ListAddItems(names);
     });
-    Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount())); });
+    Guarded([&] { m_window.SetCaption(C::PictureCount, DecimalText(m_window.ListCount())); });
 }
 
-void SettingsForm::List_1_Click()
+void SettingsForm::OnPictureChosen()
 {
     std::optional<Text> selected;
     Guarded([&] { selected = m_window.ListSelectedText(); });
     if (!selected)
         return;
     Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_window.ShowPicture(C::Pic_K, false); });
+    Guarded([&] { m_window.ShowPicture(C::PreviewBox, false); });
     Text path;
-    Guarded([&] { path = m_window.Caption(C::Folder_Path) + u"\\" + *selected; });
+    Guarded([&] { path = m_window.Caption(C::FolderPath) + u"\\" + *selected; });
     PictureBox* full = nullptr;
     PictureBox* preview = nullptr;
-    Guarded([&] { full = &m_window.Picture(C::Pic_F); });
-    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
+    Guarded([&] { full = &m_window.Picture(C::PreviewSource); });
+    Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
     if (!full || !preview)
         return;
     bool loaded = false;
@@ -221,62 +221,62 @@ void SettingsForm::List_1_Click()
         ShowEmptyPreview();
         return;
     }
-    Guarded([&] { m_window.SetCaption(C::lbl_PreSize, PreviewSizeText(w, h)); });
+    Guarded([&] { m_window.SetCaption(C::PreviewSize, PreviewSizeText(w, h)); });
     const PreviewExtent extent = PreviewExtentOf(w, h);
     // The extent is the box's outer size; its image is what the border
     // leaves of it, and the picture is stretched over the extent from the
     // image's corner, its right and bottom edges cut off by the border.
     const std::int32_t outerWidth = RoundToInt32(extent.Width);
     const std::int32_t outerHeight = RoundToInt32(extent.Height);
-    Guarded([&] { preview->Resize(InnerSide(C::Pic_K, outerWidth), InnerSide(C::Pic_K, outerHeight)); });
+    Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
     Guarded([&] {
         preview->SetStretchMode(StretchMode::ColorOnColor);
         preview->StretchBltFrom(*full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     });
-    const ControlLayout& place = LayoutOf(C::Pic_K);
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, outerWidth, outerHeight); });
+    const ControlLayout& place = LayoutOf(C::PreviewBox);
+    Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, outerWidth, outerHeight); });
     Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
-    Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
+    Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
 void SettingsForm::ShowEmptyPreview()
 {
-    const ControlLayout& place = LayoutOf(C::Pic_K);
+    const ControlLayout& place = LayoutOf(C::PreviewBox);
     PictureBox* preview = nullptr;
-    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
-    Guarded([&] { m_window.SetCaption(C::lbl_PreSize, u""); });
+    Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
+    Guarded([&] { m_window.SetCaption(C::PreviewSize, u""); });
     if (preview) {
-        Guarded([&] { preview->Resize(InnerSide(C::Pic_K, place.Width), InnerSide(C::Pic_K, place.Height)); });
+        Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
         Guarded([&] {
             preview->SetBackColour(PreviewBackColour);
-            preview->Cls();
+            preview->Clear();
         });
     }
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, place.Width, place.Height); });
+    Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, place.Width, place.Height); });
     if (preview)
         Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
-    Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
+    Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
-void SettingsForm::Clear()
+void SettingsForm::ClearPictures()
 {
     Guarded([&] { m_window.ListClear(); });
-    Guarded([&] { m_window.SetCaption(C::lbl_Kei, u""); });
-    Guarded([&] { m_window.SetCaption(C::Folder_Path, u""); });
+    Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
+    Guarded([&] { m_window.SetCaption(C::FolderPath, u""); });
 }
 
-void SettingsForm::lbl_URL_MouseDown()
+void SettingsForm::OnAddressPressed()
 {
     Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::lbl_URL)); });
+    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::Address)); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
 bool SettingsForm::SaveSettings()
 {
-    const Text folder = m_window.Caption(C::Folder_Path);
+    const Text folder = m_window.Caption(C::FolderPath);
     // A path the file cannot hold would come back as another folder.
     const FolderFit fit = CheckFolderFits(m_settings, folder);
     if (fit.Outcome == FolderFit::Result::CharacterNotKept) {
@@ -292,8 +292,8 @@ bool SettingsForm::SaveSettings()
     values.ImageFolder = m_module.ImageFolder;
     values.ImageKinds = m_module.ImageKinds;
     values.SizeMode = m_module.SizeMode;
-    values.IntervalSeconds = static_cast<std::int16_t>(-m_intval.Value);
-    values.UseSample = m_chkSample;
+    values.IntervalSeconds = static_cast<std::int16_t>(-m_intervalBar.Value);
+    values.UseSample = m_sampleCheck;
     const SettingsSave save = WriteSettings(m_settings, values);
     if (save.Saved)
         return true;

@@ -79,41 +79,41 @@ public:
     SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
         const SettingsPlatform& settings);
 
-    void Form_Load();
-    void Form_Unload();
-    // Unloads the window: Form_Unload, then the window goes. Whatever
+    void Start();
+    void OnUnload();
+    // Unloads the window: OnUnload, then the window goes. Whatever
     // closes the dialog comes here, once.
     void Unload();
 
-    void Intval_Change();
-    // An arrow or the track of Intval: the value moves and stops at the ends.
-    void Intval_Scroll(ScrollStep step);
+    void OnIntervalChanged();
+    // An arrow or the track of IntervalBar: the value moves and stops at the ends.
+    void OnIntervalScrolled(ScrollStep step);
 
-    void Pic_Size_Click(std::int16_t index);
-    void lbl_Size_Click(std::int16_t index);
-    void Chk_Sample_Click();
-    void lbl_Sample_Click();
+    void OnSizeBoxClicked(std::int16_t index);
+    void OnSizeLabelClicked(std::int16_t index);
+    void OnSampleCheckClicked();
+    void OnSampleLabelClicked();
 
     // A press of any mouse button on an image button or its caption label
-    // (Image_ok, lbl_ok, Image_can, lbl_can, Folder, lbl_folder, Cmd_Clear,
-    // lbl_clear), and the release that the same control receives.
-    void Button_MouseDown(DialogControl control);
-    void Button_MouseUp(DialogControl control);
+    // (OkButton, OkCaption, CancelButton, CancelCaption, Folder, FolderCaption, ClearButton,
+    // ClearCaption), and the release that the same control receives.
+    void OnButtonPressed(DialogControl control);
+    void OnButtonReleased(DialogControl control);
 
     // What a press or a release over the windowless controls came to.
     void Pointer(PointerAction action, DialogControl control);
     // A click on a toggle box, its label or the sample label.
-    void Control_Click(DialogControl control);
+    void OnControlClicked(DialogControl control);
 
     // The actions behind the controls.
-    void Pic_kind_Click(std::int16_t index);
-    void lbl_Kind_Click(std::int16_t index);
-    void List_1_Click();
-    void lbl_URL_MouseDown();
+    void OnKindToggled(std::int16_t index);
+    void OnKindLabelClicked(std::int16_t index);
+    void OnPictureChosen();
+    void OnAddressPressed();
     void Confirm();
     void Cancel();
     void BrowseFolder();
-    void Clear();
+    void ClearPictures();
 
     // Procedures of the form.
     void TileTexture(PictureBox& box);
@@ -124,7 +124,7 @@ public:
     // scan must end: the list is full, or the dialog was unloaded from
     // inside the pump.
     bool ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute);
-    // Stores Folder_Path and the settings in the settings file. False, with
+    // Stores FolderPath and the settings in the settings file. False, with
     // a message shown and the file as it was, when the folder cannot be
     // stored faithfully or the file cannot be written.
     bool SaveSettings();
@@ -132,8 +132,8 @@ public:
     void SetToggle(DialogControl box, bool on);
 
     // What the controls hold.
-    const ScrollBarValue& Intval() const { return m_intval; }
-    std::int16_t ChkSampleValue() const { return m_chkSample; }
+    const ScrollBarValue& IntervalBar() const { return m_intervalBar; }
+    std::int16_t SampleCheckValue() const { return m_sampleCheck; }
     ToggleState Toggle(DialogControl box) const;
     bool Unloaded() const { return m_unloaded; }
     const std::vector<Text>& ScanList() const { return m_scanList; }
@@ -144,11 +144,11 @@ public:
     static const std::array<DialogControl, 23>& HandCursorControls();
 
 private:
-    void SetIntvalValue(std::int32_t value);
-    void SetChkSampleValue(std::int32_t value);
-    // List_1 and lbl_Kei from the global image list.
+    void SetIntervalBarValue(std::int32_t value);
+    void SetSampleCheckValue(std::int32_t value);
+    // PictureList and PictureCount from the global image list.
     void ShowImageList();
-    // Pic_K at its design size and place, black with its bevel, and an
+    // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.
     void ShowEmptyPreview();
     // The pick's scan runs the event pump when ScanPumpIntervalMs have
@@ -160,9 +160,9 @@ private:
     ShellServices& m_shell;
     FileSystem& m_files;
 
-    ScrollBarValue m_intval = IntvalDesign;
-    std::int16_t m_chkSample = ChkSampleDesignValue;
-    std::array<ToggleState, 6> m_toggles {}; // Pic_kind(0..3), Pic_Size(0..1)
+    ScrollBarValue m_intervalBar = IntervalBarDesign;
+    std::int16_t m_sampleCheck = SampleCheckDesignValue;
+    std::array<ToggleState, 6> m_toggles {}; // KindBox(0..3), SizeBox(0..1)
     bool m_unloaded = false;
 
     // The actions.

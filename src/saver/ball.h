@@ -1,4 +1,4 @@
-// The shaded ball that rides inside the cube: its painting into Pic_Mas,
+// The shaded ball that rides inside the cube: its painting into BallSprite,
 // its mask, where a frame composites it, its motion and bounce step, and
 // the random draws of its colour and first direction.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-inline constexpr std::int32_t BallSize = 72;    // Pic_Mas and Pic_Mask_Ball are this square
+inline constexpr std::int32_t BallSize = 72;    // BallSprite and BallMask are this square
 inline constexpr std::int32_t BallHalf = 36;    // from the ball's centre to its edge
 inline constexpr std::int16_t BallSpeed = 3;    // pixels per frame on each axis
 inline constexpr int BallPaintSteps = 64;       // brushes per painting

@@ -35,8 +35,8 @@ class CoverForm {
 public:
     CoverForm(CoverHost& host, bool testRun);
 
-    void Cover_MouseDown();
-    void Cover_MouseMove(float x, float y);
+    void OnPointerDown();
+    void OnPointerMove(float x, float y);
 
     const MouseState& Mouse() const { return m_mouse; }
 

@@ -97,7 +97,7 @@ void DrawPass(const ProjectedScene& scene, std::span<const Edge> edges, const st
     for (const EdgeStroke& stroke : pass) {
         const Vec4& from = scene.Projected[edges[stroke.Edge].from];
         const Vec4& to = scene.Projected[edges[stroke.Edge].to];
-        canvas.SetForeColor(MakeRgb(stroke.Grey, stroke.Grey, stroke.Grey));
+        canvas.SetLineColour(MakeRgb(stroke.Grey, stroke.Grey, stroke.Grey));
         canvas.DrawLine(screenX(from), screenY(from), screenX(to), screenY(to));
     }
 }

@@ -36,7 +36,7 @@ ScreenForm::ScreenForm(MainModule& module, ScreenHost& window, bool testRun)
 {
 }
 
-void ScreenForm::Form_Load()
+void ScreenForm::Start()
 {
     ScreenTwips screen;
     ScreenMeasures measures;
@@ -55,25 +55,25 @@ void ScreenForm::Form_Load()
     Guarded([&] { m_window.SetBackColour(Rgb {}); });
     Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
-    Guarded([&] { m_window.PicB().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+    Guarded([&] { m_window.Backdrop().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] {
-        m_window.PicMas().SetBackColour(Rgb {});
-        m_window.PicMas().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
+        m_window.BallSprite().SetBackColour(Rgb {});
+        m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
     });
     Guarded([&] {
         m_measures.CenterX = measures.CenterX;
         m_measures.CenterY = measures.CenterY;
     });
     Guarded([&] {
-        m_window.Random().Randomize();
-        m_ball.BallColourIndex = DrawColourIndex(m_window.Random().Rnd());
+        m_window.Random().Reseed();
+        m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
         PaintBallFromTable();
     });
     Guarded([&] { InitCube(); });
     Guarded([&] { m_scene.ViewMatrix = MatIdentity(); });
     Guarded([&] {
-        m_window.Random().Randomize();
-        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().Rnd()), m_scale.Ball.Speed);
+        m_window.Random().Reseed();
+        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().NextUnit()), m_scale.Ball.Speed);
         m_ball.StepX = steps.StepX;
         m_ball.StepY = steps.StepY;
     });
@@ -81,17 +81,17 @@ void ScreenForm::Form_Load()
         m_module.BallOffsetX = 0;
         m_module.BallOffsetY = 0;
     });
-    // Pic_D takes the natural size of every picture loaded into it, so it
+    // NaturalPicture takes the natural size of every picture loaded into it, so it
     // needs no switch to auto-size here.
     Guarded([&] { ComposeBackground(); });
-    Guarded([&] { m_window.Display().SetBackdropFrom(m_window.PicB()); });
+    Guarded([&] { m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
     Guarded([&] { m_window.ShowNormal(); });
     Guarded([&] { m_window.MakeTopmost(); });
 }
 
 void ScreenForm::InitCube() { vantrel::InitCube(m_scene); }
 
-void ScreenForm::Timer1_Timer()
+void ScreenForm::OnFrameTick()
 {
     // The one guard against a frame inside a frame, whatever delivers the tick.
     if (m_inFrame)
@@ -114,39 +114,39 @@ void ScreenForm::ViewScene()
     DrawScene(m_scene.Vertices, m_scene.Edges, m_scene.ViewMatrix, placement, *this);
 }
 
-void ScreenForm::Display_MouseDown() { m_window.EndProgram(); }
+void ScreenForm::OnPointerDown() { m_window.EndProgram(); }
 
-void ScreenForm::Display_MouseMove(float x, float y)
+void ScreenForm::OnPointerMove(float x, float y)
 {
     if (ApplyMouseMove(m_mouse, m_testRun, x, y) == MouseVerdict::End)
         m_window.EndProgram();
 }
 
 void ScreenForm::PumpEvents() { m_window.RunWaitingEventsButFrameTick(); }
-void ScreenForm::Clear() { m_window.Display().Cls(); }
-void ScreenForm::SetForeColor(Rgb colour) { m_window.Display().SetForeColor(colour); }
+void ScreenForm::Clear() { m_window.Display().Clear(); }
+void ScreenForm::SetLineColour(Rgb colour) { m_window.Display().SetLineColour(colour); }
 void ScreenForm::DrawLine(float x1, float y1, float x2, float y2) { m_window.Display().Line(x1, y1, x2, y2); }
 
 // The background: the sample stretched over the screen, or the first
-// picture of the slideshow with Timer2 started, or black.
+// picture of the slideshow with the slideshow timer started, or black.
 void ScreenForm::ComposeBackground()
 {
     if (m_module.UseSample == 1) {
-        const PictureBox& picD = m_window.PicD();
-        DrawIntoPicB(SamplePlacement(static_cast<float>(picD.Width()), static_cast<float>(picD.Height()),
+        const PictureBox& naturalPicture = m_window.NaturalPicture();
+        DrawIntoBackdrop(SamplePlacement(static_cast<float>(naturalPicture.Width()), static_cast<float>(naturalPicture.Height()),
             m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
         return;
     }
     if (m_module.ImageCount == 0)
         return;
     m_slideshow.ImageIndex = 0;
-    // A first picture that cannot be drawn leaves Pic_B black; the slideshow
+    // A first picture that cannot be drawn leaves Backdrop black; the slideshow
     // starts all the same.
     Guarded([&] { NextBackground(); });
-    m_window.StartTimer2();
+    m_window.StartSlideshowTimer();
 }
 
-void ScreenForm::Timer2_Timer()
+void ScreenForm::OnSlideshowTick()
 {
     ++m_slideshow.SecondsElapsed;
     if (m_slideshow.SecondsElapsed < m_module.IntervalSeconds)
@@ -160,36 +160,36 @@ void ScreenForm::Timer2_Timer()
     ContinueChange();
 }
 
-// A change draws the next entry into Pic_B and makes Pic_B Display's new
+// A change draws the next entry into Backdrop and makes Backdrop Display's new
 // backdrop. It never waits for a decode: while the entry's picture is still
 // being decoded, the frames and the mouse go on and the change is tried
 // again before each frame; one that has waited ChangeWaitLimitMs counts as
 // a failed load of its entry. An entry that does not load counts as used
-// and leaves Pic_B as it was.
+// and leaves Backdrop as it was.
 void ScreenForm::ContinueChange()
 {
     const std::int32_t entry = m_slideshow.WaitingEntry;
     const PictureLoad load = Listed(entry)
-        ? m_window.PicD().LoadPictureWithoutWaiting(m_module.ImageList[static_cast<std::size_t>(entry)])
+        ? m_window.NaturalPicture().LoadPictureWithoutWaiting(m_module.ImageList[static_cast<std::size_t>(entry)])
         : PictureLoad::Failed;
     if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_slideshow.WaitingSinceMs < ChangeWaitLimitMs)
         return;
     m_slideshow.WaitingEntry = 0;
     m_slideshow.ImageIndex = entry;
     if (load == PictureLoad::Loaded)
-        DrawPicDIntoPicB();
+        DrawNaturalPictureIntoBackdrop();
     EndChange();
-    m_window.Display().SetBackdropFrom(m_window.PicB());
+    m_window.Display().SetBackdropFrom(m_window.Backdrop());
 }
 
-// The load step's picture: the next entry loaded and drawn into Pic_B, over
+// The load step's picture: the next entry loaded and drawn into Backdrop, over
 // what is there. An entry that does not load counts as used and leaves
-// Pic_B as it was.
+// Backdrop as it was.
 void ScreenForm::NextBackground()
 {
     const std::int32_t entry = ++m_slideshow.ImageIndex;
-    if (Listed(entry) && LoadIntoPicD(m_module.ImageList[static_cast<std::size_t>(entry)]))
-        DrawPicDIntoPicB();
+    if (Listed(entry) && LoadIntoNaturalPicture(m_module.ImageList[static_cast<std::size_t>(entry)]))
+        DrawNaturalPictureIntoBackdrop();
     EndChange();
 }
 
@@ -204,7 +204,7 @@ void ScreenForm::EndChange()
     const auto next = static_cast<std::size_t>(index) + 1;
     const bool walked = m_module.ImageCount > 0 && next <= static_cast<std::size_t>(m_module.ImageCount);
     if (walked && next < m_module.ImageList.size())
-        Guarded([&] { m_window.PicD().LoadPictureAhead(m_module.ImageList[next], SlideshowStretch()); });
+        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(m_module.ImageList[next], SlideshowStretch()); });
 }
 
 // How a change stretches a picture of a given size: the placement's rule on
@@ -225,27 +225,27 @@ bool ScreenForm::Listed(std::int32_t entry) const
     return entry >= 1 && static_cast<std::size_t>(entry) < m_module.ImageList.size();
 }
 
-// The load step's read of a listed picture into Pic_D; a change reads without waiting.
-bool ScreenForm::LoadIntoPicD(const Text& path) { return m_window.PicD().LoadPicture(path); }
+// The load step's read of a listed picture into NaturalPicture; a change reads without waiting.
+bool ScreenForm::LoadIntoNaturalPicture(const Text& path) { return m_window.NaturalPicture().LoadPicture(path); }
 
-void ScreenForm::DrawPicDIntoPicB()
+void ScreenForm::DrawNaturalPictureIntoBackdrop()
 {
-    const PictureBox& picD = m_window.PicD();
-    DrawIntoPicB(SlideshowPlacement(m_module.SizeMode, static_cast<float>(picD.Width()),
-        static_cast<float>(picD.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    const PictureBox& naturalPicture = m_window.NaturalPicture();
+    DrawIntoBackdrop(SlideshowPlacement(m_module.SizeMode, static_cast<float>(naturalPicture.Width()),
+        static_cast<float>(naturalPicture.Height()), m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
 }
 
-void ScreenForm::DrawIntoPicB(const BackgroundPlacement& placement)
+void ScreenForm::DrawIntoBackdrop(const BackgroundPlacement& placement)
 {
-    PictureBox& picB = m_window.PicB();
-    const PictureBox& picD = m_window.PicD();
+    PictureBox& backdrop = m_window.Backdrop();
+    const PictureBox& naturalPicture = m_window.NaturalPicture();
     if (placement.Stretch) {
-        picB.SetStretchMode(StretchMode::ColorOnColor);
-        picB.StretchBltFrom(picD, placement.SourceWidth, placement.SourceHeight, placement.X, placement.Y,
+        backdrop.SetStretchMode(StretchMode::ColorOnColor);
+        backdrop.StretchBltFrom(naturalPicture, placement.SourceWidth, placement.SourceHeight, placement.X, placement.Y,
             placement.Width, placement.Height);
         return;
     }
-    picB.Blit(placement.X, placement.Y, placement.Width, placement.Height, picD, 0, 0, RasterOp::SrcCopy);
+    backdrop.Blit(placement.X, placement.Y, placement.Width, placement.Height, naturalPicture, 0, 0, RasterOp::SrcCopy);
 }
 
 
@@ -259,8 +259,8 @@ void ScreenForm::CompositeBall()
     const BallCorner at = BallTopLeft(m_measures.CenterX, m_measures.CenterY, m_module.BallOffsetX,
         m_module.BallOffsetY, ball.Half);
     PictureBox& display = m_window.Display();
-    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.PicMaskBall(), 0, 0, RasterOp::SrcAnd);
-    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.PicMas(), 0, 0, RasterOp::SrcInvert);
+    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.BallMask(), 0, 0, RasterOp::SrcAnd);
+    display.Blit(at.Left, at.Top, ball.Size, ball.Size, m_window.BallSprite(), 0, 0, RasterOp::SrcInvert);
 }
 
 void ScreenForm::MoveBall()
@@ -273,14 +273,14 @@ void ScreenForm::MoveBall()
     m_ball.StepY = motion.StepY;
     if (!bounced)
         return;
-    m_window.Random().Randomize();
-    m_ball.BallColourIndex = DrawColourIndex(m_window.Random().Rnd());
+    m_window.Random().Reseed();
+    m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
     PaintBallFromTable();
 }
 
 void ScreenForm::DrawBallMask()
 {
-    PictureBox& mask = m_window.PicMaskBall();
+    PictureBox& mask = m_window.BallMask();
     mask.SetBackColour(Rgb { 255, 255, 255 });
     mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size);
     PaintBallMask(mask.Context());
@@ -288,7 +288,7 @@ void ScreenForm::DrawBallMask()
 
 void ScreenForm::PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue)
 {
-    vantrel::PaintBall(m_window.PicMas().Context(), red, green, blue, m_scale.Scale);
+    vantrel::PaintBall(m_window.BallSprite().Context(), red, green, blue, m_scale.Scale);
 }
 
 void ScreenForm::PaintBallFromTable()

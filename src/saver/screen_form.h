@@ -48,10 +48,10 @@ struct BallFields {
     std::int16_t BallColourIndex = 0; // entry of the colour table last painted
 };
 
-// Where the folder slideshow stands between two Timer2 ticks.
+// Where the folder slideshow stands between two the slideshow timer ticks.
 struct SlideshowState {
     std::int32_t ImageIndex = 0;     // the list entry drawn last; 0: the next change draws entry 1
-    std::int32_t SecondsElapsed = 0; // Timer2 ticks since the last change
+    std::int32_t SecondsElapsed = 0; // the slideshow timer ticks since the last change
     // A change that came due while its picture was still being decoded: the
     // entry it draws (0: none waits) and when it came due.
     std::int32_t WaitingEntry = 0;
@@ -66,11 +66,11 @@ class ScreenForm final : private FrameCanvas {
 public:
     ScreenForm(MainModule& module, ScreenHost& window, bool testRun);
 
-    void Form_Load();
-    void Timer1_Timer();
-    void Display_MouseDown();
-    void Display_MouseMove(float x, float y);
-    void Timer2_Timer();
+    void Start();
+    void OnFrameTick();
+    void OnPointerDown();
+    void OnPointerMove(float x, float y);
+    void OnSlideshowTick();
 
     // The public scene operations.
     void InitCube();
@@ -87,21 +87,21 @@ private:
     // One frame's steps, in the order the scene draws them.
     void PumpEvents() override;
     void Clear() override;
-    void SetForeColor(Rgb colour) override;
+    void SetLineColour(Rgb colour) override;
     void DrawLine(float x1, float y1, float x2, float y2) override;
     void CompositeBall() override;
     void MoveBall() override;
 
-    // The background, composed in Pic_B.
+    // The background, composed in Backdrop.
     void ComposeBackground();
     void NextBackground();
     void ContinueChange();
     void EndChange();
     StretchRule SlideshowStretch() const;
     bool Listed(std::int32_t entry) const;
-    bool LoadIntoPicD(const Text& path);
-    void DrawPicDIntoPicB();
-    void DrawIntoPicB(const BackgroundPlacement& placement);
+    bool LoadIntoNaturalPicture(const Text& path);
+    void DrawNaturalPictureIntoBackdrop();
+    void DrawIntoBackdrop(const BackgroundPlacement& placement);
 
     // The ball.
     void DrawBallMask();

@@ -131,7 +131,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     }
     const HWND list = ListBoxOf(dialog.window);
 
-    const POINT folderButton = OnScreen(dialog.window, OnPic1(12 + 60, 260 + 10).x, OnPic1(12 + 60, 260 + 10).y);
+    const POINT folderButton = OnScreen(dialog.window, OnSettingsPanel(12 + 60, 260 + 10).x, OnSettingsPanel(12 + 60, 260 + 10).y);
     Press(folderButton.x, folderButton.y);
     Sleep(60);
     Release(folderButton.x, folderButton.y);
@@ -145,11 +145,11 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     }
 
     // The two size boxes, clicked in turn; each shows yellow when chosen.
-    const POINT sizeBoxes[2] = { OnScreen(dialog.window, OnPic1(326, 86).x, OnPic1(326, 86).y),
-        OnScreen(dialog.window, OnPic1(398, 86).x, OnPic1(398, 86).y) };
+    const POINT sizeBoxes[2] = { OnScreen(dialog.window, OnSettingsPanel(326, 86).x, OnSettingsPanel(326, 86).y),
+        OnScreen(dialog.window, OnSettingsPanel(398, 86).x, OnSettingsPanel(398, 86).y) };
     const COLORREF yellow = RGB(255, 255, 0);
-    // lbl_Kei's inner area.
-    const POINT countLabel = OnScreen(dialog.window, OnPic1(186, 266).x, OnPic1(186, 266).y);
+    // PictureCount's inner area.
+    const POINT countLabel = OnScreen(dialog.window, OnSettingsPanel(186, 266).x, OnSettingsPanel(186, 266).y);
     std::vector<std::uint32_t> countShown = ScreenArea(countLabel, 37, 13);
 
     PressDialogButton(browser, IDOK);
@@ -182,7 +182,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
         result.waits.push_back(seen - clicked);
     }
 
-    const POINT cancel = OnScreen(dialog.window, OnPicC(424 + 47, 340 + 10).x, OnPicC(424 + 47, 340 + 10).y);
+    const POINT cancel = OnScreen(dialog.window, OnMainPanel(424 + 47, 340 + 10).x, OnMainPanel(424 + 47, 340 + 10).y);
     Click(cancel.x, cancel.y);
     dialog.process.WaitForExit(20000);
     if (result.total < 0) {

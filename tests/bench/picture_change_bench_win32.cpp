@@ -79,13 +79,13 @@ Figures Measure(const std::string& picture, const Way& way)
     module.ImageCount = 1;
     auto& window = saver.window;
     auto& form = saver.form;
-    window.PicDBox().SetDecodeAhead(way.ahead);
-    window.PicDBox().SetAheadDecoder(way.decoder);
-    window.PicDBox().SetLoadsWaitForDecode(way.waits);
+    window.NaturalPictureBox().SetDecodeAhead(way.ahead);
+    window.NaturalPictureBox().SetAheadDecoder(way.decoder);
+    window.NaturalPictureBox().SetLoadsWaitForDecode(way.waits);
     Figures figures;
     if (!saver.Start())
         return figures;
-    figures.pictureWidth = window.PicD().Width();
+    figures.pictureWidth = window.NaturalPicture().Width();
 
     std::vector<double> gaps, changeGaps, quietGaps, changes, late;
     bool afterChange = false;
@@ -98,7 +98,7 @@ Figures Measure(const std::string& picture, const Way& way)
         if (Seconds() >= nextChange) {
             const double before = Seconds();
             const bool startsOne = !waiting;
-            form.Timer2_Timer();
+            form.OnSlideshowTick();
             GdiFlush();
             if (startsOne) {
                 dueAt = before;
@@ -112,7 +112,7 @@ Figures Measure(const std::string& picture, const Way& way)
             nextChange += 1.0;
         }
         const double frameStart = Seconds();
-        form.Timer1_Timer();
+        form.OnFrameTick();
         window.Present();
         GdiFlush();
         const double now = Seconds();

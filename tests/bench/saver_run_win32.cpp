@@ -24,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int)
     ScreenForm form(module, window, false);
     if (!window.Create(form))
         return 1;
-    form.Form_Load();
+    form.Start();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

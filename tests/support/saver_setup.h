@@ -8,7 +8,7 @@
 //   test::SaverSetup saver(1024, 768);
 //   saver.module.IntervalSeconds = 1;
 //   ASSERT_TRUE(saver.Start());
-//   saver.form.Timer1_Timer();
+//   saver.form.OnFrameTick();
 #pragma once
 
 #include "app/win32/screen_window.h"
@@ -33,7 +33,7 @@ struct SaverSetup {
     {
         if (!Create())
             return false;
-        form.Form_Load();
+        form.Start();
         return true;
     }
 

@@ -95,9 +95,9 @@ TEST(PreviewPlacementFor, ASideBeyondSixteenBitTwipsStaysZero)
 class FakePreviewHost final : public PreviewHost {
 public:
     FakePreviewHost()
-        : m_imgPrev("Img_Prev", log)
+        : m_thumbnail("Thumbnail", log)
     {
-        m_imgPrev.BuiltIn[VANTREL_PREVIEW_THUMBNAIL] = { 152, 112 };
+        m_thumbnail.BuiltIn[VANTREL_PREVIEW_THUMBNAIL] = { 152, 112 };
     }
 
     std::vector<std::string> log;
@@ -137,8 +137,8 @@ public:
     {
         Step("back " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
     }
-    PictureBox& ImgPrev() override { return m_imgPrev; }
-    void PlaceImgPrev(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
+    PictureBox& Thumbnail() override { return m_thumbnail; }
+    void PlaceThumbnail(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
     {
         Step("image " + Rect(l, t, w, h));
     }
@@ -182,13 +182,13 @@ private:
                 throw std::runtime_error("failed: " + name);
     }
 
-    test::FakePictureBox m_imgPrev;
+    test::FakePictureBox m_thumbnail;
 };
 
 using Log = std::vector<std::string>;
 
 const Log FullStartUp {
-    "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Img_Prev load built-in 102", "child style",
+    "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102", "child style",
     "parent 1234", "place 0,0 152x112", "image 0,0 152x112", "show",
 };
 
@@ -265,7 +265,7 @@ TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
         window.parentAccepted = false;
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
-                                  "Img_Prev load built-in 102", "child style", "parent 1234",
+                                  "Thumbnail load built-in 102", "child style", "parent 1234",
                                   "load in host awareness 1234", "rect 1234", "twips", "child style",
                                   "parent 1234", "end" }));
     }
@@ -276,7 +276,7 @@ TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
         window.reloadSucceeds = false;
         PreviewStartUp(u"/p 1234", module, window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
-                                  "Img_Prev load built-in 102", "child style", "parent 1234",
+                                  "Thumbnail load built-in 102", "child style", "parent 1234",
                                   "load in host awareness 1234", "end" }));
     }
 }
@@ -341,10 +341,10 @@ TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)
 {
     MainModule module;
     FakePreviewHost window;
-    static_cast<test::FakePictureBox&>(window.ImgPrev()).BuiltIn.clear();
+    static_cast<test::FakePictureBox&>(window.Thumbnail()).BuiltIn.clear();
     PreviewStartUp(u"/p 1234", module, window);
     Log expected = FullStartUp;
-    expected[5] = "Img_Prev load built-in failed 102";
+    expected[5] = "Thumbnail load built-in failed 102";
     EXPECT_EQ(window.log, expected);
 }
 
@@ -363,7 +363,7 @@ TEST(PreviewForm, UnloadPostsACloseRequestToItsOwnWindow)
 {
     FakePreviewHost window;
     PreviewForm form(window);
-    form.Form_Unload();
+    form.OnUnload();
     EXPECT_EQ(window.log, (Log { "post close" }));
 }
 

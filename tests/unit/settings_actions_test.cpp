@@ -65,7 +65,7 @@ TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
     d.window.pendingEvents.push_back([] { }); // the button release's own pump
     for (int i = 0; i < 5; ++i)
         d.window.pendingEvents.push_back([&] {
-            counts.push_back(d.window.Caption(C::lbl_Kei));
+            counts.push_back(d.window.Caption(C::PictureCount));
             listSizes.push_back(d.window.list.size());
         });
     d.window.pointers.clear();
@@ -84,8 +84,8 @@ TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
     EXPECT_EQ(d.form.ScanCount(), 5);
     EXPECT_EQ(d.window.list,
         (std::vector<Text> { u"Moon.bmp", u"Zebra.jpg", u"bay.bmp", u"cliff.bmp", u"sea.jpg" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"5");
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"D:\\Holiday");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"5");
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Holiday");
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
     EXPECT_EQ(d.module.AttributeFilter, 1);
     // The pick changes neither the current folder nor the global list.
@@ -101,7 +101,7 @@ TEST(SettingsActions, PickOfAFolderWithoutPicturesShowsZero)
     d.files.AddFile(u"D:\\Text\\readme.txt");
     d.Pick(u"D:\\Text");
     EXPECT_TRUE(d.window.list.empty());
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"0");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"0");
 }
 
 TEST(SettingsActions, PickOfADriveRootGivesTwoBackslashesInARow)
@@ -117,7 +117,7 @@ TEST(SettingsActions, PickOfADriveRootGivesTwoBackslashesInARow)
 
     d.window.pictures[u"E:\\\\sea.jpg"] = { 400, 300 };
     d.Select(u"sea.jpg");
-    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： 400 * 300");
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 400 * 300");
 }
 
 TEST(SettingsActions, KindToggleListsTheShownFolderAnew)
@@ -127,23 +127,23 @@ TEST(SettingsActions, KindToggleListsTheShownFolderAnew)
     AddHolidayFolder(d.files);
     d.Pick(u"D:\\Holiday");
 
-    d.form.Pic_kind_Click(2); // JPEG off
+    d.form.OnKindToggled(2); // JPEG off
     EXPECT_EQ(d.module.ImageKinds[2], 0);
-    EXPECT_EQ(d.form.Toggle(PicKind(2)), ToggleState::Off);
+    EXPECT_EQ(d.form.Toggle(KindBox(2)), ToggleState::Off);
     EXPECT_EQ(d.module.ImageFolder, u"D:\\Holiday");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Moon.bmp", u"bay.bmp", u"cliff.bmp" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"3");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"3");
 
-    d.form.lbl_Kind_Click(0); // BMP off, through its label
+    d.form.OnKindLabelClicked(0); // BMP off, through its label
     EXPECT_EQ(d.module.ImageKinds[0], 0);
     EXPECT_TRUE(d.window.list.empty());
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"");
 
-    d.form.Pic_kind_Click(2); // JPEG on
+    d.form.OnKindToggled(2); // JPEG on
     EXPECT_EQ(d.module.ImageKinds[2], 1);
-    EXPECT_EQ(d.form.Toggle(PicKind(2)), ToggleState::On);
+    EXPECT_EQ(d.form.Toggle(KindBox(2)), ToggleState::On);
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Zebra.jpg", u"sea.jpg" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
 }
 
 TEST(SettingsActions, KindToggleOfAMissingFolderKeepsTheListAndAKindOfTwoSwitchesOff)
@@ -153,15 +153,15 @@ TEST(SettingsActions, KindToggleOfAMissingFolderKeepsTheListAndAKindOfTwoSwitche
     d.module.ImageKinds = { 1, 1, 2, 1 };
     d.files.AddFile(u"C:\\Pics\\a.bmp");
     d.Load();
-    d.form.Pic_kind_Click(2);
+    d.form.OnKindToggled(2);
     EXPECT_EQ(d.module.ImageKinds[2], 0) << "any value but 0 switches off";
 
-    d.window.SetCaption(C::Folder_Path, u"C:\\Gone");
-    d.form.Pic_kind_Click(1);
+    d.window.SetCaption(C::FolderPath, u"C:\\Gone");
+    d.form.OnKindToggled(1);
     EXPECT_EQ(d.module.ImageKinds[1], 0);
     EXPECT_EQ(d.module.ImageFolder, u"C:\\Gone");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"1");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"1");
 }
 
 TEST(SettingsActions, PreviewSizesTextsAndPlace)
@@ -188,20 +188,20 @@ TEST(SettingsActions, PreviewSizesTextsAndPlace)
         d.window.log.clear();
         d.window.pointers.clear();
         d.Select(u"pic.jpg");
-        EXPECT_EQ(d.window.Caption(C::lbl_PreSize), c.text);
+        EXPECT_EQ(d.window.Caption(C::PreviewSize), c.text);
         const std::string pw = std::to_string(c.pw);
         const std::string ph = std::to_string(c.ph);
         const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
         // The image is the inner area of the extent; the stretch covers the
         // extent from the image's corner.
         const std::string inner = std::to_string(c.pw - 4) + "x" + std::to_string(c.ph - 4);
-        EXPECT_EQ(d.LogOf("Pic_K"),
+        EXPECT_EQ(d.LogOf("PreviewBox"),
             (std::vector<std::string> { "hide", "resize " + inner, "stretch mode colour-on-colour",
-                "stretch Pic_F " + size + " to 0,0 " + pw + "x" + ph, "move 192,28 " + pw + "x" + ph, "paint",
+                "stretch PreviewSource " + size + " to 0,0 " + pw + "x" + ph, "move 192,28 " + pw + "x" + ph, "paint",
                 "edge raised 0,0," + std::to_string(c.pw - 4) + "," + std::to_string(c.ph - 4), "show" }));
-        EXPECT_EQ(d.LogOf("Pic_F"), (std::vector<std::string> { "load C:\\Pics\\pic.jpg" }));
-        EXPECT_EQ(d.window.Box(C::Pic_F).Width(), c.w);
-        EXPECT_EQ(d.window.Box(C::Pic_F).Height(), c.h);
+        EXPECT_EQ(d.LogOf("PreviewSource"), (std::vector<std::string> { "load C:\\Pics\\pic.jpg" }));
+        EXPECT_EQ(d.window.Box(C::PreviewSource).Width(), c.w);
+        EXPECT_EQ(d.window.Box(C::PreviewSource).Height(), c.h);
         EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
     }
 }
@@ -221,11 +221,11 @@ TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
         d.window.pictures[u"C:\\Pics\\strip.bmp"] = { c.w, c.h };
         d.Load();
         d.Select(u"strip.bmp");
-        EXPECT_EQ(d.window.outerSizes[C::Pic_K], std::make_pair(c.pw, c.ph));
-        EXPECT_EQ(d.window.Box(C::Pic_K).Width(), std::max(c.pw - 4, 0));
-        EXPECT_EQ(d.window.Box(C::Pic_K).Height(), std::max(c.ph - 4, 0));
-        EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： " + DecimalText(c.w) + u" * " + DecimalText(c.h));
-        EXPECT_TRUE(d.window.visible[C::Pic_K]);
+        EXPECT_EQ(d.window.outerSizes[C::PreviewBox], std::make_pair(c.pw, c.ph));
+        EXPECT_EQ(d.window.Box(C::PreviewBox).Width(), std::max(c.pw - 4, 0));
+        EXPECT_EQ(d.window.Box(C::PreviewBox).Height(), std::max(c.ph - 4, 0));
+        EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： " + DecimalText(c.w) + u" * " + DecimalText(c.h));
+        EXPECT_TRUE(d.window.visible[C::PreviewBox]);
     }
 }
 
@@ -248,7 +248,7 @@ TEST(SettingsActions, PreviewWithoutSelectionDoesNothing)
     Dialog d;
     d.Load();
     d.window.log.clear();
-    d.form.List_1_Click();
+    d.form.OnPictureChosen();
     EXPECT_TRUE(d.window.log.empty());
 }
 
@@ -264,11 +264,11 @@ TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
     d.window.log.clear();
     d.window.pointers.clear();
     d.Select(u"broken.jpg");
-    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"");
-    EXPECT_EQ(d.LogOf("Pic_K"),
-        (std::vector<std::string> { "hide", "resize 96x96", "backcolour 0,0,0", "cls", "move 192,28 100x100", "paint",
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"");
+    EXPECT_EQ(d.LogOf("PreviewBox"),
+        (std::vector<std::string> { "hide", "resize 96x96", "backcolour 0,0,0", "clear", "move 192,28 100x100", "paint",
             "edge raised 0,0,96,96", "show" }));
-    EXPECT_EQ(d.window.Box(C::Pic_K).BackColour(), (Rgb { 0, 0, 0 }));
+    EXPECT_EQ(d.window.Box(C::PreviewBox).BackColour(), (Rgb { 0, 0, 0 }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
 }
 
@@ -281,17 +281,17 @@ TEST(SettingsActions, ClearEmptiesListCountAndPathButLeavesThePreview)
     d.Load();
     d.Select(u"pic.jpg");
     d.window.log.clear();
-    d.Release(C::lbl_clear);
+    d.Release(C::ClearCaption);
     EXPECT_TRUE(d.window.list.empty());
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"");
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"");
-    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： 640 * 480");
-    EXPECT_TRUE(d.LogOf("Pic_K").empty());
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"");
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"");
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 640 * 480");
+    EXPECT_TRUE(d.LogOf("PreviewBox").empty());
     EXPECT_EQ(d.module.ImageFolder, u"C:\\Pics") << "the globals stay";
     EXPECT_EQ(d.module.ImageCount, 1);
 
     // Confirming now stores the empty folder.
-    d.Release(C::Image_ok);
+    d.Release(C::OkButton);
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u""));
     EXPECT_EQ(d.module.ImageFolder, u"");
     EXPECT_TRUE(d.window.unloaded);
@@ -305,9 +305,9 @@ TEST(SettingsActions, ConfirmWritesTheEightKeysWithTheMovedInterval)
     d.files.AddFile(u"C:\\Pics\\pic.jpg");
     d.Load();
     for (int i = 0; i < 3; ++i)
-        d.form.Intval_Scroll(ScrollStep::LineUp);
-    d.form.lbl_Sample_Click();
-    d.Release(C::Image_ok);
+        d.form.OnIntervalScrolled(ScrollStep::LineUp);
+    d.form.OnSampleLabelClicked();
+    d.Release(C::OkButton);
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics", u" 45", u" 0"));
     EXPECT_EQ(d.window.animations.size(), 2u) << "the closing zoom";
     EXPECT_EQ(d.window.endCalls, 1);
@@ -324,7 +324,7 @@ TEST(SettingsActions, ConfirmKeepsOtherTextAndWritesWhatTheControlsHold)
     d.module.IntervalSeconds = 75;
     d.module.UseSample = 5;
     d.Load();
-    d.Release(C::Image_ok);
+    d.Release(C::OkButton);
     // The refused 75 leaves the scroll bar at 5; the check box holds 1.
     EXPECT_EQ(d.SettingsText(),
         u"; mine\r\n[Other]\r\nx=1\r\n[Section]\r\nextra=keep\r\nｻﾝﾌﾟﾙ画像有無= 1\r\n画像のｲﾝﾀｰﾊﾞﾙ= 5\r\n"
@@ -336,13 +336,13 @@ TEST(SettingsActions, CancelAndTheCloseBoxWriteNothing)
     for (const bool closeBox : { false, true }) {
         Dialog d;
         d.Load();
-        d.form.Pic_kind_Click(0);
-        d.form.Intval_Scroll(ScrollStep::LineUp);
-        d.Release(C::Cmd_Clear);
+        d.form.OnKindToggled(0);
+        d.form.OnIntervalScrolled(ScrollStep::LineUp);
+        d.Release(C::ClearButton);
         if (closeBox)
             d.form.Unload();
         else
-            d.Release(C::lbl_can);
+            d.Release(C::CancelCaption);
         EXPECT_EQ(d.files.replaceCount, 0);
         EXPECT_FALSE(d.files.Content(SettingsFile));
         EXPECT_TRUE(d.window.unloaded);
@@ -354,7 +354,7 @@ TEST(SettingsActions, WebAddressOpensOnceAndTheDialogStays)
     Dialog d;
     d.Load();
     d.window.pointers.clear();
-    d.form.lbl_URL_MouseDown();
+    d.form.OnAddressPressed();
     EXPECT_EQ(d.shell.openedAddresses, (std::vector<Text> { WebAddress }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
     EXPECT_FALSE(d.window.unloaded);
@@ -393,16 +393,16 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
     d.AtPump(3, [&] {
         // In pass 0, between the BMP files: the WMF kind goes on, which
         // lists the folder shown (the picked one) with a scan of its own.
-        d.form.Pic_kind_Click(3);
+        d.form.OnKindToggled(3);
         filterAfterToggle = d.module.AttributeFilter;
     });
     d.AtPump(4, [&] { d.Select(u"h0.gif"); });
-    d.AtPump(5, [&] { d.Release(C::Cmd_Clear); }); // its own pump is the next one
+    d.AtPump(5, [&] { d.Release(C::ClearButton); }); // its own pump is the next one
     d.Pick(u"D:\\Mixed");
 
     EXPECT_EQ(filterAfterToggle, 1) << "the toggle's own scan ended in the last pass";
     EXPECT_EQ(d.module.ImageCount, 9) << "the toggle listed the shown folder";
-    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"Size ： 400 * 300");
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 400 * 300");
     // The WMF kind switched on inside pass 0 takes part from there on, and
     // every other file comes in the same pass, kind and order as without
     // the handlers.
@@ -414,9 +414,9 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
         (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
             u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp", u"D:\\Mixed\\g1.jpg" }));
     // Clear ran inside the scan; the list is filled once at its end.
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"");
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"");
     EXPECT_EQ(d.window.list.size(), 9u);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"9");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"9");
 }
 
 TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
@@ -424,7 +424,7 @@ TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
     Dialog d;
     AddMixedFolder(d.files);
     d.Load();
-    d.AtPump(3, [&] { d.Release(C::lbl_ok); });
+    d.AtPump(3, [&] { d.Release(C::OkCaption); });
     d.Pick(u"D:\\Mixed");
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"D:\\Mixed"));
     EXPECT_EQ(d.window.endCalls, 1);
@@ -436,7 +436,7 @@ TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
     Dialog c;
     AddMixedFolder(c.files);
     c.Load();
-    c.AtPump(2, [&] { c.Release(C::Image_can); });
+    c.AtPump(2, [&] { c.Release(C::CancelButton); });
     c.Pick(u"D:\\Mixed");
     EXPECT_EQ(c.files.replaceCount, 0);
     EXPECT_EQ(c.window.endCalls, 1);
@@ -459,7 +459,7 @@ TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
     EXPECT_EQ(d.shell.messages, (std::vector<Text> { u"Overflow" }));
     EXPECT_EQ(d.form.ScanCount(), MaxImageCount);
     EXPECT_EQ(d.window.ListCount(), MaxImageCount);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
     EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
 }
 
@@ -477,7 +477,7 @@ TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
     EXPECT_EQ(d.shell.messages, (std::vector<Text>(3, u"File not found")));
     EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
 }
 
 TEST(SettingsActions, FailedAttributeQueryShowsThePlatformsWordsForItsOwnError)
@@ -517,9 +517,9 @@ TEST(SettingsActions, CancelledBrowserLeavesPathListAndCount)
     d.window.pointers.clear();
     d.Pick(std::nullopt);
     EXPECT_EQ(d.shell.browserInstructions.size(), 1u);
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"C:\\Pics");
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"C:\\Pics");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"pic.jpg" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"1");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"1");
     EXPECT_TRUE(d.files.listedPatterns.empty()) << "the current drive's root is not scanned";
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
 }
@@ -552,7 +552,7 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
     };
     std::vector<Seen> seen;
     const auto look = [&] {
-        seen.push_back({ d.module.AttributeFilter, d.form.ScanCount(), d.window.Caption(C::lbl_Kei) });
+        seen.push_back({ d.module.AttributeFilter, d.form.ScanCount(), d.window.Caption(C::PictureCount) });
     };
     d.window.pendingEvents.push_back([] { }); // the button release's own pump
     for (int i = 0; i < 100; ++i)
@@ -577,7 +577,7 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.count > 0 && s.count < 40; }))
         << "between two files";
     EXPECT_EQ(d.window.list.size(), 40u);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"40");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"40");
 }
 
 TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
@@ -588,7 +588,7 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     // The release's pump, three pumps in the first pass, then the second's.
     d.AtPump(6, [&] {
         countAtCancel = d.form.ScanCount();
-        d.Release(C::Image_can);
+        d.Release(C::CancelButton);
     });
     d.Pick(u"D:\\Fast");
     EXPECT_GT(countAtCancel, 0);
@@ -609,7 +609,7 @@ TEST(SettingsActions, AScanShorterThanThePumpIntervalDoesNotPump)
     EXPECT_EQ(d.window.pumps, 1) << "the button release's own";
     EXPECT_EQ(d.form.ScanCount(), 8);
     EXPECT_EQ(d.window.list.size(), 8u);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"8");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"8");
 }
 
 TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
@@ -620,12 +620,12 @@ TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
     d.Load();
     d.AtPump(2, [&] {
         d.shell.browserResult = u"E:\\Other";
-        d.Release(C::lbl_folder);
+        d.Release(C::FolderCaption);
     });
     d.Pick(u"D:\\Mixed");
     EXPECT_EQ(d.shell.browserInstructions.size(), 1u);
-    EXPECT_EQ(d.window.faces.at(C::Folder), ButtonFace::Normal);
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"D:\\Mixed");
+    EXPECT_EQ(d.window.faces.at(C::FolderButton), ButtonFace::Normal);
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Mixed");
     EXPECT_EQ(d.form.ScanCount(), 8);
     EXPECT_EQ(std::count(d.window.list.begin(), d.window.list.end(), u"other.bmp"), 0);
     EXPECT_FALSE(d.form.Scanning());
@@ -642,7 +642,7 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     d.files.AddFile(SettingsFile, FileAttribute::Archive, old);
     d.Load();
     d.files.failReplace = true;
-    d.Release(C::Image_ok);
+    d.Release(C::OkButton);
     ASSERT_EQ(d.shell.messages.size(), 1u);
     EXPECT_EQ(d.shell.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
     EXPECT_NE(d.shell.messages[0].find(SettingsFile), Text::npos);
@@ -653,7 +653,7 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
 
     // Trying again once the file can be written saves and closes.
     d.files.failReplace = false;
-    d.Release(C::Image_ok);
+    d.Release(C::OkButton);
     EXPECT_EQ(d.shell.messages.size(), 1u);
     EXPECT_TRUE(d.window.unloaded);
     EXPECT_EQ(d.window.endCalls, 1);
@@ -664,7 +664,7 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     r.Load();
     r.files.failRead = true;
     r.shell.lastFailure = u"";
-    r.Release(C::Image_ok);
+    r.Release(C::OkButton);
     ASSERT_EQ(r.shell.messages.size(), 1u);
     EXPECT_EQ(r.shell.messages[0], SaveFailedMessage(SettingsFile, u""));
     EXPECT_FALSE(r.window.unloaded);
@@ -685,7 +685,7 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
         d.files.DenyWrites(SettingsFile);
         d.Load();
         d.shell.lastFailure = u"Access is denied.";
-        d.Release(C::Image_ok);
+        d.Release(C::OkButton);
         EXPECT_EQ(d.files.Content(SettingsFile), old);
         if (perUserWrites) {
             EXPECT_TRUE(d.shell.messages.empty());
@@ -731,8 +731,8 @@ TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
         const std::string old = c.utf8File ? "\xEF\xBB\xBF[Section]\r\n" : "[Section]\r\n";
         d.files.AddFile(SettingsFile, FileAttribute::Archive, old);
         d.Load();
-        d.window.SetCaption(C::Folder_Path, c.folder);
-        d.Release(C::Image_ok);
+        d.window.SetCaption(C::FolderPath, c.folder);
+        d.Release(C::OkButton);
         EXPECT_EQ(d.window.unloaded, !c.refused);
         EXPECT_EQ(d.shell.messages.size(), c.refused ? 1u : 0u);
         if (c.refused) {
@@ -742,13 +742,13 @@ TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
 
     Dialog d;
     d.Load();
-    d.window.SetCaption(C::Folder_Path, u"D:\\Ærø");
-    d.Release(C::Image_ok);
+    d.window.SetCaption(C::FolderPath, u"D:\\Ærø");
+    d.Release(C::OkButton);
     ASSERT_EQ(d.shell.messages.size(), 1u);
     EXPECT_EQ(d.shell.messages[0], FolderCharacterNotKeptMessage(u"D:\\Ærø", u"Æ"));
     EXPECT_EQ(d.files.replaceCount, 0) << "a new file is code page 932 too";
-    d.window.SetCaption(C::Folder_Path, u"D:\\x" + kanji126);
-    d.Release(C::Image_ok);
+    d.window.SetCaption(C::FolderPath, u"D:\\x" + kanji126);
+    d.Release(C::OkButton);
     EXPECT_EQ(d.shell.messages.back(), FolderTooLongMessage(u"D:\\x" + kanji126));
     EXPECT_FALSE(d.window.unloaded);
 }

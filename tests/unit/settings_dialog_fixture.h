@@ -35,25 +35,25 @@ struct Dialog {
         // The program's folder, where OK writes the settings file.
         files.AddFolder(u"C:\\Program");
     }
-    void Load() { form.Form_Load(); }
+    void Load() { form.Start(); }
     // A release on the folder button with the browser answering folder.
     void Pick(const std::optional<Text>& folder)
     {
         shell.browserResult = folder;
-        form.Button_MouseDown(DialogControl::Folder);
-        form.Button_MouseUp(DialogControl::Folder);
+        form.OnButtonPressed(DialogControl::FolderButton);
+        form.OnButtonReleased(DialogControl::FolderButton);
     }
     void Release(DialogControl button)
     {
-        form.Button_MouseDown(button);
-        form.Button_MouseUp(button);
+        form.OnButtonPressed(button);
+        form.OnButtonReleased(button);
     }
     void Select(const Text& entry)
     {
         const auto found = std::find(window.list.begin(), window.list.end(), entry);
         ASSERT_NE(found, window.list.end()) << "not listed";
         window.selectedEntry = static_cast<std::size_t>(found - window.list.begin());
-        form.List_1_Click();
+        form.OnPictureChosen();
     }
     std::vector<std::string> LogOf(const std::string& box) const
     {

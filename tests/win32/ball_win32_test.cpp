@@ -228,12 +228,12 @@ TEST(BallPainting, GdiObjectsStayFlatOverThousandsOfBounces)
     auto& form = saver.form;
     ShowWindow(window.Handle(), SW_HIDE);
     for (int i = 0; i < 20; ++i)
-        form.Timer1_Timer();
+        form.OnFrameTick();
     const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     int bounces = 0;
     for (int i = 0; i < 6000; ++i) {
         const BallFields was = form.Ball();
-        form.Timer1_Timer();
+        form.OnFrameTick();
         bounces += form.Ball().StepX != was.StepX || form.Ball().StepY != was.StepY;
     }
     const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
@@ -242,7 +242,7 @@ TEST(BallPainting, GdiObjectsStayFlatOverThousandsOfBounces)
         after);
     EXPECT_GE(bounces, 1000);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(static_cast<DibPictureBox&>(window.PicMas()).Context().HeldBrushes(), 0u);
+    EXPECT_EQ(static_cast<DibPictureBox&>(window.BallSprite()).Context().HeldBrushes(), 0u);
 }
 
 // The composite of a frame: mask with SRCAND, ball with SRCINVERT, at a
@@ -295,7 +295,7 @@ TEST(BallComposite, CornersShowThePictureAndTheDiscShowsTheBall)
     EXPECT_EQ(frame.display.Image().Pixel(100, 60), Packed(orange)) << "a corner is transparent, not black";
     EXPECT_EQ(frame.display.Image().Pixel(100 + 71, 60 + 36), 0x00303Eu) << "the rim";
     // The next clear takes the ball away again.
-    frame.display.Cls();
+    frame.display.Clear();
     EXPECT_EQ(frame.Mismatches(-1000, -1000, Packed(orange)), 0);
 }
 
@@ -312,7 +312,7 @@ TEST(BallComposite, APartlyOffScreenBallIsClippedAndLeavesTheRestUntouched)
         Composite frame(300, 200, teal);
         frame.Draw(at.left, at.top);
         EXPECT_EQ(frame.Mismatches(at.left, at.top, Packed(teal)), 0) << at.left << "," << at.top;
-        frame.display.Cls();
+        frame.display.Clear();
         EXPECT_EQ(frame.Mismatches(-1000, -1000, Packed(teal)), 0) << "cleared " << at.left << "," << at.top;
     }
 }
@@ -333,7 +333,7 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
     window.Display().SetBackdropFrom(picture);
 
     auto& display = static_cast<DibPictureBox&>(window.Display());
-    const auto& mask = static_cast<DibPictureBox&>(window.PicMaskBall()).Image();
+    const auto& mask = static_cast<DibPictureBox&>(window.BallMask()).Image();
     int cornerPixels = 0;
     int cornerPicture = 0;
     int cornerWrong = 0;
@@ -341,8 +341,8 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
     for (int frame = 0; frame < 400; ++frame) {
         const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, module.BallOffsetX,
             module.BallOffsetY);
-        const std::vector<std::uint32_t> ballBefore = PixelsOf(static_cast<DibPictureBox&>(window.PicMas()).Image());
-        form.Timer1_Timer();
+        const std::vector<std::uint32_t> ballBefore = PixelsOf(static_cast<DibPictureBox&>(window.BallSprite()).Image());
+        form.OnFrameTick();
         for (int by = 0; by < BallSize; ++by)
             for (int bx = 0; bx < BallSize; ++bx) {
                 const int x = at.Left + bx;
@@ -375,10 +375,10 @@ TEST(ClockRandom, BackToBackReseedsDrawDifferentValues)
     std::set<int> colours;
     std::set<int> directions;
     for (int i = 0; i < 500; ++i) {
-        random.Randomize();
-        const float first = random.Rnd();
-        random.Randomize();
-        const float second = random.Rnd();
+        random.Reseed();
+        const float first = random.NextUnit();
+        random.Reseed();
+        const float second = random.NextUnit();
         repeated += first == second;
         ASSERT_GE(first, 0.0f);
         ASSERT_LT(first, 1.0f);

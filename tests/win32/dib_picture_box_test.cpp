@@ -31,9 +31,9 @@ public:
     {
         if (m_fullClear)
             m_box.MarkAllDrawn();
-        m_box.Cls();
+        m_box.Clear();
     }
-    void SetForeColor(Rgb colour) override { m_box.SetForeColor(colour); }
+    void SetLineColour(Rgb colour) override { m_box.SetLineColour(colour); }
     void DrawLine(float x1, float y1, float x2, float y2) override { m_box.Line(x1, y1, x2, y2); }
     void CompositeBall() override
     {
@@ -67,7 +67,7 @@ void MakeBackground(DibPictureBox& background)
 {
     background.Resize(Width, Height);
     for (int y = 0; y < Height; y += 3) {
-        background.SetForeColor(MakeRgb(y % 256, (y * 7) % 256, 255 - y % 256));
+        background.SetLineColour(MakeRgb(y % 256, (y * 7) % 256, 255 - y % 256));
         background.Line(0, static_cast<float>(y), Width, static_cast<float>(y) + 40);
     }
 }
@@ -133,12 +133,12 @@ TEST(DibPictureBox, NewBackdropReplacesTheWholeImage)
     DibPictureBox display;
     display.Resize(Width, Height);
     display.SetBackdropFrom(first);
-    display.SetForeColor({ 255, 255, 255 });
+    display.SetLineColour({ 255, 255, 255 });
     display.Line(10, 10, 300, 200);
     display.SetBackdropFrom(second);
     EXPECT_EQ(DifferingPixels(display.Image(), second.Image()), 0);
     display.Line(10, 10, 300, 200);
-    display.Cls();
+    display.Clear();
     EXPECT_EQ(DifferingPixels(display.Image(), second.Image()), 0);
 }
 
@@ -194,9 +194,9 @@ TEST(DibPictureBox, ASharedBackdropShowsWhatACopyShows)
     // the cube was.
     background.SetStretchMode(StretchMode::ColorOnColor);
     background.StretchBltFrom(next, next.Width(), next.Height(), 0, 0, Width, Height);
-    shared.SetForeColor({ 255, 255, 255 });
+    shared.SetLineColour({ 255, 255, 255 });
     shared.Line(10, 10, 60, 40);
-    shared.Cls();
+    shared.Clear();
     EXPECT_EQ(DifferingPixels(shared.Image(), background.Image()), 0);
 
     // Back to a copy: a later draw into the background no longer shows.
@@ -205,7 +205,7 @@ TEST(DibPictureBox, ASharedBackdropShowsWhatACopyShows)
     EXPECT_TRUE(shared.OwnBackdrop());
     background.Resize(Width, Height + 1);
     shared.Line(10, 10, 60, 40);
-    shared.Cls();
+    shared.Clear();
     EXPECT_EQ(shared.Image().Pixel(5, 5), 0x14C828u) << "the copy, not the resized background";
 }
 
@@ -222,7 +222,7 @@ TEST(DibPictureBox, TheSharedBackdropsLinkEndsWithEitherBox)
         EXPECT_EQ(display.Image().Pixel(3, 3), 0u);
     }
     display.Line(0, 0, 7, 7);
-    display.Cls();
+    display.Clear();
     EXPECT_EQ(display.Image().Pixel(3, 3), 0x0000FFu) << "no backdrop left: the back colour";
 
     DibPictureBox background;
@@ -244,10 +244,10 @@ TEST(DibPictureBox, ResizeFillsWithTheBackColour)
     EXPECT_EQ(box.Image().Height(), 48);
     EXPECT_EQ(box.Image().Pixel(0, 0), 0u);
     EXPECT_EQ(box.Image().Pixel(63, 47), 0u);
-    box.SetForeColor({ 200, 200, 200 });
+    box.SetLineColour({ 200, 200, 200 });
     box.Line(0, 5, 63, 5);
     EXPECT_EQ(box.Image().Pixel(30, 5), 0xC8C8C8u);
-    box.Cls();
+    box.Clear();
     EXPECT_EQ(box.Image().Pixel(30, 5), 0u) << "without a backdrop a clear restores the back colour";
 }
 

@@ -41,7 +41,7 @@ void PaintDot(DibPictureBox& target, Rgb colour, int x, int y)
 void PaintStripes(DibPictureBox& source)
 {
     source.SetBackColour(White);
-    source.Cls();
+    source.Clear();
     PaintDot(source, Black, 0, 0);
     PaintDot(source, Black, 2, 0);
 }
@@ -66,7 +66,7 @@ TEST(PictureBoxCopies, ANewBackColourRepaintsTheWholeImageAtTheNextClear)
     PaintDot(box, Black, 6, 6);
     box.Context().Edge(0, 0, 13, 13, EdgeStyle::Raised);
     box.SetBackColour({ 255, 255, 0 });
-    box.Cls();
+    box.Clear();
     for (int y = 0; y < 13; ++y)
         EXPECT_EQ(Row(box, y), std::vector<std::uint32_t>(13, 0xFFFF00)) << y;
 
@@ -75,7 +75,7 @@ TEST(PictureBoxCopies, ANewBackColourRepaintsTheWholeImageAtTheNextClear)
     PaintDot(box, Black, 3, 3);
     box.Resize(13, 13);
     box.SetBackColour({ 255, 255, 0 });
-    box.Cls();
+    box.Clear();
     EXPECT_EQ(box.Image().Pixel(3, 3), 0xFFFF00u);
 }
 

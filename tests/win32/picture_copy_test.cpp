@@ -20,7 +20,7 @@ void FillCoded(DibPictureBox& box, int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::uint32_t c = (static_cast<std::uint32_t>(x) << 8) | static_cast<std::uint32_t>(y);
-            box.SetForeColor(MakeRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+            box.SetLineColour(MakeRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
             box.Line(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x) + 1, static_cast<float>(y));
         }
 }
@@ -141,9 +141,9 @@ public:
     {
         if (m_fullClear)
             m_box.MarkAllDrawn();
-        m_box.Cls();
+        m_box.Clear();
     }
-    void SetForeColor(Rgb colour) override { m_box.SetForeColor(colour); }
+    void SetLineColour(Rgb colour) override { m_box.SetLineColour(colour); }
     void DrawLine(float x1, float y1, float x2, float y2) override { m_box.Line(x1, y1, x2, y2); }
     void CompositeBall() override { }
     void MoveBall() override { }

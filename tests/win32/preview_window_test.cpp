@@ -249,7 +249,7 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
         PreviewForm form(window);
         window.Attach(form);
         window.SetBackColour(PreviewBackColour);
-        ASSERT_TRUE(window.ImgPrev().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL));
+        ASSERT_TRUE(window.Thumbnail().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL));
         ASSERT_TRUE(window.Load());
         const HWND first = window.Handle();
         ASSERT_NE(first, nullptr);
@@ -270,7 +270,7 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
         window.AddChildStyle();
         ASSERT_TRUE(window.SetParent(number));
         window.Place(0, 0, 152, 112);
-        window.PlaceImgPrev(0, 0, 152, 112);
+        window.PlaceThumbnail(0, 0, 152, 112);
         window.Show();
         PumpMessages(200);
         RECT paneRect {}, previewRect {};

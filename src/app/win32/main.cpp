@@ -59,7 +59,7 @@ public:
             return;
         m_screenWindow = std::move(window);
         m_screenForm = std::move(form);
-        m_screenForm->Form_Load();
+        m_screenForm->Start();
     }
 
     void EndProgram() override { ExitProcess(0); }

@@ -55,8 +55,8 @@ public:
     void ListAddItems(const std::vector<Text>& items) override;
     std::int32_t ListCount() override;
     void SetListHorizontalExtent(std::int32_t extent) override;
-    void ShowIntvalValue(std::int16_t value) override;
-    void ShowCheckValue(std::int16_t value) override;
+    void ShowIntervalBarValue(std::int16_t value) override;
+    void ShowSampleCheckValue(std::int16_t value) override;
     void SetHandCursor(DialogControl control) override;
     void SetMousePointer(MousePointer pointer) override;
     std::optional<PixelPoint> CursorPos() override;
