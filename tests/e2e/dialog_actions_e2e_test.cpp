@@ -15,7 +15,7 @@
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"
 
-#include "../support/orientation_cases.h"
+#include "support/orientation_cases.h"
 
 namespace vantrel::e2e {
 namespace {

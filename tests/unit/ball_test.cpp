@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "raster_context.h"
+#include "support/raster_context.h"
 #include "saver/ball.h"
 
 namespace vantrel {

@@ -14,7 +14,7 @@
 #include "saver/ball.h"
 #include "settings/settings_file.h"
 
-#include "../support/saver_setup.h"
+#include "support/saver_setup.h"
 
 namespace vantrel::win32 {
 namespace {

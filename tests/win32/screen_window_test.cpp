@@ -8,8 +8,8 @@
 #include <atomic>
 #include <thread>
 
-#include "../support/picture_bytes.h"
-#include "../support/saver_setup.h"
+#include "support/picture_bytes.h"
+#include "support/saver_setup.h"
 
 namespace vantrel::win32 {
 namespace {
