@@ -1,0 +1,33 @@
+// The start-ups of the saver and of the settings dialog: each makes the
+// Windows implementations its form talks to, its window and its form.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/win32/cover_window.h"
+#include "app/win32/screen_window.h"
+#include "core/main_module.h"
+#include "saver/screen_form.h"
+
+namespace vantrel::win32 {
+
+// The saver once loaded: its window and ScreenForm, and the covers of the
+// other monitors, kept while the program's message loop runs.
+struct LoadedSaver {
+    std::unique_ptr<ScreenWindow> Window; // null when the window could not be made
+    std::unique_ptr<ScreenForm> Form;
+    // Last, so that they go first when the program ends.
+    std::vector<std::unique_ptr<CoverWindow>> Covers;
+};
+
+// Covers the other monitors, makes the saver window and ScreenForm over the
+// module and starts the form; returns them for the message loop to run.
+LoadedSaver LoadScreenForm(MainModule& module, bool testRun);
+
+// Makes COM on the thread, the files, the text codec, the shell's services,
+// the dialog's window and SettingsForm over the module, and shows the form
+// modally; returns when the dialog has closed.
+void ShowSettingsFormModal(MainModule& module);
+
+}
