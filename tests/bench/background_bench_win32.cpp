@@ -54,10 +54,9 @@ struct Saver {
 
     // sharedBackdrop off: Display keeps a copy of Backdrop (the reference).
     Saver(MainModule& module, int width, int height, bool sharedBackdrop = true)
-        : window(Screen(width, height))
+        : window(Screen(width, height), { .SharedBackdrop = sharedBackdrop })
         , form(module, window, false)
     {
-        window.SetSharedBackdrop(sharedBackdrop);
         if (window.Create(form))
             form.Start();
     }

@@ -70,7 +70,8 @@ double Longest(const std::vector<double>& values)
 
 Figures Measure(const std::string& picture, const Way& way)
 {
-    test::SaverSetup saver(1920, 1080);
+    test::SaverSetup saver(1920, 1080, false,
+        { .NaturalPictureDecode = { .On = way.ahead, .Decoder = way.decoder, .LoadsWait = way.waits } });
     MainModule& module = saver.module;
     module.UseSample = 0;
     module.SizeMode = 1;
@@ -79,9 +80,6 @@ Figures Measure(const std::string& picture, const Way& way)
     module.ImageCount = 1;
     auto& window = saver.window;
     auto& form = saver.form;
-    window.NaturalPictureBox().SetDecodeAhead(way.ahead);
-    window.NaturalPictureBox().SetAheadDecoder(way.decoder);
-    window.NaturalPictureBox().SetLoadsWaitForDecode(way.waits);
     Figures figures;
     if (!saver.Start())
         return figures;

@@ -19,8 +19,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int)
     static MainModule module;
     win32::LoadProgramSettings(module, FolderScan::Scan);
     ShowCursor(FALSE);
-    win32::ScreenWindow window;
-    window.SetQueueLookFirst(!(arguments && std::wcscmp(arguments, L"reference") == 0));
+    win32::ScreenWindow window(
+        std::nullopt, { .QueueLookFirst = !(arguments && std::wcscmp(arguments, L"reference") == 0) });
     ScreenForm form(module, window, false);
     if (!window.Create(form))
         return 1;

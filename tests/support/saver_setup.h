@@ -1,9 +1,9 @@
 // The saver's real window and form for the Windows-side tests and the
 // benchmarks, made as the program makes them: the ball colour table filled
 // from the program's own, the window on a Display of the given size in
-// pixels (15 twips to the pixel). Start() creates the window and runs the
-// load step; a test that changes the module or the window before that does
-// so between the two.
+// pixels (15 twips to the pixel), made as the options say. Start() creates
+// the window and runs the load step; a test that changes the module or the
+// window before that does so between the two.
 //
 //   test::SaverSetup saver(1024, 768);
 //   saver.module.IntervalSeconds = 1;
@@ -19,8 +19,8 @@
 namespace vantrel::test {
 
 struct SaverSetup {
-    SaverSetup(int width, int height, bool testRun = false)
-        : window(ScreenTwips { width * 15.0, height * 15.0, 15, 15 })
+    SaverSetup(int width, int height, bool testRun = false, const win32::ScreenWindowOptions& options = {})
+        : window(ScreenTwips { width * 15.0, height * 15.0, 15, 15 }, options)
         , form(module, window, testRun)
     {
         LoadBallColours(module);

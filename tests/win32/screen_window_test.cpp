@@ -78,13 +78,16 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
     ASSERT_TRUE(write(second, test::SolidBmpBytes(100, 300, 0xE0E040)));
 
     struct Run {
+        explicit Run(bool sharedBackdrop)
+            : window(ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 }, { .SharedBackdrop = sharedBackdrop })
+        {
+        }
         MainModule module;
-        ScreenWindow window { ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 } };
+        ScreenWindow window;
         ScreenForm form { module, window, true };
     };
-    Run shared;
-    Run copied;
-    copied.window.SetSharedBackdrop(false);
+    Run shared { true };
+    Run copied { false };
     for (Run* run : { &shared, &copied }) {
         run->module.UseSample = 0;
         run->module.SizeMode = 0;
@@ -215,11 +218,10 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 {
     for (const Waiting& waiting : WaitingCases) {
         SCOPED_TRACE(waiting.name);
-        test::SaverSetup saver(320, 240, true);
+        test::SaverSetup saver(320, 240, true, { .QueueLookFirst = GetParam() });
         saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
         ScreenWindow& window = saver.window;
         const ScreenForm& form = saver.form;
-        window.SetQueueLookFirst(GetParam());
         ASSERT_TRUE(saver.Create());
         KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
         MSG stale;
@@ -244,11 +246,10 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 
 TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
 {
-    test::SaverSetup saver(320, 240, true);
+    test::SaverSetup saver(320, 240, true, { .QueueLookFirst = GetParam() });
     saver.module.IntervalSeconds = 100;
     ScreenWindow& window = saver.window;
     const ScreenForm& form = saver.form;
-    window.SetQueueLookFirst(GetParam());
     ASSERT_TRUE(saver.Create());
     KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
 

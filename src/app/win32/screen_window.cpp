@@ -1,3 +1,5 @@
+// The saver's window: made, its messages routed to ScreenForm, and each
+// frame's changes of Display copied onto it.
 #include "app/win32/screen_window.h"
 
 #include <windowsx.h>
@@ -29,12 +31,15 @@ Rgb SystemWindowColour()
 
 }
 
-ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
+ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const ScreenWindowOptions& options)
     : m_screenOverride(screenOverride)
+    , m_picD(nullptr, options.NaturalPictureDecode)
+    , m_queueLookFirst(options.QueueLookFirst)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
-    SetSharedBackdrop(true);
+    if (options.SharedBackdrop)
+        m_display.ShareBackdropOf(&m_picB);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)
