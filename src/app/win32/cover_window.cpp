@@ -1,3 +1,5 @@
+// The cover of another monitor: made over its area, its mouse messages
+// turned into calls of its CoverForm.
 #include "app/win32/cover_window.h"
 
 #include <windowsx.h>

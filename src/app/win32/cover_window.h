@@ -1,7 +1,5 @@
-// The black cover of a monitor beside the primary one: a borderless topmost
-// popup without a task bar entry and without a title (the saver window's
-// title stays the only one of the program), whose mouse input goes to its
-// CoverForm; the form's end of the program ends the saver's process.
+// The black cover of a monitor beside the primary one: the Windows host of
+// CoverForm, and the making of a cover for every such monitor.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +14,10 @@
 
 namespace vantrel::win32 {
 
+// A borderless topmost popup without a task bar entry and without a title
+// (the saver window's title stays the only one of the program), whose mouse
+// input goes to its CoverForm; the form's end of the program ends the
+// saver's process.
 class CoverWindow final : public CoverHost {
 public:
     // testRun as for the saver window.
