@@ -1,5 +1,5 @@
-// The order in which a sorted list box holds its entries, worked out once
-// for a whole set of them, so that each can be added at its end.
+// The order a sorted list box holds its entries in, worked out once for a
+// whole set of them, so that they go in at its end without a search each.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +12,7 @@
 
 namespace vantrel::win32 {
 
-// Added in this order, the entries need no search of the list box for their
-// places. The entries' indices in the order a list box with LBS_SORT and the locale
+// The entries' indices in the order a list box with LBS_SORT and the locale
 // keeps them: the order of CompareStringW with NORM_IGNORECASE, the list
 // box's own comparison. None when two entries compare equal (the list box
 // then places them by the order it was given them in) or the locale gives no

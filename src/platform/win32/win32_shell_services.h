@@ -8,8 +8,8 @@
 
 namespace vantrel::win32 {
 
-// SHBrowseForFolderW, ShellExecuteW, MessageBoxW and FormatMessageW, each
-// modal over the owner window once it is given.
+// SHBrowseForFolderW, ShellExecuteW and MessageBoxW, each modal over the
+// owner window once it is given, and the texts of FormatMessageW.
 class Win32ShellServices final : public ShellServices {
 public:
     // title: the caption of the message boxes.
