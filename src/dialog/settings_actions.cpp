@@ -78,17 +78,14 @@ void SettingsForm::BrowseFolder()
         FolderSnapshot snapshot(m_files);
         m_lastScanPumpMs = m_window.ClockMs();
         bool goOn = true;
-        // The pass's attribute stays this scan's own: a handler run inside
-        // the pump may start a scan of its own that sets AttributeFilter.
         for (std::int16_t attribute : ScanPassAttributes) {
             if (!goOn)
                 break;
-            m_module.AttributeFilter = attribute;
             for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind) {
                 // A kind switched on or off inside the pump counts from the
                 // next pattern on.
                 goOn = PumpWhenDue();
-                if (goOn && m_module.ImageKinds[kind] == 1)
+                if (goOn && KindOn(m_values, kind))
                     goOn = ScanFolder(snapshot, path + ImageKindPatterns[kind], attribute);
             }
         }
@@ -157,17 +154,14 @@ void SettingsForm::OnKindToggled(std::int16_t index)
 {
     if (index < 0 || index > 3)
         return;
-    MainModule& m = m_module;
-    std::int16_t& kind = m.ImageKinds[static_cast<std::size_t>(index)];
-    Guarded([&] {
-        const bool on = kind == 0;
-        kind = on ? 1 : 0;
-        SetToggle(KindBox(index), on);
-    });
-    Guarded([&] { m.ImageFolder = m_window.Caption(C::FolderPath); });
-    if (!FolderExists(m_files, m.ImageFolder))
+    std::int16_t& kind = m_values.ImageKinds[static_cast<std::size_t>(index)];
+    const bool on = kind == 0;
+    kind = on ? 1 : 0;
+    Guarded([&] { SetToggle(KindBox(index), on); });
+    Guarded([&] { m_values.ImageFolder = m_window.Caption(C::FolderPath); });
+    if (!FolderExists(m_files, m_values.ImageFolder))
         return;
-    Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
+    Guarded([&] { m_images = BuildImageList(m_files, m_values); });
     ShowImageList();
 }
 
@@ -175,18 +169,15 @@ void SettingsForm::OnKindLabelClicked(std::int16_t index) { OnKindToggled(index)
 
 void SettingsForm::ShowImageList()
 {
-    MainModule& m = m_module;
     Guarded([&] { m_window.ListClear(); });
     Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
-    if (m.ImageCount == 0)
+    if (m_images.Empty())
         return;
     Guarded([&] {
         std::vector<Text> names;
-        names.reserve(static_cast<std::size_t>(m.ImageCount));
-        // Counted past the 16-bit range: a 16-bit count would wrap after
-        // entry 32767 and never end.
-        for (std::size_t i = 1; i <= static_cast<std::size_t>(m.ImageCount); ++i)
-            names.push_back(BareFileName(m.ImageList.at(i)));
+        names.reserve(m_images.Count());
+        for (const Text& path : m_images.Paths())
+            names.push_back(BareFileName(path));
         m_window.ListAddItems(names);
     });
     Guarded([&] { m_window.SetCaption(C::PictureCount, DecimalText(m_window.ListCount())); });
@@ -278,7 +269,7 @@ bool SettingsForm::SaveSettings()
 {
     const Text folder = m_window.Caption(C::FolderPath);
     // A path the file cannot hold would come back as another folder.
-    const FolderFit fit = CheckFolderFits(m_settings, folder);
+    const FolderFit fit = CheckFolderFits(m_settingsFiles, folder);
     if (fit.Outcome == FolderFit::Result::CharacterNotKept) {
         m_shell.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
         return false;
@@ -287,14 +278,11 @@ bool SettingsForm::SaveSettings()
         m_shell.ShowMessage(FolderTooLongMessage(folder));
         return false;
     }
-    m_module.ImageFolder = folder;
-    SettingsValues values;
-    values.ImageFolder = m_module.ImageFolder;
-    values.ImageKinds = m_module.ImageKinds;
-    values.SizeMode = m_module.SizeMode;
+    m_values.ImageFolder = folder;
+    Settings values = m_values;
     values.IntervalSeconds = static_cast<std::int16_t>(-m_intervalBar.Value);
     values.UseSample = m_sampleCheck;
-    const SettingsSave save = WriteSettings(m_settings, values);
+    const SettingsSave save = WriteSettings(m_settingsFiles, values);
     if (save.Saved)
         return true;
     const Text reason = m_shell.LastFailureDescription();

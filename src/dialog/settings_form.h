@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/main_module.h"
 #include "core/text.h"
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
@@ -16,6 +15,7 @@
 #include "dialog/dialog_control.h"
 #include "dialog/settings_host.h"
 #include "platform/shell_services.h"
+#include "settings/image_list.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -30,10 +30,10 @@ inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
 // A bevel round the box's whole inner area, on its persistent image.
 void DrawEdgeBox(PictureBox& box, EdgeStyle edge);
 
-// The caption animation from the point (CursorX, CursorY) to the window's
-// outer rectangle, and back.
-void ZoomFromCursor(const MainModule& module, SettingsHost& window);
-void ZoomToCursor(const MainModule& module, SettingsHost& window);
+// The caption animation from the pointer's point at the load step to the
+// window's outer rectangle, and back.
+void ZoomFromCursor(PixelPoint cursor, SettingsHost& window);
+void ZoomToCursor(PixelPoint cursor, SettingsHost& window);
 
 // The sideways scroll range of a list: its width divided by the twips per
 // pixel, plus 300, rounded half to even.
@@ -74,10 +74,11 @@ inline constexpr double ScanPumpIntervalMs = 12;
 
 class SettingsForm {
 public:
-    // shell: the folder browser, the web page, messages and error texts;
-    // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
-        const SettingsPlatform& settings);
+    // settings: what the file in use held at start, which the form keeps
+    // and changes; shell: the folder browser, the web page, messages and
+    // error texts; settingsFiles: where the confirmation writes them.
+    SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,
+        const SettingsPlatform& settingsFiles);
 
     void Start();
     void OnUnload();
@@ -139,6 +140,13 @@ public:
     const std::vector<Text>& ScanList() const { return m_scanList; }
     std::int16_t ScanCount() const { return m_scanCount; }
     bool Scanning() const { return m_scanning; }
+    // The settings as the form holds them, and the folder's pictures as the
+    // load step or a kind's toggle listed them last.
+    const Settings& Values() const { return m_values; }
+    const ImageList& Images() const { return m_images; }
+    // The pointer's point at the load step, where both zooms start or end:
+    // (0, 0) when it could not be read.
+    PixelPoint CursorPoint() const { return m_cursor; }
 
     // The controls that get the hand pointer from the load step.
     static const std::array<DialogControl, 23>& HandCursorControls();
@@ -155,7 +163,9 @@ private:
     // passed since the last; false when the dialog was unloaded inside it.
     bool PumpWhenDue();
 
-    MainModule& m_module;
+    Settings m_values;
+    ImageList m_images;
+    PixelPoint m_cursor {};
     SettingsHost& m_window;
     ShellServices& m_shell;
     FileSystem& m_files;
@@ -166,7 +176,7 @@ private:
     bool m_unloaded = false;
 
     // The actions.
-    const SettingsPlatform& m_settings;
+    const SettingsPlatform& m_settingsFiles;
     std::vector<Text> m_scanList;
     std::int16_t m_scanCount = 0;
     bool m_scanning = false;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "preview/preview_start.h"
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "support/fake_picture_box.h"
 
 namespace vantrel {

@@ -13,7 +13,7 @@
 
 #include "preview/preview_form.h"
 #include "preview/preview_start.h"
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "app/win32/preview_window.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/ole_picture.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "app/start_mode.h"
 #include "app/win32/program_settings.h"
 #include "dialog/dialog_messages.h"
@@ -571,16 +571,16 @@ void SettingsWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
     }
 }
 
-void ShowSettingsFormModal(MainModule& module)
+void ShowSettingsFormModal(const Settings& settings)
 {
     // COM on the dialog's thread, for the shell's folder browser.
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
+    const SettingsPlatform settingsFiles = ProgramSettingsPlatform(files, codec);
     Win32ShellServices shell { ProgramTitle };
     SettingsWindow window;
-    SettingsForm form(module, window, shell, files, settings);
+    SettingsForm form(settings, window, shell, files, settingsFiles);
     if (!window.Create(form))
         return;
     shell.SetOwner(window.Handle());

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/win32/dpi_context.h"
-#include "core/main_module.h"
+#include "settings/settings.h"
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "app/win32/window_host.h"
@@ -127,6 +127,6 @@ private:
 
 // Shows SettingsForm modally over the settings and the image list of the
 // module; returns when the dialog has closed.
-void ShowSettingsFormModal(MainModule& module);
+void ShowSettingsFormModal(const Settings& settings);
 
 }
