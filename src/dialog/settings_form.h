@@ -142,7 +142,7 @@ public:
 private:
     void SetIntervalBarValue(std::int32_t value);
     void SetSampleCheckValue(std::int32_t value);
-    // PictureList and PictureCount from the global image list.
+    // PictureList and PictureCount from the form's image list.
     void ShowImageList();
     // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.
