@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 #include "core/numeric.h"
@@ -641,7 +640,8 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     d.files.failReplace = true;
     d.Release(C::OkButton);
     ASSERT_EQ(d.shell.messages.size(), 1u);
-    EXPECT_EQ(d.shell.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
+    EXPECT_EQ(d.shell.messages[0],
+        u"設定を保存できませんでした。\n\nC:\\Program\\Vantrel.ini\n\nAccess is denied.\n\n設定ﾌｧｲﾙは元のままです。");
     EXPECT_NE(d.shell.messages[0].find(SettingsFile), Text::npos);
     EXPECT_NE(d.shell.messages[0].find(u"Access is denied."), Text::npos);
     EXPECT_EQ(d.files.Content(SettingsFile), old);
@@ -663,7 +663,9 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     r.shell.lastFailure = u"";
     r.Release(C::OkButton);
     ASSERT_EQ(r.shell.messages.size(), 1u);
-    EXPECT_EQ(r.shell.messages[0], SaveFailedMessage(SettingsFile, u""));
+    EXPECT_EQ(r.shell.messages[0],
+        u"設定を保存できませんでした。\n\nC:\\Program\\Vantrel.ini\n\nﾌｧｲﾙに書き込めません。\n\n設定ﾌｧｲﾙは元のままです。")
+        << "with no words from the platform, the message's own";
     EXPECT_FALSE(r.window.unloaded);
 }
 
@@ -742,11 +744,15 @@ TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
     d.window.SetCaption(C::FolderPath, u"D:\\Ærø");
     d.Release(C::OkButton);
     ASSERT_EQ(d.shell.messages.size(), 1u);
-    EXPECT_EQ(d.shell.messages[0], FolderCharacterNotKeptMessage(u"D:\\Ærø", u"Æ"));
+    EXPECT_EQ(d.shell.messages[0],
+        u"このﾌｫﾙﾀﾞは設定ﾌｧｲﾙに保存できません。\n\nD:\\Ærø\n\nﾌｫﾙﾀﾞ名の「Æ」は設定ﾌｧｲﾙに書けない文字です。\n"
+        u"別のﾌｫﾙﾀﾞを選んでください。");
     EXPECT_EQ(d.files.replaceCount, 0) << "a new file is code page 932 too";
     d.window.SetCaption(C::FolderPath, u"D:\\x" + kanji126);
     d.Release(C::OkButton);
-    EXPECT_EQ(d.shell.messages.back(), FolderTooLongMessage(u"D:\\x" + kanji126));
+    EXPECT_EQ(d.shell.messages.back(),
+        u"このﾌｫﾙﾀﾞは設定ﾌｧｲﾙに保存できません。\n\nD:\\x" + kanji126
+            + u"\n\nﾌｫﾙﾀﾞのﾊﾟｽが長すぎます（255ﾊﾞｲﾄまで）。\n別のﾌｫﾙﾀﾞを選んでください。");
     EXPECT_FALSE(d.window.unloaded);
 }
 
