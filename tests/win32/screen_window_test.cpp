@@ -2,7 +2,7 @@
 // frame's event pump lets a waiting slideshow tick run while the frame
 // timer's own tick stays due for the next frame, and Display's backdrop is
 // Backdrop's image itself, showing what a copy of it showed (the clears frame
-// after frame are compared with a copy's in dib_picture_box_test).
+// after frame are compared with a copy's in picture_box_clearing_test).
 #include <gtest/gtest.h>
 
 #include <atomic>
