@@ -70,14 +70,8 @@ double Longest(const std::vector<double>& values)
 
 Figures Measure(const std::string& picture, const Way& way)
 {
-    test::SaverSetup saver(1920, 1080, false,
+    test::SaverSetup saver(1920, 1080, false, test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 1),
         { .NaturalPictureDecode = { .On = way.ahead, .Decoder = way.decoder, .LoadsWait = way.waits } });
-    MainModule& module = saver.module;
-    module.UseSample = 0;
-    module.SizeMode = 1;
-    module.IntervalSeconds = 1;
-    module.ImageList = { u"", Text(picture.begin(), picture.end()) };
-    module.ImageCount = 1;
     auto& window = saver.window;
     auto& form = saver.form;
     Figures figures;

@@ -16,7 +16,7 @@
 
 namespace vantrel::win32 {
 
-LoadedSaver LoadScreenForm(MainModule& module, bool testRun)
+LoadedSaver LoadScreenForm(LoadedSettings settings, bool testRun)
 {
     LoadedSaver saver;
     // The other monitors are covered first, so the saver window's
@@ -24,7 +24,7 @@ LoadedSaver LoadScreenForm(MainModule& module, bool testRun)
     Win32MonitorList monitors;
     saver.Covers = CoverOtherMonitors(monitors, testRun);
     auto window = std::make_unique<ScreenWindow>();
-    auto form = std::make_unique<ScreenForm>(module, *window, testRun);
+    auto form = std::make_unique<ScreenForm>(std::move(settings), *window, testRun);
     if (!window->Create(*form))
         return saver;
     saver.Window = std::move(window);
@@ -33,16 +33,16 @@ LoadedSaver LoadScreenForm(MainModule& module, bool testRun)
     return saver;
 }
 
-void ShowSettingsFormModal(MainModule& module)
+void ShowSettingsFormModal(const Settings& settings)
 {
     // COM on the dialog's thread, for the shell's folder browser.
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
+    const SettingsPlatform settingsFiles = ProgramSettingsPlatform(files, codec);
     Win32ShellServices shell { ProgramTitle };
     SettingsWindow window;
-    SettingsForm form(module, window, shell, files, settings);
+    SettingsForm form(settings, window, shell, files, settingsFiles);
     if (!window.Create(form))
         return;
     shell.SetOwner(window.Handle());

@@ -7,8 +7,9 @@
 
 #include "app/win32/cover_window.h"
 #include "app/win32/screen_window.h"
-#include "core/main_module.h"
 #include "saver/screen_form.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace vantrel::win32 {
 
@@ -21,13 +22,15 @@ struct LoadedSaver {
     std::vector<std::unique_ptr<CoverWindow>> Covers;
 };
 
-// Covers the other monitors, makes the saver window and ScreenForm over the
-// module and starts the form; returns them for the message loop to run.
-LoadedSaver LoadScreenForm(MainModule& module, bool testRun);
+// Covers the other monitors, makes the saver window and ScreenForm with the
+// settings and pictures a load gave, and starts the form; returns them for
+// the message loop to run.
+LoadedSaver LoadScreenForm(LoadedSettings settings, bool testRun);
 
 // Makes COM on the thread, the files, the text codec, the shell's services,
-// the dialog's window and SettingsForm over the module, and shows the form
-// modally; returns when the dialog has closed.
-void ShowSettingsFormModal(MainModule& module);
+// the dialog's window and SettingsForm over the settings read at start (the
+// form lists their folder itself), and shows the form modally; returns when
+// the dialog has closed.
+void ShowSettingsFormModal(const Settings& settings);
 
 }

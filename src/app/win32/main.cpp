@@ -7,7 +7,6 @@
 #include "preview/preview_form.h"
 #include "preview/preview_start.h"
 #include "app/start_mode.h"
-#include "core/main_module.h"
 #include "app/win32/form_start.h"
 #include "app/win32/preview_window.h"
 #include "app/win32/program_settings.h"
@@ -19,11 +18,6 @@ using namespace vantrel;
 
 class WindowsStartHost final : public StartHost {
 public:
-    explicit WindowsStartHost(MainModule& module)
-        : m_module(module)
-    {
-    }
-
     bool HasWindow() const { return m_saver.Window != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
 
     bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, win32::Wide(title)) != nullptr; }
@@ -33,21 +27,23 @@ public:
         m_previewWindow = std::make_unique<win32::PreviewWindow>();
         m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
         m_previewWindow->Attach(*m_previewForm);
-        PreviewStartUp(argumentText, m_module, *m_previewWindow);
+        PreviewStartUp(argumentText, *m_previewWindow);
     }
 
-    void LoadSettings(FolderScan scan) override { win32::LoadProgramSettings(m_module, scan); }
+    LoadedSettings LoadSettings(FolderScan scan) override { return win32::LoadProgramSettings(scan); }
 
-    void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
+    void ShowSettingsFormModal(const Settings& settings) override { win32::ShowSettingsFormModal(settings); }
 
     void HideCursor() override { ShowCursor(FALSE); }
 
-    void LoadScreenForm(bool testRun) override { m_saver = win32::LoadScreenForm(m_module, testRun); }
+    void LoadScreenForm(LoadedSettings settings, bool testRun) override
+    {
+        m_saver = win32::LoadScreenForm(std::move(settings), testRun);
+    }
 
     void EndProgram() override { ExitProcess(0); }
 
 private:
-    MainModule& m_module;
     win32::LoadedSaver m_saver;
 
     std::unique_ptr<win32::PreviewWindow> m_previewWindow;
@@ -62,8 +58,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     // searched, so a DLL planted beside the program (in a downloads folder,
     // say) is never picked up in place of a system one.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    static MainModule module;
-    static WindowsStartHost host { module };
+    static WindowsStartHost host;
     Main(ArgumentTextFromCommandLine(win32::FromWide(GetCommandLineW())), host);
     if (!host.HasWindow())
         return 0;

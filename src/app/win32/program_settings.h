@@ -2,7 +2,6 @@
 // file, the per-user file in the user's roaming folder) and their load.
 #pragma once
 
-#include "core/main_module.h"
 #include "settings/settings_file.h"
 
 namespace vantrel::win32 {
@@ -17,6 +16,6 @@ Text ProgramFolder();
 SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec);
 
 // LoadSettings on the real files, from the settings file in use.
-void LoadProgramSettings(MainModule& module, FolderScan scan);
+LoadedSettings LoadProgramSettings(FolderScan scan);
 
 }

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"

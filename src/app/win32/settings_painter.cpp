@@ -2,7 +2,7 @@
 // first and then onto the window's paint context.
 #include "app/win32/settings_painter.h"
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "platform/win32/dib.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/wide_text.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "app/start_mode.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
