@@ -1,5 +1,5 @@
-// The saver and the settings dialog started side by side: what each form
-// talks to made first, then its window and the form, then the form started.
+// The saver and the settings dialog started side by side: the Windows
+// implementations each needs first, then its window and form, then the start.
 #include "app/win32/form_start.h"
 
 #include <windows.h>

@@ -1,5 +1,5 @@
 // The start-ups of the saver and of the settings dialog: each makes the
-// Windows implementations its form talks to, its window and its form.
+// Windows implementations it needs, its window and its form.
 #pragma once
 
 #include <memory>
