@@ -8,6 +8,7 @@
 #include "app/win32/settings_window.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
+#include "preview/preview_start.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_monitors.h"
@@ -48,6 +49,16 @@ void ShowSettingsFormModal(const Settings& settings)
     shell.SetOwner(window.Handle());
     form.Start();
     window.RunModal();
+}
+
+LoadedPreview StartPreview(const Text& argumentText)
+{
+    LoadedPreview preview;
+    preview.Window = std::make_unique<PreviewWindow>();
+    preview.Form = std::make_unique<PreviewForm>(*preview.Window);
+    preview.Window->Attach(*preview.Form);
+    PreviewStartUp(argumentText, *preview.Window);
+    return preview;
 }
 
 }

@@ -4,11 +4,8 @@
 
 #include <memory>
 
-#include "preview/preview_form.h"
-#include "preview/preview_start.h"
 #include "app/start_mode.h"
 #include "app/win32/form_start.h"
-#include "app/win32/preview_window.h"
 #include "app/win32/program_settings.h"
 #include "platform/win32/wide_text.h"
 
@@ -18,17 +15,11 @@ using namespace vantrel;
 
 class WindowsStartHost final : public StartHost {
 public:
-    bool HasWindow() const { return m_saver.Window != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
+    bool HasWindow() const { return m_saver.Window != nullptr || (m_preview.Window && m_preview.Window->Handle()); }
 
     bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, win32::Wide(title)) != nullptr; }
 
-    void StartPreview(const Text& argumentText) override
-    {
-        m_previewWindow = std::make_unique<win32::PreviewWindow>();
-        m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
-        m_previewWindow->Attach(*m_previewForm);
-        PreviewStartUp(argumentText, *m_previewWindow);
-    }
+    void StartPreview(const Text& argumentText) override { m_preview = win32::StartPreview(argumentText); }
 
     LoadedSettings LoadSettings(FolderScan scan) override { return win32::LoadProgramSettings(scan); }
 
@@ -45,9 +36,7 @@ public:
 
 private:
     win32::LoadedSaver m_saver;
-
-    std::unique_ptr<win32::PreviewWindow> m_previewWindow;
-    std::unique_ptr<PreviewForm> m_previewForm;
+    win32::LoadedPreview m_preview;
 };
 
 }

@@ -8,6 +8,7 @@
 
 #include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
+#include "platform/win32/steady_clock.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
 #include "saver/screen_form.h"
@@ -115,7 +116,7 @@ bool ScreenWindow::IsFrameTick(const MSG& message) const
 
 void ScreenWindow::StartSlideshowTimer() { SetTimer(m_window, SlideshowTimerId, SlideshowTimerIntervalMs, nullptr); }
 
-std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(GetTickCount64()); }
+std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(SteadyMilliseconds()); }
 
 void ScreenWindow::ShowNormal()
 {

@@ -13,6 +13,7 @@
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
+#include "platform/win32/steady_clock.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
@@ -283,15 +284,7 @@ std::optional<Text> SettingsWindow::ListSelectedText()
     return FromWide(text.data(), static_cast<std::size_t>(copied));
 }
 
-double SettingsWindow::ClockMs()
-{
-    LARGE_INTEGER now {};
-    LARGE_INTEGER frequency {};
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart)
-                                  : 0;
-}
+double SettingsWindow::MillisecondsNow() { return SteadyMilliseconds(); }
 
 void SettingsWindow::PumpEvents()
 {

@@ -66,7 +66,7 @@ public:
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
     void PumpEvents() override;
-    double ClockMs() override;
+    double MillisecondsNow() override;
     void Unload() override;
     void EndProgram() override;
 
