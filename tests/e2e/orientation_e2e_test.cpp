@@ -101,7 +101,9 @@ TEST_P(Orientation, TheSlideshowShowsThePictureUpright)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTag, Orientation, ::testing::ValuesIn(test::OrientationCases),
-    [](const ::testing::TestParamInfo<test::OrientationCase>& info) { return std::to_string(info.param.Orientation); });
+    [](const ::testing::TestParamInfo<test::OrientationCase>& instance) {
+        return std::to_string(instance.param.Orientation);
+    });
 
 }
 }

@@ -180,9 +180,9 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocation, ::testing::ValuesIn(Cases),
-    [](const ::testing::TestParamInfo<LocationCase>& info) {
+    [](const ::testing::TestParamInfo<LocationCase>& instance) {
         std::string name;
-        for (const char c : std::string(info.param.name))
+        for (const char c : std::string(instance.param.name))
             if (std::isalnum(static_cast<unsigned char>(c)))
                 name += c;
         return name;

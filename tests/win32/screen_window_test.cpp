@@ -264,8 +264,10 @@ TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
     EXPECT_NE(sent, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LookFirstOrNot, FramePump, ::testing::Bool(),
-    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "QueueLookedAtFirst" : "EveryKindAsked"; });
+INSTANTIATE_TEST_SUITE_P(
+    LookFirstOrNot, FramePump, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& instance) {
+        return instance.param ? "QueueLookedAtFirst" : "EveryKindAsked";
+    });
 
 }
 }

@@ -48,7 +48,9 @@ TEST_P(UprightPicture, LoadsWithTheUprightSizeAndCorners)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTag, UprightPicture, ::testing::ValuesIn(test::OrientationCases),
-    [](const ::testing::TestParamInfo<test::OrientationCase>& info) { return std::to_string(info.param.Orientation); });
+    [](const ::testing::TestParamInfo<test::OrientationCase>& instance) {
+        return std::to_string(instance.param.Orientation);
+    });
 
 TEST(UprightPicture, OutOfRangeTagsAndNoTagLoadAsStored)
 {
