@@ -10,7 +10,7 @@ namespace {
 
 using C = DialogControl;
 
-constexpr Rgb White { 255, 255, 255 };
+constexpr Rgb WhiteBack { 255, 255, 255 };
 constexpr Rgb Grey128 { 128, 128, 128 };
 constexpr Rgb Black { 0, 0, 0 };
 
@@ -114,13 +114,13 @@ constexpr std::array Layout {
     Label(C::FolderPath, "FolderPath", C::SettingsPanel, 12, 288, 481, 17, u"", Look::White, LabelAlign::Left, true),
     Other(C::PictureList, "PictureList", ControlKind::ListBox, 12, 28, 169, 173),
     Box(C::PreviewBox, "PreviewBox", C::SettingsPanel, 192, 28, 100, 100, true, Black),
-    Box(C::KindBoxBmp, "KindBoxBmp", C::SettingsPanel, 204, 176, 13, 13, false, White),
-    Box(C::KindBoxGif, "KindBoxGif", C::SettingsPanel, 204, 196, 13, 13, false, White),
-    Box(C::KindBoxJpeg, "KindBoxJpeg", C::SettingsPanel, 204, 216, 13, 13, false, White),
-    Box(C::KindBoxWmf, "KindBoxWmf", C::SettingsPanel, 204, 236, 13, 13, false, White),
+    Box(C::KindBoxBmp, "KindBoxBmp", C::SettingsPanel, 204, 176, 13, 13, false, WhiteBack),
+    Box(C::KindBoxGif, "KindBoxGif", C::SettingsPanel, 204, 196, 13, 13, false, WhiteBack),
+    Box(C::KindBoxJpeg, "KindBoxJpeg", C::SettingsPanel, 204, 216, 13, 13, false, WhiteBack),
+    Box(C::KindBoxWmf, "KindBoxWmf", C::SettingsPanel, 204, 236, 13, 13, false, WhiteBack),
     Other(C::IntervalBar, "IntervalBar", ControlKind::ScrollBar, 352, 28, 17, 18),
-    Box(C::SizeBoxNatural, "SizeBoxNatural", C::SettingsPanel, 320, 80, 13, 13, false, White),
-    Box(C::SizeBoxFitted, "SizeBoxFitted", C::SettingsPanel, 392, 80, 13, 13, false, White),
+    Box(C::SizeBoxNatural, "SizeBoxNatural", C::SettingsPanel, 320, 80, 13, 13, false, WhiteBack),
+    Box(C::SizeBoxFitted, "SizeBoxFitted", C::SettingsPanel, 392, 80, 13, 13, false, WhiteBack),
     Other(C::SampleCheck, "SampleCheck", ControlKind::CheckBox, 12, 216, 13, 13),
 
     HiddenAutoSizeBox(C::PanelTexture, "PanelTexture", 12, 412, 540, 21, Rgb { 192, 192, 192 }),

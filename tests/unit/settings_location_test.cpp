@@ -17,7 +17,7 @@ namespace vantrel {
 namespace {
 
 const Text Program = u"C:\\Windows\\System32";
-const Text Beside = u"C:\\Windows\\System32\\Vantrel.ini";
+const Text BesideProgram = u"C:\\Windows\\System32\\Vantrel.ini";
 const Text UserData = u"C:\\Users\\Émile\\AppData\\Roaming";
 const Text UserFolder = u"C:\\Users\\Émile\\AppData\\Roaming\\Vantrel";
 const Text UserFile = u"C:\\Users\\Émile\\AppData\\Roaming\\Vantrel\\Vantrel.ini";
@@ -108,9 +108,9 @@ protected:
         files.AddFolder(Program);
         files.AddFolder(UserData);
         if (c.beside != BesideFile::Missing && c.beside != BesideFile::MissingInUnwritableFolder)
-            files.AddFile(Beside, FileAttribute::Archive, BesideBefore);
+            files.AddFile(BesideProgram, FileAttribute::Archive, BesideBefore);
         if (c.beside == BesideFile::Unwritable)
-            files.DenyWrites(Beside);
+            files.DenyWrites(BesideProgram);
         if (c.beside == BesideFile::InUnwritableFolder || c.beside == BesideFile::MissingInUnwritableFolder)
             files.DenyWrites(Program);
         if (c.userFilePresent)
@@ -131,7 +131,7 @@ protected:
         }
     }
 
-    Text PathOf(Which which) const { return which == Which::User ? UserFile : Beside; }
+    Text PathOf(Which which) const { return which == Which::User ? UserFile : BesideProgram; }
 
     IconvTextCodec codec;
     MemoryFileSystem files;
@@ -144,7 +144,7 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
     Arrange(c);
     if (c.beside == BesideFile::FailingOtherwise)
         files.failReplace = true;
-    const std::optional<std::string> besideBefore = files.Content(Beside);
+    const std::optional<std::string> besideBefore = files.Content(BesideProgram);
     const std::optional<std::string> userBefore = files.Content(UserFile);
 
     EXPECT_EQ(SettingsFilePath(platform), PathOf(c.inUse));
@@ -155,17 +155,17 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
     if (c.written == Which::None) {
         EXPECT_EQ(save.File, PathOf(c.inUse));
         EXPECT_EQ(save.UserFile, c.bothNamed ? UserFile : Text());
-        EXPECT_EQ(files.Content(Beside), besideBefore);
+        EXPECT_EQ(files.Content(BesideProgram), besideBefore);
         EXPECT_EQ(files.Content(UserFile), userBefore);
         return;
     }
     EXPECT_EQ(save.File, PathOf(c.written));
     EXPECT_EQ(save.UserFile, u"");
     if (c.written == Which::Beside) {
-        EXPECT_EQ(files.Content(Beside), c.beside == BesideFile::Missing ? NewFile(codec) : BesideAfter(codec));
+        EXPECT_EQ(files.Content(BesideProgram), c.beside == BesideFile::Missing ? NewFile(codec) : BesideAfter(codec));
         EXPECT_FALSE(files.Attributes(UserFolder).Attributes) << "no per-user folder is made";
     } else {
-        EXPECT_EQ(files.Content(Beside), besideBefore) << "the file beside the program is left alone";
+        EXPECT_EQ(files.Content(BesideProgram), besideBefore) << "the file beside the program is left alone";
         if (c.userFilePresent)
             EXPECT_EQ(files.Content(UserFile), UserAfter(codec));
         else
@@ -203,7 +203,7 @@ protected:
 
 TEST_F(SettingsFiles, TheStartReadsThePerUserFileWhenItIsThere)
 {
-    files.AddFile(Beside, FileAttribute::Archive, "[Section]\r\n" + test::IntervalKey932 + "= 10\r\n");
+    files.AddFile(BesideProgram, FileAttribute::Archive, "[Section]\r\n" + test::IntervalKey932 + "= 10\r\n");
     LoadedSettings loaded = LoadSettings(platform);
     EXPECT_EQ(loaded.Values.IntervalSeconds, 10);
 
@@ -214,29 +214,29 @@ TEST_F(SettingsFiles, TheStartReadsThePerUserFileWhenItIsThere)
 
 TEST_F(SettingsFiles, AFolderWhereThePerUserFileShouldBeLeavesTheFileBesideInUse)
 {
-    files.AddFile(Beside, FileAttribute::Archive, BesideBefore);
+    files.AddFile(BesideProgram, FileAttribute::Archive, BesideBefore);
     files.AddFolder(UserFile);
-    EXPECT_EQ(SettingsFilePath(platform), Beside);
-    files.DenyWrites(Beside);
+    EXPECT_EQ(SettingsFilePath(platform), BesideProgram);
+    files.DenyWrites(BesideProgram);
     const SettingsSave save = WriteSettings(platform, Values);
     EXPECT_FALSE(save.Saved);
-    EXPECT_EQ(save.File, Beside);
+    EXPECT_EQ(save.File, BesideProgram);
     EXPECT_EQ(save.UserFile, UserFile);
-    EXPECT_EQ(files.Content(Beside), BesideBefore);
+    EXPECT_EQ(files.Content(BesideProgram), BesideBefore);
 }
 
 TEST_F(SettingsFiles, WithoutAUsersDataFolderTheFileBesideIsTheOnlyOne)
 {
     const SettingsPlatform without { files, codec, Program };
-    files.AddFile(Beside, FileAttribute::Archive, BesideBefore);
-    files.DenyWrites(Beside);
+    files.AddFile(BesideProgram, FileAttribute::Archive, BesideBefore);
+    files.DenyWrites(BesideProgram);
     EXPECT_EQ(UserSettingsPath(without), u"");
-    EXPECT_EQ(SettingsFilePath(without), Beside);
+    EXPECT_EQ(SettingsFilePath(without), BesideProgram);
     const SettingsSave save = WriteSettings(without, Values);
     EXPECT_FALSE(save.Saved);
-    EXPECT_EQ(save.File, Beside);
+    EXPECT_EQ(save.File, BesideProgram);
     EXPECT_EQ(save.UserFile, u"");
-    EXPECT_EQ(files.Content(Beside), BesideBefore);
+    EXPECT_EQ(files.Content(BesideProgram), BesideBefore);
 }
 
 TEST_F(SettingsFiles, ThePerUserFileKeepsTheEncodingOfTheFileBeside)
@@ -246,8 +246,8 @@ TEST_F(SettingsFiles, ThePerUserFileKeepsTheEncodingOfTheFileBeside)
     const Text folder = u"C:\\Café 😀";
     files.AddFolder(folder);
     const std::string utf8 = "\xEF\xBB\xBF[Section]\r\n; \xE2\x98\x85\r\n";
-    files.AddFile(Beside, FileAttribute::Archive, utf8);
-    files.DenyWrites(Beside);
+    files.AddFile(BesideProgram, FileAttribute::Archive, utf8);
+    files.DenyWrites(BesideProgram);
     EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::Faithful);
     ASSERT_TRUE(WriteSettings(platform,
         { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }).Saved);
@@ -262,7 +262,7 @@ TEST_F(SettingsFiles, TheFolderCheckGoesByTheFileInUse)
 {
     // Beside the program a code page 932 file, for this user a UTF-8 one.
     const Text folder = u"C:\\Café";
-    files.AddFile(Beside, FileAttribute::Archive, "[Section]\r\n");
+    files.AddFile(BesideProgram, FileAttribute::Archive, "[Section]\r\n");
     EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::CharacterNotKept);
     files.AddFile(UserFile, FileAttribute::Archive, "\xEF\xBB\xBF[Section]\r\n");
     EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::Faithful);
