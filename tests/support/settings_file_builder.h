@@ -63,6 +63,16 @@ inline std::string KeyBytes(SettingsKey key)
     return {};
 }
 
+// GCC 12 at -O3 (the windows preset's Release build) reports -Wrestrict
+// inside libstdc++'s char_traits.h where a literal goes before a moved string
+// (" " + std::to_string(value), "[" + std::string(name)): a false report of
+// its own (GCC bug 105329) about memory nothing here overlaps. Silenced for
+// this header's strings alone; every file that includes it stays checked.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 // A number as the program writes it: a blank before one that is not negative.
 inline std::string NumberBytes(long long value)
 {
@@ -114,6 +124,10 @@ private:
     std::string m_end;
     std::string m_bytes;
 };
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // A slideshow of one folder: every kind on, the sample off, the size mode
 // and the interval given.
