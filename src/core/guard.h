@@ -9,7 +9,7 @@ void Guarded(Step&& step) noexcept
 {
     try {
         step();
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch): skipped without a report, as above
     }
 }
 
