@@ -30,15 +30,15 @@ enum class LabelAlign : std::uint8_t { Left, Centre, Right };
 enum class ImagePicture : std::uint8_t { None, NormalFace, PressedFace, Sample };
 
 struct ControlLayout {
-    DialogControl Id;
-    const char* Name;
-    ControlKind Kind;
+    DialogControl Id {};
+    const char* Name = nullptr;
+    ControlKind Kind {};
     // The container; Count for the window itself.
-    DialogControl Container;
-    std::int32_t Left;
-    std::int32_t Top;
-    std::int32_t Width;
-    std::int32_t Height;
+    DialogControl Container {};
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
     bool Visible = true;
     // The standard single border (picture boxes, images, labels).
     bool Border = false;
