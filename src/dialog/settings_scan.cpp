@@ -40,7 +40,7 @@ void SettingsForm::BrowseFolder()
         m_window.SetMousePointer(MousePointer::Default);
         return;
     }
-    const Text path = *chosen;
+    const Text& path = *chosen;
     m_window.SetCaption(C::FolderPath, path);
     m_scanCount = 0;
     {
