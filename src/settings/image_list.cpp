@@ -80,8 +80,8 @@ void FolderSnapshot::AskAttributesAhead(const Text& pattern, const std::vector<D
     }
     const std::vector<std::optional<std::uint32_t>> answers = m_files.AttributesOf(paths);
     for (std::size_t i = 0; i < paths.size() && i < answers.size(); ++i)
-        if (answers[i])
-            m_attributes.emplace(std::move(paths[i]), *answers[i]);
+        if (const std::optional<std::uint32_t>& answer = answers[i])
+            m_attributes.emplace(std::move(paths[i]), *answer);
 }
 
 AttributeQuery FolderSnapshot::Attributes(const Text& path)
