@@ -39,7 +39,7 @@ Text UserSettingsPath(const SettingsPlatform& platform)
 
 Text SettingsFilePath(const SettingsPlatform& platform)
 {
-    const Text user = UserSettingsPath(platform);
+    Text user = UserSettingsPath(platform);
     if (!user.empty() && IsFile(platform.Files, user))
         return user;
     return ProgramSettingsPath(platform);
