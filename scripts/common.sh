@@ -40,6 +40,12 @@ PACKAGES=(
     # Fuzzing with libFuzzer.
     "clang:/usr/bin/clang++"
     "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
+    # The layout check (scripts/check-format) and clang-tidy (scripts/tidy,
+    # which also needs clang++ for its compile commands): LLVM 19.1.7, the
+    # same release on Debian 12 and 13, so that both give the same verdict.
+    # (The sanitizers' runtimes come with g++.)
+    "clang-format-19:/usr/bin/clang-format-19"
+    "clang-tidy-19:/usr/bin/clang-tidy-19"
 )
 
 install_dependencies() {
