@@ -30,6 +30,11 @@ if(WIN32_TEST_SOURCES)
     add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} src/app/vantrel.rc)
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
     target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    # A folder that takes no new file is made immutable with the end-to-end
+    # drivers' chattr.
+    target_sources(vantrel_win32_tests PRIVATE tests/e2e/saver_driver.cpp tests/e2e/folder_browser_driver.cpp
+        tests/e2e/settings_files_driver.cpp)
+    target_include_directories(vantrel_win32_tests PRIVATE tests/e2e)
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
     # The settings file reader against the platform's own, with the system
     # code page 932 (Wine takes it from the locale).

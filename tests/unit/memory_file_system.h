@@ -63,7 +63,8 @@ public:
     // Writes to the file refused for lack of rights (a read-only file), or
     // for a folder: no new file or folder can be made in it, while a file in
     // it that may be written is written in place (a folder the user may not
-    // write to).
+    // write to). A refused file in a folder that takes new files fails
+    // (Failed); only where its folder refuses too is it Denied.
     void DenyWrites(const Text& path) { m_denied.insert(Key(Normalise(path))); }
 
     bool failReplace = false; // every replacement fails, not for lack of rights
@@ -141,7 +142,7 @@ public:
             if (it->second.Attributes & FileAttribute::Directory)
                 return FileWrite::Failed;
             if (m_denied.contains(it->first))
-                return FileWrite::Denied;
+                return m_denied.contains(folder) ? FileWrite::Denied : FileWrite::Failed;
             it->second.Content = std::string(content);
             return FileWrite::Written;
         }

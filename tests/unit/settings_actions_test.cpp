@@ -683,6 +683,7 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
         const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\nmine=1\r\n");
         d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
         d.files.DenyWrites(SettingsFile);
+        d.files.DenyWrites(u"C:\\Program");
         d.Load();
         d.shell.lastFailure = u"Access is denied.";
         d.Release(C::OkButton);
@@ -705,6 +706,48 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
             EXPECT_EQ(d.window.endCalls, 0);
         }
     }
+}
+
+TEST(SettingsActions, OkOnAReadOnlyFileInAWritableFolderShowsWhyAndMakesNoPerUserFile)
+{
+    // A file made read-only where the user may write is kept as it is: the
+    // save fails with the message, as it would without a per-user file.
+    Dialog d;
+    d.settings.UserDataFolder = u"C:\\Users\\u\\AppData\\Roaming";
+    d.files.AddFolder(d.settings.UserDataFolder);
+    const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\n");
+    d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
+    d.files.DenyWrites(SettingsFile);
+    d.Load();
+    d.shell.lastFailure = u"Access is denied.";
+    d.Release(C::OkButton);
+    ASSERT_EQ(d.shell.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
+    EXPECT_EQ(d.files.Content(SettingsFile), old);
+    EXPECT_FALSE(d.files.Attributes(d.settings.UserDataFolder + u"\\Vantrel").Attributes) << "no per-user folder";
+    EXPECT_FALSE(d.window.unloaded);
+    EXPECT_EQ(d.window.endCalls, 0);
+}
+
+TEST(SettingsActions, AFileWhereThePerUserFolderGoesIsNamedAsTheReason)
+{
+    Dialog d;
+    d.settings.UserDataFolder = u"C:\\Users\\u\\AppData\\Roaming";
+    const Text userFolder = d.settings.UserDataFolder + u"\\Vantrel";
+    d.files.AddFile(userFolder, FileAttribute::Archive, "a file");
+    d.files.DenyWrites(u"C:\\Program");
+    d.Load();
+    d.shell.lastFailure = u"File already exists.";
+    d.Release(C::OkButton);
+    ASSERT_EQ(d.shell.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages[0],
+        u"設定を保存できませんでした。\n\n" + Text(SettingsFile) + u"\n" + userFolder + u"\\Vantrel.ini\n\n"
+            + u"ﾕｰｻﾞｰごとの設定ﾌｫﾙﾀﾞを作れません。同じ名前のﾌｧｲﾙがあります。\n" + userFolder
+            + u"\n\n設定ﾌｧｲﾙは元のままです。");
+    EXPECT_EQ(d.shell.messages[0].find(u"File already exists."), Text::npos) << "not the system's answer";
+    EXPECT_EQ(d.files.Content(userFolder), "a file");
+    EXPECT_FALSE(d.files.Content(SettingsFile));
+    EXPECT_FALSE(d.window.unloaded);
 }
 
 TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)

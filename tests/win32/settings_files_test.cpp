@@ -2,7 +2,9 @@
 // attribute rules with what the platform's own attribute calls produce,
 // code page 932 whatever the system's code page is, and the replacement of
 // the settings file in one step; why a write failed, and the per-user file
-// that a save turns to when the user may not write beside the program.
+// that a save turns to when the user may write neither the program's folder
+// nor the file beside the program (the folder made immutable on the Linux
+// side, as the end-to-end tests do).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,6 +16,7 @@
 
 #include "../support/cp932_checks.h"
 #include "../support/settings_file_builder.h"
+#include "settings_files_driver.h"
 #include "app/win32/program_settings.h"
 #include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"
@@ -444,9 +447,11 @@ TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
     TempFolder folder;
     Win32FileSystem files;
 
-    // A read-only file: lack of rights, and the file as it was.
+    // A read-only file in a folder that takes new files: kept as it is, with
+    // the system's reason, and no lack of rights that a save would turn
+    // elsewhere for.
     folder.Add(u"read-only.ini", "[Section]\r\n", FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Failed);
     EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
     EXPECT_EQ(folder.Bytes(u"read-only.ini"), "[Section]\r\n");
 
@@ -469,6 +474,26 @@ TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
     EXPECT_EQ(GetLastError(), DWORD { ERROR_SHARING_VIOLATION });
     CloseHandle(held);
     EXPECT_EQ(other.Bytes(u"held.ini"), "[Section]\r\n");
+}
+
+TEST(Win32SettingsFile, AFolderThatTakesNoNewFileIsALackOfRightsWhereTheFileCannotBeWrittenEither)
+{
+    TempFolder folder;
+    folder.Add(u"read-only.ini", "[Section]\r\n", FILE_ATTRIBUTE_READONLY);
+    folder.Add(u"writable.ini", "[Section]\r\n");
+    const e2e::ImmutablePath immutable(Wide(folder.Path()));
+    if (!immutable.Set())
+        GTEST_SKIP() << "chattr +i did not make the folder refuse new files here";
+    Win32FileSystem files;
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"missing.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
+    // A file that may be written is written where it is.
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"writable.ini"), "new\r\n"), FileWrite::Written);
+    EXPECT_EQ(folder.Bytes(u"read-only.ini"), "[Section]\r\n");
+    EXPECT_EQ(folder.Bytes(u"writable.ini"), "new\r\n");
+    EXPECT_EQ(folder.Entries(), (Names { u"read-only.ini", u"writable.ini" }));
 }
 
 TEST(Win32SettingsFile, CreateFolderMakesOneFolderInAnExistingOne)
@@ -517,9 +542,13 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     const SettingsPlatform platform { files, codec, program.Path(), userData };
     const Text user = userData + u"\\Vantrel\\Vantrel.ini";
 
-    // A UTF-16 file that the user may not write, with a line of its own.
+    // A UTF-16 file that the user may not write, with a line of its own, in
+    // a folder that takes no new file.
     const std::string beside = std::string("\xFF\xFE[\0S\0e\0c\0t\0i\0o\0n\0]\0\r\0\n\0k\0=\0001\0\r\0\n\0", 34);
     program.Add(u"Vantrel.ini", beside, FILE_ATTRIBUTE_READONLY);
+    const e2e::ImmutablePath immutable(Wide(program.Path()));
+    if (!immutable.Set())
+        GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
     EXPECT_EQ(SettingsFilePath(platform), program.File(u"Vantrel.ini"));
     const SettingsSave save = WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 });
     ASSERT_TRUE(save.Saved);
@@ -536,6 +565,42 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     EXPECT_EQ(module.IntervalSeconds, 45);
     EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
     EXPECT_EQ(ReadIniValue(platform.Profile(), u"Section", u"k", user), u"1");
+}
+
+TEST(Win32SettingsFile, AReadOnlyFileInAFolderThatTakesNewFilesIsKeptAndNoPerUserFileIsMade)
+{
+    TempFolder program;
+    TempFolder data;
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, program.Path(), data.Path() };
+    program.Add(u"Vantrel.ini", "[Section]\r\nk=1\r\n", FILE_ATTRIBUTE_READONLY);
+    const SettingsSave save = WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 });
+    EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED }) << "the reason the message gives";
+    EXPECT_EQ(save.File, program.File(u"Vantrel.ini"));
+    EXPECT_EQ(save.UserFile, u"");
+    EXPECT_EQ(program.Bytes(u"Vantrel.ini"), "[Section]\r\nk=1\r\n");
+    EXPECT_EQ(program.Entries(), (Names { u"Vantrel.ini" }));
+    EXPECT_EQ(data.Entries(), Names {}) << "no per-user folder";
+}
+
+TEST(Win32SettingsFile, AFileWhereThePerUserFolderGoesIsNamed)
+{
+    TempFolder program;
+    TempFolder data;
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, program.Path(), data.Path() };
+    data.Add(u"Vantrel", "a file");
+    const e2e::ImmutablePath immutable(Wide(program.Path()));
+    if (!immutable.Set())
+        GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
+    const SettingsSave save = WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 });
+    EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(save.UserFile, data.File(u"Vantrel\\Vantrel.ini"));
+    EXPECT_EQ(save.FileInPlaceOfUserFolder, data.File(u"Vantrel"));
+    EXPECT_EQ(data.Bytes(u"Vantrel"), "a file");
 }
 
 }

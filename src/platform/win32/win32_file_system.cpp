@@ -94,11 +94,12 @@ bool MeansNoRight(DWORD error)
     }
 }
 
-// A write that ended with this error, which stays the thread's last error.
-FileWrite Failure(DWORD error)
+// A write that ended with this error, which stays the thread's last error;
+// folderRefuses: the file's folder took no new file for lack of rights.
+FileWrite Failure(DWORD error, bool folderRefuses)
 {
     SetLastError(error);
-    return MeansNoRight(error) ? FileWrite::Denied : FileWrite::Failed;
+    return folderRefuses && MeansNoRight(error) ? FileWrite::Denied : FileWrite::Failed;
 }
 
 bool WriteAll(HANDLE file, std::string_view content)
@@ -122,15 +123,15 @@ DWORD KeptAttributes(DWORD attributes)
 }
 
 // The file at path, which exists, given exactly this content where it is.
-FileWrite OverwriteInPlace(const Text& path, std::string_view content)
+FileWrite OverwriteInPlace(const Text& path, std::string_view content, bool folderRefuses)
 {
     FileHandle file(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file)
-        return Failure(GetLastError());
+        return Failure(GetLastError(), folderRefuses);
     if (!WriteAll(file.Get(), content) || !SetEndOfFile(file.Get()) || !FlushFileBuffers(file.Get()))
-        return Failure(GetLastError());
+        return Failure(GetLastError(), folderRefuses);
     if (!file.Close())
-        return Failure(GetLastError());
+        return Failure(GetLastError(), folderRefuses);
     return FileWrite::Written;
 }
 
@@ -224,30 +225,40 @@ FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view c
 {
     const DWORD existing = GetFileAttributesW(Wide(path));
     const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-    // Both are told as the system tells a write to them; a folder in the
-    // file's place is no lack of rights, though.
+    // A folder in the file's place, and a read-only file, are told as the
+    // system tells a write to them; a folder is no lack of rights, though,
+    // and a read-only file one only where its folder takes no new file.
     if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FileWrite::Failed;
     }
-    if (exists && (existing & FILE_ATTRIBUTE_READONLY))
-        return Failure(ERROR_ACCESS_DENIED);
+    const bool readOnly = exists && (existing & FILE_ATTRIBUTE_READONLY);
 
     Text temporary;
     FileHandle file = CreateTemporaryBeside(path, temporary);
     if (!file) {
+        const DWORD error = GetLastError();
+        const bool folderRefuses = MeansNoRight(error);
+        if (!exists)
+            return Failure(error, folderRefuses);
+        if (readOnly)
+            return Failure(ERROR_ACCESS_DENIED, folderRefuses);
         // A folder the user may not write to can still hold a file the user
         // may write: that one is written where it is, as the platform's own
         // profile writer does.
-        if (!exists)
-            return Failure(GetLastError());
-        return OverwriteInPlace(path, content);
+        return OverwriteInPlace(path, content, folderRefuses);
+    }
+    // From here on the folder takes new files: no failure is the folder's.
+    if (readOnly) {
+        file.Close();
+        DeleteFileW(Wide(temporary));
+        return Failure(ERROR_ACCESS_DENIED, false);
     }
     if (!WriteAll(file.Get(), content) || !FlushFileBuffers(file.Get()) || !file.Close()) {
         const DWORD error = GetLastError();
         file.Close();
         DeleteFileW(Wide(temporary));
-        return Failure(error);
+        return Failure(error, false);
     }
 
     if (!exists) {
@@ -255,7 +266,7 @@ FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view c
             return FileWrite::Written;
         const DWORD error = GetLastError();
         DeleteFileW(Wide(temporary));
-        return Failure(error);
+        return Failure(error, false);
     }
 
     // The new file takes the old one's attributes first (ReplaceFileW keeps
@@ -267,12 +278,12 @@ FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view c
         // The old file is gone and the new one still has its temporary name.
         if (MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return FileWrite::Written;
-        return Failure(GetLastError());
+        return Failure(GetLastError(), false);
     }
     // The old file is as it was (its rights could not be carried over, or it
     // may not be removed): it is written where it is.
     DeleteFileW(Wide(temporary));
-    return OverwriteInPlace(path, content);
+    return OverwriteInPlace(path, content, false);
 }
 
 bool Win32FileSystem::CreateFolder(const Text& path)

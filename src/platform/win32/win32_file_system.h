@@ -17,9 +17,10 @@ public:
     // file is replaced with ReplaceFileW, which keeps its attributes and
     // access rights; when no new file can be made beside it, or its rights
     // cannot be carried over to one, it is overwritten in place. Denied
-    // for a read-only file and for the errors that mean the user may not
-    // write there (see win32_file_system.cpp); the thread's last error is
-    // the one that ended the write.
+    // when no new file could be made beside it for lack of rights (see
+    // win32_file_system.cpp) and the file is missing, read-only or refused
+    // its writing for lack of rights too; the thread's last error is the
+    // one that ended the write.
     FileWrite ReplaceWholeFile(const Text& path, std::string_view content) override;
     bool CreateFolder(const Text& path) override;
 };
