@@ -14,7 +14,7 @@
 #include "core/pixel_rect.h"
 #include "dialog/dialog_control.h"
 #include "dialog/settings_layout.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 
 namespace vantrel {
 

@@ -14,7 +14,7 @@
 #include "dialog/settings_layout.h"
 #include "platform/file_system.h"
 #include "dialog/dialog_control.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 #include "platform/shell_services.h"
 #include "settings/settings_file.h"
 

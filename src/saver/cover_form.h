@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/cover_host.h"
+#include "saver/cover_host.h"
 #include "platform/monitors.h"
 #include "saver/mouse_rule.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/main_module.h"
-#include "platform/screen_host.h"
+#include "saver/screen_host.h"
 #include "saver/background.h"
 #include "saver/ball.h"
 #include "saver/cube_scene.h"

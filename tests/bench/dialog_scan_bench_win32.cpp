@@ -28,8 +28,8 @@
 #include "settings/image_list.h"
 
 #include "bench_clock.h"
-#include "dialog_driver.h"
-#include "folder_browser_driver.h"
+#include "e2e/dialog_driver.h"
+#include "e2e/folder_browser_driver.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "bench_clock.h"
 
-#include "../support/saver_setup.h"
+#include "support/saver_setup.h"
 
 namespace {
 

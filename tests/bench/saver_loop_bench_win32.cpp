@@ -9,7 +9,7 @@
 
 #include "bench_clock.h"
 
-#include "../support/saver_setup.h"
+#include "support/saver_setup.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"
 
-#include "../support/orientation_cases.h"
-#include "../support/profile_cases.h"
+#include "support/orientation_cases.h"
+#include "support/profile_cases.h"
 
 namespace vantrel::e2e {
 namespace {

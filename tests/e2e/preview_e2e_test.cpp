@@ -10,7 +10,7 @@
 
 #include "saver_driver.h"
 
-#include "../support/settings_file_builder.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel::e2e {
 namespace {

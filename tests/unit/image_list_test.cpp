@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "settings/image_list.h"
 
 namespace vantrel {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/preview_start.h"
+#include "preview/preview_start.h"
 #include "app/resource_ids.h"
-#include "fake_picture_box.h"
+#include "support/fake_picture_box.h"
 
 namespace vantrel {
 namespace {

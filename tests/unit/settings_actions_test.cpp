@@ -16,10 +16,10 @@
 #include "core/numeric.h"
 #include "settings/image_list.h"
 
-#include "fake_settings_host.h"
+#include "support/fake_settings_host.h"
 #include "settings_dialog_fixture.h"
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 
 namespace vantrel {
 namespace {

@@ -14,10 +14,10 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "fake_settings_host.h"
-#include "fake_shell_services.h"
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/fake_settings_host.h"
+#include "support/fake_shell_services.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 
 namespace vantrel::test {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "../support/ball_colours.h"
-#include "../support/profile_cases.h"
-#include "../support/settings_file_builder.h"
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/ball_colours.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "../support/profile_cases.h"
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/profile_cases.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 #include "settings/settings_file.h"
 #include "settings/stored_folder.h"
 

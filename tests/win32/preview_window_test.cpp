@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/preview_form.h"
-#include "app/preview_start.h"
+#include "preview/preview_form.h"
+#include "preview/preview_start.h"
 #include "app/resource_ids.h"
 #include "app/win32/preview_window.h"
 #include "platform/win32/dib_picture_box.h"

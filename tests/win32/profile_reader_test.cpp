@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../support/profile_cases.h"
-#include "../support/settings_file_builder.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/profile.h"

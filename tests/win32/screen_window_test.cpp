@@ -2,14 +2,14 @@
 // frame's event pump lets a waiting slideshow tick run while the frame
 // timer's own tick stays due for the next frame, and Display's backdrop is
 // Backdrop's image itself, showing what a copy of it showed (the clears frame
-// after frame are compared with a copy's in dib_picture_box_test).
+// after frame are compared with a copy's in picture_box_clearing_test).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "../support/picture_bytes.h"
-#include "../support/saver_setup.h"
+#include "support/picture_bytes.h"
+#include "support/saver_setup.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/cp932_checks.h"
-#include "../support/settings_file_builder.h"
-#include "settings_files_driver.h"
+#include "e2e/settings_files_driver.h"
+#include "support/cp932_checks.h"
+#include "support/settings_file_builder.h"
 #include "app/win32/program_settings.h"
 #include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"

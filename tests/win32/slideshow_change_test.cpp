@@ -10,10 +10,10 @@
 #include "app/win32/screen_window.h"
 #include "core/main_module.h"
 #include "saver/screen_form.h"
-#include "../support/decode_gate.h"
-#include "../support/orientation_cases.h"
-#include "../support/picture_bytes.h"
-#include "../support/test_files.h"
+#include "support/decode_gate.h"
+#include "support/orientation_cases.h"
+#include "support/picture_bytes.h"
+#include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {

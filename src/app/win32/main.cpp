@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/preview_form.h"
-#include "app/preview_start.h"
+#include "preview/preview_form.h"
+#include "preview/preview_start.h"
 #include "app/start_mode.h"
 #include "core/main_module.h"
 #include "app/win32/cover_window.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/preview_form.h"
+#include "preview/preview_form.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"

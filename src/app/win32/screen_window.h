@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/win32/window_host.h"
-#include "platform/screen_host.h"
+#include "saver/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 

@@ -17,7 +17,7 @@
 #include "dialog/settings_layout.h"
 #include "app/win32/window_host.h"
 #include "dialog/dialog_control.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dib_picture_box.h"
 

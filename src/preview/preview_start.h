@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "app/preview_form.h"
+#include "preview/preview_form.h"
 #include "core/main_module.h"
 #include "core/text.h"
-#include "platform/preview_host.h"
+#include "preview/preview_host.h"
 
 namespace vantrel {
 

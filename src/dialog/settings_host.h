@@ -11,14 +11,10 @@
 #include "core/pixel_rect.h"
 #include "core/screen_twips.h"
 #include "core/text.h"
+#include "dialog/dialog_control.h"
 #include "platform/picture_box.h"
 
 namespace vantrel {
-
-// The dialog's control names and button faces are its design's
-// (dialog/dialog_control.h); the window names them by those values.
-enum class DialogControl : std::uint8_t;
-enum class ButtonFace : std::uint8_t;
 
 // The application-wide mouse pointer.
 enum class MousePointer : std::uint8_t { Default, Hourglass };

@@ -1,4 +1,4 @@
-#include "platform/picture_check.h"
+#include "pictures/picture_check.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/jpeg_orientation.h"
+#include "pictures/jpeg_orientation.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/colour.h"
-#include "platform/preview_host.h"
+#include "preview/preview_host.h"
 
 namespace vantrel {
 

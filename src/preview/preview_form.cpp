@@ -1,4 +1,4 @@
-#include "app/preview_form.h"
+#include "preview/preview_form.h"
 
 namespace vantrel {
 

@@ -18,9 +18,9 @@
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "dialog/dialog_control.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 
-#include "fake_picture_box.h"
+#include "support/fake_picture_box.h"
 
 namespace vantrel::test {
 

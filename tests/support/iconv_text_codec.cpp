@@ -1,4 +1,4 @@
-#include "iconv_text_codec.h"
+#include "support/iconv_text_codec.h"
 
 #include <cerrno>
 #include <cstring>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/picture_box.h"
-#include "raster_context.h"
+#include "support/raster_context.h"
 
 namespace vantrel::test {
 

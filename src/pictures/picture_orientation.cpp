@@ -1,4 +1,4 @@
-#include "platform/picture_orientation.h"
+#include "pictures/picture_orientation.h"
 
 #include <cstddef>
 

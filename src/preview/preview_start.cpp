@@ -1,4 +1,4 @@
-#include "app/preview_start.h"
+#include "preview/preview_start.h"
 
 #include <cmath>
 #include <limits>
