@@ -603,6 +603,31 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
 }
 
+TEST_F(DialogActions, PreviewShowsABitmapLargerThan256MiB)
+{
+    // 9500 x 9500 at 24 bits: 90 Mpx within the limits, in a file of 270.8 MB.
+    PictureFolder folder(L"vantrel-large");
+    folder.Add(L"large.bmp", 9500, 9500);
+    DialogSettings settings;
+    settings.Folder = folder.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const HWND list = ListBoxOf(dialog.window);
+    ASSERT_TRUE(ClickListEntry(list, L"large.bmp"));
+    MoveMouse(5, 5);
+    // The 100 x 100 box from (192, 28) of SettingsPanel: red left, blue right.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return PixelAt(dialog.window, OnSettingsPanel(192 + 25, 28 + 50)) == Red
+                && PixelAt(dialog.window, OnSettingsPanel(192 + 75, 28 + 50)) == Blue;
+        },
+        30000))
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(192 + 25, 28 + 50)) << " "
+        << PixelAt(dialog.window, OnSettingsPanel(192 + 75, 28 + 50));
+    ClickOn(dialog.window, CancelButton);
+    EXPECT_TRUE(dialog.process.WaitForExit(10000));
+}
+
 TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
 {
     // Large enough that the scan is still running when the click comes:

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <exception>
+#include <limits>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -203,6 +205,11 @@ std::vector<std::optional<std::uint32_t>> Win32FileSystem::AttributesOf(const st
 
 FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
 {
+    return ReadFileStart(path, std::numeric_limits<std::uint64_t>::max(), content);
+}
+
+FileRead Win32FileSystem::ReadFileStart(const Text& path, std::uint64_t most, std::string& content)
+{
     FileHandle file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
@@ -210,15 +217,33 @@ FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
         return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? FileRead::Missing : FileRead::Failed;
     }
     content.clear();
-    char buffer[64 * 1024];
-    for (;;) {
+    // The file's size now is what is read, unless it grows meanwhile.
+    LARGE_INTEGER size {};
+    if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
+        try {
+            content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), most)));
+        } catch (const std::exception&) {
+            return FileRead::Failed;
+        }
+    }
+    constexpr std::size_t Chunk = 1u << 20;
+    while (content.size() < most) {
+        const std::size_t at = content.size();
+        const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(Chunk, most - at));
+        try {
+            content.resize(at + wanted);
+        } catch (const std::exception&) {
+            return FileRead::Failed;
+        }
         DWORD read = 0;
-        if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr))
+        const bool done = ReadFile(file.Get(), content.data() + at, wanted, &read, nullptr);
+        content.resize(at + read);
+        if (!done)
             return FileRead::Failed;
         if (read == 0)
-            return FileRead::Read;
-        content.append(buffer, read);
+            break;
     }
+    return FileRead::Read;
 }
 
 FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view content)

@@ -13,6 +13,9 @@ public:
     // mostly waits on the file system.
     std::vector<std::optional<std::uint32_t>> AttributesOf(const std::vector<Text>& paths) override;
     FileRead ReadWholeFile(const Text& path, std::string& content) override;
+    // The first bytes of the file at path, at most `most` of them (all of a
+    // shorter file), read into memory taken once for them.
+    FileRead ReadFileStart(const Text& path, std::uint64_t most, std::string& content);
     // A read-only file counts as one that cannot be replaced. An existing
     // file is replaced with ReplaceFileW, which keeps its attributes and
     // access rights; when no new file can be made beside it, or its rights
