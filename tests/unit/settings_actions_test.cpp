@@ -559,11 +559,12 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
         d.window.pendingEvents.push_back(look);
     d.Pick(u"D:\\Fast");
 
-    // The clock is read at the start, before each of the 12 patterns and
-    // after each of the 3 x 40 listed names, and after every pump; a pump
-    // comes at the 12th reading after the last.
-    ASSERT_EQ(seen.size(), 11u);
-    EXPECT_EQ(d.window.pumps, 12);
+    // The clock is read at the start, before each of the 12 patterns, after
+    // each of the 40 entries of the JPEG pattern's one listing, after each of
+    // the 3 x 40 listed names, and after every pump; a pump comes at the 12th
+    // reading after the last.
+    ASSERT_EQ(seen.size(), 14u);
+    EXPECT_EQ(d.window.pumps, 15);
     int inFirstPass = 0;
     for (const Seen& s : seen) {
         // The handlers see the count as it is.
@@ -585,8 +586,9 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     FastScan scan;
     Dialog& d = scan.d;
     std::int16_t countAtCancel = -1;
-    // The release's pump, three pumps in the first pass, then the second's.
-    d.AtPump(6, [&] {
+    // The release's pump, three pumps in the listing and four more in the
+    // first pass, then the second's.
+    d.AtPump(9, [&] {
         countAtCancel = d.form.ScanCount();
         d.Release(C::CancelButton);
     });
@@ -596,6 +598,70 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     EXPECT_EQ(d.form.ScanCount(), countAtCancel) << "no file after the cancel";
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_EQ(d.files.replaceCount, 0);
+    EXPECT_TRUE(d.window.list.empty());
+}
+
+// A folder of 10000 archive JPEG files whose listing takes 0.1 ms an entry
+// and whose attributes 0.002 ms a path: a listing of 1 s, a part of the
+// attribute queries (4096 paths) 8.2 ms.
+struct SlowListing {
+    SlowListing()
+    {
+        char name[32];
+        for (int i = 0; i < 10000; ++i) {
+            std::snprintf(name, sizeof name, "D:\\Many\\m%05d.jpg", i);
+            d.files.AddFile(Text(name, name + std::strlen(name)), FileAttribute::Archive);
+        }
+        d.Load();
+        d.window.countShownMs = 0;
+        d.window.clock = [this] { return nowMs; };
+        d.files.onEntryListed = [this] {
+            nowMs += 0.1;
+            ++listed;
+        };
+        d.files.onAttributesAsked = [this](std::size_t paths) { nowMs += 0.002 * static_cast<double>(paths); };
+    }
+    Dialog d;
+    double nowMs = 0;
+    int listed = 0;
+};
+
+TEST(SettingsActions, APickKeepsHandlingClicksWhileItListsALargeFolder)
+{
+    SlowListing scan;
+    Dialog& d = scan.d;
+    std::vector<double> pumpsAt;
+    for (int i = 0; i < 5000; ++i)
+        d.window.pendingEvents.push_back([&] { pumpsAt.push_back(scan.nowMs); });
+    d.Pick(u"D:\\Many");
+    ASSERT_EQ(d.window.list.size(), 10000u);
+    ASSERT_GT(pumpsAt.size(), 80u);
+    // From the button release's own pump on, no more than the pump interval
+    // and one step (an entry, a name, a part of the queries) between pumps.
+    double longest = 0;
+    for (std::size_t i = 1; i < pumpsAt.size(); ++i)
+        longest = std::max(longest, pumpsAt[i] - pumpsAt[i - 1]);
+    EXPECT_LE(longest, 12 + 8.2 + 0.1) << "ms between two pumps";
+    EXPECT_LE(scan.nowMs - pumpsAt.back(), 12 + 8.2 + 0.1) << "ms from the last pump to the end";
+}
+
+TEST(SettingsActions, CancelWhileAPickListsALargeFolderEndsTheListingThere)
+{
+    SlowListing scan;
+    Dialog& d = scan.d;
+    int listedAtCancel = -1;
+    // The release's own pump, then 20 in the listing.
+    d.AtPump(22, [&] {
+        listedAtCancel = scan.listed;
+        d.Release(C::CancelButton);
+    });
+    d.Pick(u"D:\\Many");
+    EXPECT_EQ(d.window.endCalls, 1);
+    EXPECT_GT(listedAtCancel, 0);
+    EXPECT_LT(listedAtCancel, 10000) << "handled before the listing was over";
+    EXPECT_EQ(scan.listed, listedAtCancel) << "no entry listed after the cancel";
+    EXPECT_TRUE(d.files.attributeBatches.empty()) << "nothing asked after the cancel";
+    EXPECT_EQ(d.form.ScanCount(), 0);
     EXPECT_TRUE(d.window.list.empty());
 }
 
