@@ -21,7 +21,7 @@ target_link_options(vantrel_scr PRIVATE -municode)
 set_target_properties(vantrel_scr PROPERTIES OUTPUT_NAME Vantrel SUFFIX .scr)
 file(GLOB ASSET_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_source_files_properties(src/app/vantrel.rc PROPERTIES
-    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/src/app/resource_ids.h;${ASSET_FILES}")
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/src/core/resource_ids.h;${ASSET_FILES}")
 
 # Windows-side tests of the platform layer, run under Wine.
 file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)

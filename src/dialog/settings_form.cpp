@@ -1,3 +1,5 @@
+// The settings dialog's load step, its unload, the interval bar, the size
+// choice, the sample check box, the image buttons and the toggle boxes.
 #include "dialog/settings_form.h"
 
 #include <algorithm>
@@ -44,15 +46,15 @@ void DrawEdgeBox(PictureBox& box, EdgeStyle edge)
     box.Context().Edge(0, 0, box.Width(), box.Height(), edge);
 }
 
-void ZoomFromCursor(const MainModule& module, SettingsHost& window)
+void ZoomFromCursor(PixelPoint cursor, SettingsHost& window)
 {
-    const PixelRect from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect from { cursor.X, cursor.Y, cursor.X, cursor.Y };
     window.DrawAnimatedRects(from, window.WindowRect());
 }
 
-void ZoomToCursor(const MainModule& module, SettingsHost& window)
+void ZoomToCursor(PixelPoint cursor, SettingsHost& window)
 {
-    const PixelRect to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect to { cursor.X, cursor.Y, cursor.X, cursor.Y };
     window.DrawAnimatedRects(window.WindowRect(), to);
 }
 
@@ -61,25 +63,13 @@ std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixel
     return RoundToInt32(listWidthPx / twipsPerPixelX + 300);
 }
 
-Text BareFileName(TextView path)
-{
-    const std::size_t last = path.find_last_of(u":\\");
-    return Text(last == TextView::npos ? path : path.substr(last + 1));
-}
-
-Text DecimalText(std::int32_t value)
-{
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
-}
-
-SettingsForm::SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
-    const SettingsPlatform& settings)
-    : m_module(module)
+SettingsForm::SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,
+    const SettingsPlatform& settingsFiles)
+    : m_values(std::move(settings))
     , m_window(window)
     , m_shell(shell)
     , m_files(files)
-    , m_settings(settings)
+    , m_settingsFiles(settingsFiles)
 {
 }
 
@@ -92,9 +82,11 @@ const std::array<DialogControl, 23>& SettingsForm::HandCursorControls()
     return controls;
 }
 
+// Each call of the window is a step of its own: one that fails is skipped
+// and the next runs.
 void SettingsForm::Start()
 {
-    MainModule& m = m_module;
+    const Settings& v = m_values;
     SettingsHost& w = m_window;
     PictureBox& mainPanel = w.Picture(C::MainPanel);
 
@@ -114,43 +106,40 @@ void SettingsForm::Start()
     });
     Guarded([&] { TileTexture(mainPanel); });
     Guarded([&] { DrawEdgeBox(w.Picture(C::PreviewBox), EdgeRaised); });
-    Guarded([&] { w.SetCaption(C::FolderPath, m.ImageFolder); });
+    Guarded([&] { w.SetCaption(C::FolderPath, v.ImageFolder); });
     Guarded([&] { w.ListClear(); });
     Guarded([&] { w.SetCaption(C::PictureCount, u""); });
     Guarded([&] {
-        if (!FolderExists(m_files, m.ImageFolder))
+        if (!FolderExists(m_files, v.ImageFolder))
             return;
-        Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
+        Guarded([&] { m_images = BuildImageList(m_files, v); });
         ShowImageList();
     });
     Guarded([&] { w.SetCaption(C::PreviewSize, u""); });
-    for (int i = 0; i < 4; ++i)
-        Guarded([&] { SetToggle(KindBox(i), m.ImageKinds[static_cast<std::size_t>(i)] == 1); });
-    Guarded([&] { SizeChoice(m.SizeMode); });
+    for (std::size_t kind = 0; kind < v.ImageKinds.size(); ++kind)
+        Guarded([&] { SetToggle(KindBox(static_cast<int>(kind)), KindOn(v, kind)); });
+    Guarded([&] { SizeChoice(v.SizeMode); });
     // A number outside the range is not taken, and the label shows it all the same.
-    Guarded([&] { SetIntervalBarValue(-static_cast<std::int32_t>(m.IntervalSeconds)); });
-    Guarded([&] { w.SetCaption(C::IntervalCaption, DecimalText(m.IntervalSeconds)); });
-    Guarded([&] { SetSampleCheckValue(m.UseSample); });
+    Guarded([&] { SetIntervalBarValue(-static_cast<std::int32_t>(v.IntervalSeconds)); });
+    Guarded([&] { w.SetCaption(C::IntervalCaption, DecimalText(v.IntervalSeconds)); });
+    Guarded([&] { SetSampleCheckValue(v.UseSample); });
     for (DialogControl control : HandCursorControls())
         Guarded([&] { w.SetHandCursor(control); });
-    // The point both zooms use, whatever the pointer does later.
-    Guarded([&] {
-        const std::optional<PixelPoint> position = w.CursorPos();
-        if (!position) {
-            m.CursorX = 0;
-            m.CursorY = 0;
-            return;
-        }
-        Guarded([&] { m.CursorX = ToInt16(position->X); });
-        Guarded([&] { m.CursorY = ToInt16(position->Y); });
-    });
-    Guarded([&] { ZoomFromCursor(m, w); });
+    // The point both zooms use, whatever the pointer does later; each axis
+    // that does not fit 16 bits stays 0.
+    std::optional<PixelPoint> position;
+    Guarded([&] { position = w.CursorPos(); });
+    if (position) {
+        Guarded([&] { m_cursor.X = ToInt16(position->X); });
+        Guarded([&] { m_cursor.Y = ToInt16(position->Y); });
+    }
+    Guarded([&] { ZoomFromCursor(m_cursor, w); });
     Guarded([&] { w.SetMousePointer(MousePointer::Default); });
 }
 
 void SettingsForm::OnUnload()
 {
-    Guarded([&] { ZoomToCursor(m_module, m_window); });
+    Guarded([&] { ZoomToCursor(m_cursor, m_window); });
 }
 
 void SettingsForm::Unload()
@@ -334,7 +323,7 @@ void SettingsForm::SizeChoice(std::int16_t index)
         Guarded([&] { SetToggle(SizeBox(index), true); });
         Guarded([&] { SetToggle(SizeBox(index ^ 1), false); });
     }
-    Guarded([&] { m_module.SizeMode = index; });
+    m_values.SizeMode = index;
 }
 
 void SettingsForm::SetToggle(DialogControl box, bool on)

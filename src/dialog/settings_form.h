@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/main_module.h"
 #include "core/text.h"
 #include "dialog/control_surface.h"
+#include "dialog/dialog_text.h"
 #include "dialog/settings_layout.h"
 #include "platform/file_system.h"
 #include "dialog/dialog_control.h"
 #include "dialog/settings_host.h"
 #include "platform/shell_services.h"
+#include "settings/image_list.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -30,27 +31,14 @@ inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
 // A bevel round the box's whole inner area, on its persistent image.
 void DrawEdgeBox(PictureBox& box, EdgeStyle edge);
 
-// The caption animation from the point (CursorX, CursorY) to the window's
-// outer rectangle, and back.
-void ZoomFromCursor(const MainModule& module, SettingsHost& window);
-void ZoomToCursor(const MainModule& module, SettingsHost& window);
+// The caption animation from the pointer's point at the load step to the
+// window's outer rectangle, and back.
+void ZoomFromCursor(PixelPoint cursor, SettingsHost& window);
+void ZoomToCursor(PixelPoint cursor, SettingsHost& window);
 
 // The sideways scroll range of a list: its width divided by the twips per
 // pixel, plus 300, rounded half to even.
 std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixelX);
-
-// The name of a file without its folder.
-Text BareFileName(TextView path);
-
-// Plain decimal text, without a blank before it.
-Text DecimalText(std::int32_t value);
-
-// A single-precision number with up to 7 significant digits, without a
-// blank before it and, for a whole number, without a decimal point.
-Text SingleText(float value);
-
-// The preview's size text: "Size ： " w " * " h.
-Text PreviewSizeText(float width, float height);
 
 // The preview's size for a picture of width x height: 100 on the longer
 // side (the width for a square), the other side in proportion, in single
@@ -74,10 +62,11 @@ inline constexpr double ScanPumpIntervalMs = 12;
 
 class SettingsForm {
 public:
-    // shell: the folder browser, the web page, messages and error texts;
-    // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
-        const SettingsPlatform& settings);
+    // settings: what the file in use held at start, which the form keeps
+    // and changes; shell: the folder browser, the web page, messages and
+    // error texts; settingsFiles: where the confirmation writes them.
+    SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,
+        const SettingsPlatform& settingsFiles);
 
     void Start();
     void OnUnload();
@@ -139,6 +128,13 @@ public:
     const std::vector<Text>& ScanList() const { return m_scanList; }
     std::int16_t ScanCount() const { return m_scanCount; }
     bool Scanning() const { return m_scanning; }
+    // The settings as the form holds them, and the folder's pictures as the
+    // load step or a kind's toggle listed them last.
+    const Settings& Values() const { return m_values; }
+    const ImageList& Images() const { return m_images; }
+    // The pointer's point at the load step, where both zooms start or end:
+    // (0, 0) when it could not be read.
+    PixelPoint CursorPoint() const { return m_cursor; }
 
     // The controls that get the hand pointer from the load step.
     static const std::array<DialogControl, 23>& HandCursorControls();
@@ -146,7 +142,7 @@ public:
 private:
     void SetIntervalBarValue(std::int32_t value);
     void SetSampleCheckValue(std::int32_t value);
-    // PictureList and PictureCount from the global image list.
+    // PictureList and PictureCount from the form's image list.
     void ShowImageList();
     // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.
@@ -155,7 +151,9 @@ private:
     // passed since the last; false when the dialog was unloaded inside it.
     bool PumpWhenDue();
 
-    MainModule& m_module;
+    Settings m_values;
+    ImageList m_images;
+    PixelPoint m_cursor {};
     SettingsHost& m_window;
     ShellServices& m_shell;
     FileSystem& m_files;
@@ -166,7 +164,7 @@ private:
     bool m_unloaded = false;
 
     // The actions.
-    const SettingsPlatform& m_settings;
+    const SettingsPlatform& m_settingsFiles;
     std::vector<Text> m_scanList;
     std::int16_t m_scanCount = 0;
     bool m_scanning = false;

@@ -10,7 +10,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "dialog_fixture.h"
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ball_colours.h"
 #include "support/raster_context.h"
 #include "saver/ball.h"
 
@@ -172,6 +173,17 @@ TEST(PaintBallMask, OneBlackDiscAsStepZeroDrawsIt)
     EXPECT_EQ(context.log, expected);
     EXPECT_TRUE(context.misuse.empty());
     EXPECT_EQ(context.LiveBrushes(), 0);
+}
+
+TEST(BallPalette, HoldsTheTenBaseColours)
+{
+    ASSERT_EQ(BallPalette.size(), test::ExpectedBallColours.size());
+    for (std::size_t i = 0; i < test::ExpectedBallColours.size(); ++i) {
+        const test::BallColour& expected = test::ExpectedBallColours[i];
+        EXPECT_EQ(BallPalette[i].Red, expected.Red) << "colour " << i;
+        EXPECT_EQ(BallPalette[i].Green, expected.Green) << "colour " << i;
+        EXPECT_EQ(BallPalette[i].Blue, expected.Blue) << "colour " << i;
+    }
 }
 
 TEST(BallDraws, DirectionAndColourIndex)

@@ -7,11 +7,9 @@
 #include <set>
 #include <string>
 
-#include "core/main_module.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 #include "saver/ball.h"
-#include "settings/settings_file.h"
 
 #include "picture_box_fixture.h"
 #include "support/saver_setup.h"
@@ -24,11 +22,9 @@ constexpr std::uint32_t White = 0xFFFFFF;
 // The ten base colours of the program's table, red, green and blue.
 std::vector<std::array<std::int16_t, 3>> BaseColours()
 {
-    MainModule module;
-    LoadBallColours(module);
     std::vector<std::array<std::int16_t, 3>> colours;
-    for (std::size_t i = 0; i < module.BallRed.size(); ++i)
-        colours.push_back({ module.BallRed[i], module.BallGreen[i], module.BallBlue[i] });
+    for (const BallColour& colour : BallPalette)
+        colours.push_back({ colour.Red, colour.Green, colour.Blue });
     return colours;
 }
 
@@ -315,7 +311,6 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
 {
     test::SaverSetup saver(320, 240);
     ASSERT_TRUE(saver.Start());
-    const MainModule& module = saver.module;
     auto& window = saver.window;
     auto& form = saver.form;
     ShowWindow(window.Handle(), SW_HIDE);
@@ -331,8 +326,8 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
     int cornerWrong = 0;
     int discWrong = 0;
     for (int frame = 0; frame < 400; ++frame) {
-        const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, module.BallOffsetX,
-            module.BallOffsetY);
+        const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, form.Ball().BallOffsetX,
+            form.Ball().BallOffsetY);
         const std::vector<std::uint32_t> ballBefore = PixelsOf(static_cast<DibPictureBox&>(window.BallSprite()).Image());
         form.OnFrameTick();
         for (int by = 0; by < BallSize; ++by)

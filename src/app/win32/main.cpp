@@ -1,22 +1,13 @@
-// The program's entry point on Windows: reads the argument text, lets Main
-// choose the mode, and runs the message loop while a window of the program
-// is loaded.
+// The program's entry point on Windows: Main chooses the mode from the
+// argument text, then the message loop runs while a window is loaded.
 #include <windows.h>
 
 #include <memory>
 
-#include "preview/preview_form.h"
-#include "preview/preview_start.h"
 #include "app/start_mode.h"
-#include "core/main_module.h"
-#include "app/win32/cover_window.h"
-#include "app/win32/preview_window.h"
+#include "app/win32/form_start.h"
 #include "app/win32/program_settings.h"
-#include "app/win32/screen_window.h"
-#include "app/win32/settings_window.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_monitors.h"
-#include "saver/screen_form.h"
 
 namespace {
 
@@ -24,54 +15,28 @@ using namespace vantrel;
 
 class WindowsStartHost final : public StartHost {
 public:
-    explicit WindowsStartHost(MainModule& module)
-        : m_module(module)
-    {
-    }
-
-    bool HasWindow() const { return m_screenWindow != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
+    bool HasWindow() const { return m_saver.Window != nullptr || (m_preview.Window && m_preview.Window->Handle()); }
 
     bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, win32::Wide(title)) != nullptr; }
 
-    void StartPreview(const Text& argumentText) override
-    {
-        m_previewWindow = std::make_unique<win32::PreviewWindow>();
-        m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
-        m_previewWindow->Attach(*m_previewForm);
-        PreviewStartUp(argumentText, m_module, *m_previewWindow);
-    }
+    void StartPreview(const Text& argumentText) override { m_preview = win32::StartPreview(argumentText); }
 
-    void LoadSettings(FolderScan scan) override { win32::LoadProgramSettings(m_module, scan); }
+    LoadedSettings LoadSettings(FolderScan scan) override { return win32::LoadProgramSettings(scan); }
 
-    void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
+    void ShowSettingsFormModal(const Settings& settings) override { win32::ShowSettingsFormModal(settings); }
 
     void HideCursor() override { ShowCursor(FALSE); }
 
-    void LoadScreenForm(bool testRun) override
+    void LoadScreenForm(LoadedSettings settings, bool testRun) override
     {
-        // The other monitors are covered first, so the saver window's
-        // topmost placement puts it above their covers.
-        win32::Win32MonitorList monitors;
-        m_covers = win32::CoverOtherMonitors(monitors, testRun);
-        auto window = std::make_unique<win32::ScreenWindow>();
-        auto form = std::make_unique<ScreenForm>(m_module, *window, testRun);
-        if (!window->Create(*form))
-            return;
-        m_screenWindow = std::move(window);
-        m_screenForm = std::move(form);
-        m_screenForm->Start();
+        m_saver = win32::LoadScreenForm(std::move(settings), testRun);
     }
 
     void EndProgram() override { ExitProcess(0); }
 
 private:
-    MainModule& m_module;
-    std::unique_ptr<win32::ScreenWindow> m_screenWindow;
-    std::unique_ptr<ScreenForm> m_screenForm;
-    std::vector<std::unique_ptr<win32::CoverWindow>> m_covers;
-
-    std::unique_ptr<win32::PreviewWindow> m_previewWindow;
-    std::unique_ptr<PreviewForm> m_previewForm;
+    win32::LoadedSaver m_saver;
+    win32::LoadedPreview m_preview;
 };
 
 }
@@ -82,8 +47,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     // searched, so a DLL planted beside the program (in a downloads folder,
     // say) is never picked up in place of a system one.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    static MainModule module;
-    static WindowsStartHost host { module };
+    static WindowsStartHost host;
     Main(ArgumentTextFromCommandLine(win32::FromWide(GetCommandLineW())), host);
     if (!host.HasWindow())
         return 0;

@@ -1,3 +1,5 @@
+// The running program's folder and settings platform, and the load of its
+// settings from the real files.
 #include "app/win32/program_settings.h"
 
 #include <windows.h>
@@ -30,11 +32,11 @@ SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& cod
     return { files, codec, ProgramFolder(), RoamingAppDataFolder() };
 }
 
-void LoadProgramSettings(MainModule& module, FolderScan scan)
+LoadedSettings LoadProgramSettings(FolderScan scan)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    LoadSettings(module, ProgramSettingsPlatform(files, codec), scan);
+    return LoadSettings(ProgramSettingsPlatform(files, codec), scan);
 }
 
 }
