@@ -66,6 +66,11 @@ if(E2E_TEST_SOURCES)
     # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots per inch.
     add_test(NAME e2e_tests_192dpi
         COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=ScaledSaver.*)
+    # And at 1000 dots per inch, a scale larger than the screen holds.
+    add_test(NAME e2e_tests_1000dpi
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=OversizedScale.*)
+    set_tests_properties(e2e_tests_1000dpi PROPERTIES ENVIRONMENT "VANTREL_SCALED_DPI=1000"
+        FAIL_REGULAR_EXPRESSION "Running 0 tests")
 
     # The library search check: a library that marks its own loading, planted
     # beside a copy of the saver, and a program without the restriction.
