@@ -82,7 +82,9 @@ public:
     // answers false the listing ends with nothing listed and nothing more is
     // asked.
     explicit FolderSnapshot(FileSystem& files, std::function<bool()> meanwhile = {});
-    static constexpr std::size_t AttributeQueryPart = 4096;
+    // Each part is looked at by threads started for it: parts of 4096 made
+    // a pick's scan of 32767 files 0.1 s longer under Wine, these none.
+    static constexpr std::size_t AttributeQueryPart = 16384;
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
     AttributeQuery Attributes(const Text& path) override;

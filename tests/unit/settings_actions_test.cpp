@@ -599,14 +599,14 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     EXPECT_TRUE(d.window.list.empty());
 }
 
-// A folder of 10000 archive JPEG files whose listing takes 0.1 ms an entry
-// and whose attributes 0.002 ms a path: a listing of 1 s, a part of the
-// attribute queries (4096 paths) 8.2 ms.
+// A folder of 20000 archive JPEG files whose listing takes 0.1 ms an entry
+// and whose attributes 0.001 ms a path: a listing of 2 s, a part of the
+// attribute queries (16384 paths) 16.4 ms.
 struct SlowListing {
     SlowListing()
     {
         char name[32];
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             std::snprintf(name, sizeof name, "D:\\Many\\m%05d.jpg", i);
             d.files.AddFile(Text(name, name + std::strlen(name)), FileAttribute::Archive);
         }
@@ -617,7 +617,7 @@ struct SlowListing {
             nowMs += 0.1;
             ++listed;
         };
-        d.files.onAttributesAsked = [this](std::size_t paths) { nowMs += 0.002 * static_cast<double>(paths); };
+        d.files.onAttributesAsked = [this](std::size_t paths) { nowMs += 0.001 * static_cast<double>(paths); };
     }
     Dialog d;
     double nowMs = 0;
@@ -632,15 +632,19 @@ TEST(SettingsActions, APickKeepsHandlingClicksWhileItListsALargeFolder)
     for (int i = 0; i < 5000; ++i)
         d.window.pendingEvents.push_back([&] { pumpsAt.push_back(scan.nowMs); });
     d.Pick(u"D:\\Many");
-    ASSERT_EQ(d.window.list.size(), 10000u);
-    ASSERT_GT(pumpsAt.size(), 80u);
+    ASSERT_EQ(d.window.list.size(), 20000u);
+    ASSERT_GT(pumpsAt.size(), 160u);
+    // The files are looked at in two parts.
+    ASSERT_EQ(d.files.attributeBatches.size(), 2u);
+    EXPECT_EQ(d.files.attributeBatches[0].size(), 16384u);
+    EXPECT_EQ(d.files.attributeBatches[1].size(), 20000u - 16384u);
     // From the button release's own pump on, no more than the pump interval
     // and one step (an entry, a name, a part of the queries) between pumps.
     double longest = 0;
     for (std::size_t i = 1; i < pumpsAt.size(); ++i)
         longest = std::max(longest, pumpsAt[i] - pumpsAt[i - 1]);
-    EXPECT_LE(longest, 12 + 8.2 + 0.1) << "ms between two pumps";
-    EXPECT_LE(scan.nowMs - pumpsAt.back(), 12 + 8.2 + 0.1) << "ms from the last pump to the end";
+    EXPECT_LE(longest, 12 + 16.4 + 0.1) << "ms between two pumps";
+    EXPECT_LE(scan.nowMs - pumpsAt.back(), 12 + 16.4 + 0.1) << "ms from the last pump to the end";
 }
 
 TEST(SettingsActions, CancelWhileAPickListsALargeFolderEndsTheListingThere)
@@ -656,7 +660,7 @@ TEST(SettingsActions, CancelWhileAPickListsALargeFolderEndsTheListingThere)
     d.Pick(u"D:\\Many");
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_GT(listedAtCancel, 0);
-    EXPECT_LT(listedAtCancel, 10000) << "handled before the listing was over";
+    EXPECT_LT(listedAtCancel, 20000) << "handled before the listing was over";
     EXPECT_EQ(scan.listed, listedAtCancel) << "no entry listed after the cancel";
     EXPECT_TRUE(d.files.attributeBatches.empty()) << "nothing asked after the cancel";
     EXPECT_EQ(d.Form().ScanCount(), 0);
