@@ -31,10 +31,10 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 // 100 %: the projection factor 70 s, edges round(s) pixels wide, the ball
 // round(72 s) pixels across moving round(3 s) pixels a frame. A reading of
 // no dots per inch counts as 96, one above 960 as 960. At 96 every size is
-// the unscaled one. A scale above 1 is lowered, given the screen's shorter
-// side, to the one at which the turning cube's widest span (its long
-// diagonal, 2 sqrt(3) x 70 s pixels) is that side: the cube fits the screen
-// and the ball, under a third of it across, has room to travel.
+// the unscaled one. Given the screen's shorter side, a scale is lowered to
+// the one at which the turning cube's widest span (its long diagonal,
+// 2 sqrt(3) x 70 s pixels) is that side, though never below 1: the cube fits
+// the screen and the ball, under a third of it across, has room to travel.
 struct SceneScale {
     double Scale = 1;
     float CubeFactor = CubeScale;
