@@ -215,12 +215,12 @@ TEST(PictureCheck, AFilesLengthFollowsFromTheLimitsOfItsKind)
     // header gives them, whatever size that is within the picture limits.
     constexpr std::uint64_t Raster = 120'000'000ull * 4 + 16 * 1024 * 1024;
     const std::string small = test::SolidBmpBytes(7, 3, 0x112233);
-    struct Case {
+    struct LengthCase {
         const char* name;
         std::string head;
         std::uint64_t length;
     };
-    const Case cases[] = {
+    const LengthCase cases[] = {
         { "bmp 7x3, 24 bits", small, 54 + 24 * 3 },
         { "bmp 7x3 with bytes after its rows", small + std::string(100, 'x'), 54 + 24 * 3 },
         { "bmp 9500x9500, 24 bits", BmpHeader(9500, 9500, 24), 54 + 28'500ull * 9500 },       // 270.8 MB
@@ -243,7 +243,7 @@ TEST(PictureCheck, AFilesLengthFollowsFromTheLimitsOfItsKind)
         { "text", "not a picture at all\r\n", 22 },
         { "empty", "", 0 },
     };
-    for (const Case& c : cases) {
+    for (const LengthCase& c : cases) {
         EXPECT_EQ(PictureBytesToRead(c.head), c.length) << c.name;
         // The bytes loading looks at: those up to that length.
         EXPECT_EQ(PictureBytesOf(c.head), std::string_view(c.head).substr(0, c.length)) << c.name;
