@@ -329,7 +329,7 @@ PictureCheck CheckPictureBytes(std::string_view bytes)
 std::uint64_t PictureBytesToRead(std::string_view head)
 {
     constexpr std::uint64_t LargestRaster = static_cast<std::uint64_t>(MaxPicturePixels) * 4 + PictureHeaderBytes;
-    constexpr std::uint64_t LargestMetafile = 256u * 1024 * 1024;
+    constexpr std::uint64_t LargestMetafile = 256ull * 1024 * 1024;
     std::uint64_t length = 0;
     switch (KindOf(head)) {
     case PictureKind::Bitmap:

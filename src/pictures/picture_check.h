@@ -56,8 +56,8 @@ PictureCheck CheckPictureBytes(std::string_view bytes);
 // beyond is never looked at (a bitmap's trailing bytes); a file cut short by
 // it fails the check. For bytes of none of the kinds, or a bitmap header out
 // of the limits, the first bytes are all there is to read.
-inline constexpr std::size_t PictureHeadBytes = 64 * 1024;
-inline constexpr std::uint64_t PictureHeaderBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t PictureHeadBytes = 64ull * 1024;
+inline constexpr std::uint64_t PictureHeaderBytes = 16ull * 1024 * 1024;
 std::uint64_t PictureBytesToRead(std::string_view head);
 
 // The part of a picture file's bytes its loading reads (PictureBytesToRead).
