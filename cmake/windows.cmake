@@ -59,7 +59,9 @@ if(E2E_TEST_SOURCES)
         VANTREL_SAMPLE_DECODED="${SAMPLE_DECODED}")
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
-    # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots per inch.
+    # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots
+    # per inch. (The settings dialog's scaled suite needs a larger screen:
+    # scripts/windows-tests runs it on one.)
     add_test(NAME e2e_tests_192dpi
         COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=ScaledSaver.*)
 

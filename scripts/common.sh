@@ -138,17 +138,19 @@ with_virtual_screen() {
 }
 
 # Runs a test program of the Windows build under Wine on a virtual screen of
-# the given size with the tests a filter selects. Every pattern of the filter
-# must select a test: a renamed test would otherwise drop out of the run and
-# the run still pass.
+# the given size with the tests a filter selects, through a runner of the
+# program when one is given (tests/wine-run-scaled, say). Every pattern of
+# the filter must select a test: a renamed test would otherwise drop out of
+# the run and the run still pass.
 #   run_selected_tests 800x600 vantrel_e2e_tests.exe 'DialogWindow.Title*'
+#   run_selected_tests 2048x1536 vantrel_e2e_tests.exe 'ScaledDialog.*' "$ROOT/tests/wine-run-scaled"
 run_selected_tests() {
-    local size="$1" program="$2" filter="$3"
+    local size="$1" program="$2" filter="$3" runner="${4:-wine}"
     local log status=0
     log=$(mktemp)
     (cd "$BUILD/windows" && with_virtual_screen "$size" bash -c \
-        'wine "./$1" --gtest_filter="$2"; rc=$?; wineserver -k 2>/dev/null; exit $rc' \
-        selected "$program" "$filter") | tee "$log" || status=1
+        '"$3" "./$1" --gtest_filter="$2"; rc=$?; wineserver -k 2>/dev/null; exit $rc' \
+        selected "$program" "$filter" "$runner") | tee "$log" || status=1
     local ran
     ran=$(tr -d '\r' < "$log" | sed -n 's/^\[ RUN      \] \([^ ]*\).*/\1/p')
     rm -f "$log"
