@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "saver_driver.h"
 
 namespace vantrel::e2e {
 
@@ -18,20 +18,6 @@ namespace vantrel::e2e {
 // without that resolution is then a failure, not a skip.
 inline constexpr char ScaledRunVariable[] = "VANTREL_SCALED_RUN";
 inline constexpr int ScaledDpi = 192;
-
-// The major version of the Wine the test runs under; 0 on Windows.
-inline int WineMajorVersion()
-{
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (!ntdll)
-        return 0;
-    // Through the generic function type, which matches every other.
-    const auto generic = reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "wine_get_version"));
-    if (!generic)
-        return 0;
-    const char* version = reinterpret_cast<const char* (*)()>(generic)();
-    return version ? std::atoi(version) : 0;
-}
 
 // The set-up's check that the display is scaled: the system's dots per inch
 // and the primary monitor's, which the saver and the system's scaling of a

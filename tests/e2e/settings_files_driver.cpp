@@ -24,9 +24,10 @@ bool IsFolder(const std::wstring& path)
 constexpr wchar_t Shell[] = L"Z:\\bin\\sh";
 
 // Runs chattr with the flag on the Unix path and waits until it has ended.
-// Wine gives no handle to wait on for a Unix program, so the command leaves a
-// mark when it is done; a probe of the path before then could race it (a
-// probe file made just before the folder turns immutable cannot be removed).
+// Wine 8 and 10 give no handle to wait on for a Unix program, so the command
+// leaves a mark when it is done; a probe of the path before then could race
+// it (a probe file made just before the folder turns immutable cannot be
+// removed).
 bool ChangeImmutable(const std::wstring& unixPath, const wchar_t* flag)
 {
     wchar_t temp[MAX_PATH + 1] {};

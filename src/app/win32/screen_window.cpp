@@ -15,7 +15,7 @@ namespace vantrel::win32 {
 namespace {
 
 // A context of the window's own: each frame's repaint reuses it instead of
-// setting up a fresh one (under Wine that set-up rereads the X resource
+// setting up a fresh one (under Wine 8 that set-up rereads the X resource
 // files twice per paint).
 constexpr HostClass ScreenClass { .Name = L"VantrelScreenForm", .Style = CS_OWNDC, .Icon = VANTREL_ICON };
 constexpr UINT Timer1IntervalMs = 1;

@@ -96,7 +96,7 @@ public:
     // (the reference the decode ahead is measured against).
     void SetDecodeAhead(bool on) { m_decodeAhead = on; }
     // The references the worker is measured against: the OLE loader for
-    // every kind on the worker (which under Wine holds the GDI lock while it
+    // every kind on the worker (which under Wine 8 holds the GDI lock while it
     // decodes), and loads that wait for the worker as LoadPicture does.
     void SetAheadDecoder(PictureDecoder decoder) { m_aheadDecoder = decoder; }
     void SetLoadsWaitForDecode(bool on) { m_loadsWait = on; }
