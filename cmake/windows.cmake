@@ -21,14 +21,14 @@ target_link_options(vantrel_scr PRIVATE -municode)
 set_target_properties(vantrel_scr PROPERTIES OUTPUT_NAME Vantrel SUFFIX .scr)
 file(GLOB ASSET_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_source_files_properties(src/app/vantrel.rc PROPERTIES
-    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/src/app/resource_ids.h;${ASSET_FILES}")
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/src/app/vantrel.manifest;${PROJECT_SOURCE_DIR}/src/core/resource_ids.h;${ASSET_FILES}")
 
 # Windows-side tests of the platform layer, run under Wine.
 file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(WIN32_TEST_SOURCES)
     # With the program's resources, so that the built-in pictures load.
     add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} src/app/vantrel.rc)
-    target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts gtest_main)
+    target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts vantrel_test_support gtest_main)
     target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
     # The settings file reader against the platform's own, with the system
@@ -44,7 +44,7 @@ file(GLOB E2E_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.c
 if(E2E_TEST_SOURCES)
     add_executable(vantrel_e2e_tests ${E2E_TEST_SOURCES})
     # The GDI and handle owners of the platform layer.
-    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main vantrel_win32)
+    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main vantrel_win32 vantrel_test_support)
     target_include_directories(vantrel_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
     # The sample picture and the preview's thumbnail decoded on the build
     # machine, apart from the program's own loader, for the screen they are
@@ -83,8 +83,8 @@ if(E2E_TEST_SOURCES)
     # that tests/two-monitors-run sets up.
     file(GLOB MONITOR_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/monitors/*.cpp)
     add_executable(vantrel_monitor_e2e_tests ${MONITOR_TEST_SOURCES} tests/e2e/saver_driver.cpp)
-    target_link_libraries(vantrel_monitor_e2e_tests PRIVATE gtest_main gdi32 user32 shell32)
-    target_include_directories(vantrel_monitor_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/e2e)
+    target_link_libraries(vantrel_monitor_e2e_tests PRIVATE gtest_main gdi32 user32 shell32 vantrel_test_support)
+    target_include_directories(vantrel_monitor_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
     add_dependencies(vantrel_monitor_e2e_tests vantrel_scr)
     add_test(NAME e2e_two_monitors
         COMMAND ${PROJECT_SOURCE_DIR}/tests/two-monitors-run $<TARGET_FILE:vantrel_monitor_e2e_tests>)
@@ -95,28 +95,27 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/bench/*_be
 foreach(source ${BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source} src/app/vantrel.rc)
-    target_link_libraries(${name} PRIVATE vantrel_hosts)
+    target_link_libraries(${name} PRIVATE vantrel_hosts vantrel_test_support)
 endforeach()
 # The dialog's scan benchmark drives the real program with the end-to-end
 # drivers.
 if(TARGET dialog_scan_bench_win32)
     target_sources(dialog_scan_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp
         tests/e2e/folder_browser_driver.cpp)
-    target_include_directories(dialog_scan_bench_win32 PRIVATE tests/e2e)
 endif()
 
 # The floor that the running saver's CPU share is measured against: a bare
 # program with the saver's timer and a small copy to its window per tick.
 add_executable(animation_floor_win32 WIN32 tests/bench/animation_floor_win32.cpp)
-target_link_libraries(animation_floor_win32 PRIVATE vantrel_win32)
+target_link_libraries(animation_floor_win32 PRIVATE vantrel_win32 vantrel_test_support)
 target_link_options(animation_floor_win32 PRIVATE -municode)
 # The saver measured beside it, with its frame as it is and as it was.
 add_executable(saver_run_win32 WIN32 tests/bench/saver_run_win32.cpp src/app/vantrel.rc)
-target_link_libraries(saver_run_win32 PRIVATE vantrel_hosts)
+target_link_libraries(saver_run_win32 PRIVATE vantrel_hosts vantrel_test_support)
 target_link_options(saver_run_win32 PRIVATE -municode)
 
 # The soak run of the real program over a changing folder, run by scripts/soak.
 add_executable(soak_win32 tests/bench/soak_win32.cpp tests/e2e/saver_driver.cpp)
-target_include_directories(soak_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/e2e)
-target_link_libraries(soak_win32 PRIVATE gdi32 user32 psapi)
+target_include_directories(soak_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(soak_win32 PRIVATE gdi32 user32 psapi vantrel_test_support)
 add_dependencies(soak_win32 vantrel_scr)

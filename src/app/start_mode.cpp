@@ -1,3 +1,5 @@
+// Start-up: the argument text read into a mode, and the hand-over to the
+// window of that mode.
 #include "app/start_mode.h"
 
 #include "core/guard.h"
@@ -51,10 +53,14 @@ void Main(const Text& argumentText, StartHost& host)
     }
 
     // The dialog's load step lists the folder itself.
-    Guarded([&] { host.LoadSettings(mode == u'C' ? FolderScan::Skip : FolderScan::Scan); });
+    LoadedSettings settings;
+    Guarded([&] {
+        LoadedSettings read = host.LoadSettings(mode == u'C' ? FolderScan::Skip : FolderScan::Scan);
+        settings = std::move(read);
+    });
 
     if (mode == u'C') {
-        Guarded([&] { host.ShowSettingsFormModal(); });
+        Guarded([&] { host.ShowSettingsFormModal(settings.Values); });
         host.EndProgram();
         return;
     }
@@ -64,7 +70,7 @@ void Main(const Text& argumentText, StartHost& host)
     }
     if (mode == u'S')
         Guarded([&] { host.HideCursor(); });
-    Guarded([&] { host.LoadScreenForm(argumentText.empty()); });
+    Guarded([&] { host.LoadScreenForm(std::move(settings), argumentText.empty()); });
 }
 
 }

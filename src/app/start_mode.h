@@ -23,10 +23,10 @@ public:
     virtual bool WindowExists(const char16_t* title) = 0;
     virtual void StartPreview(const Text& argumentText) = 0;
     // The settings, and the image list unless scan says to skip it.
-    virtual void LoadSettings(FolderScan scan) = 0;
-    virtual void ShowSettingsFormModal() = 0;
+    virtual LoadedSettings LoadSettings(FolderScan scan) = 0;
+    virtual void ShowSettingsFormModal(const Settings& settings) = 0;
     virtual void HideCursor() = 0;
-    virtual void LoadScreenForm(bool testRun) = 0;
+    virtual void LoadScreenForm(LoadedSettings settings, bool testRun) = 0;
     // Ends the program at once; in the product this does not return.
     virtual void EndProgram() = 0;
 };

@@ -1,3 +1,5 @@
+// The dialog's windowless controls: where each lies, which one a point hits,
+// and what a press and a release over them come to.
 #include "dialog/control_surface.h"
 
 #include <utility>
@@ -133,7 +135,7 @@ PointerOutcome ControlSurface::Press(PixelPoint point)
     if (m_pressed != DialogControl::Count)
         return {};
     const DialogControl control = HitTest(point);
-    if (control == DialogControl::lbl_URL)
+    if (control == DialogControl::Address)
         return { PointerAction::LinkPress, control, false };
     if (control == DialogControl::Count)
         return {};
@@ -168,7 +170,7 @@ PointerShape ControlSurface::ShapeOver(DialogControl control) const
         return PointerShape::Hourglass;
     if (control == DialogControl::Count)
         return PointerShape::Arrow;
-    if (control == DialogControl::lbl_URL)
+    if (control == DialogControl::Address)
         return PointerShape::Link;
     return m_hand[At(control)] ? PointerShape::Hand : PointerShape::Arrow;
 }

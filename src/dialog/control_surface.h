@@ -14,14 +14,14 @@
 #include "core/pixel_rect.h"
 #include "dialog/dialog_control.h"
 #include "dialog/settings_layout.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 
 namespace vantrel {
 
 // What a press or a release over the dialog comes to for the form.
 enum class PointerAction : std::uint8_t {
     None,
-    LinkPress,  // any button pressed on lbl_URL
+    LinkPress,  // any button pressed on Address
     ButtonDown, // any button pressed on an image button or its caption
     ButtonUp,   // the release that follows, wherever the pointer is then
     Click,      // the left button pressed and released over the same control
@@ -37,7 +37,7 @@ struct PointerOutcome {
 };
 
 // The pointer the window shows: the window's own arrow, the hourglass, the
-// hand over the controls that have it, and the link pointer over lbl_URL.
+// hand over the controls that have it, and the link pointer over Address.
 enum class PointerShape : std::uint8_t { Arrow, Hourglass, Hand, Link };
 
 // A windowless control to paint: where it lies and the area it may paint

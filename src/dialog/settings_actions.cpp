@@ -1,9 +1,6 @@
-// The actions behind the settings dialog's controls: the folder pick with
-// its scan, the kind toggle, the preview, Clear, the web page, and closing
-// with or without saving.
-#include <cstdio>
-#include <string>
-
+// The actions behind the settings dialog's controls: the kind toggle, the
+// preview, clearing the pictures, the web page, and closing with or without
+// saving (the folder pick and its scan are settings_scan.cpp's).
 #include "core/guard.h"
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
@@ -20,35 +17,6 @@ using C = DialogControl;
 
 constexpr Rgb PreviewBackColour { 0, 0, 0 };
 
-// Marks the form as scanning for as long as it lives.
-class ScanRun {
-public:
-    explicit ScanRun(bool& scanning)
-        : m_scanning(scanning)
-    {
-        m_scanning = true;
-    }
-    ~ScanRun() { m_scanning = false; }
-    ScanRun(const ScanRun&) = delete;
-    ScanRun& operator=(const ScanRun&) = delete;
-
-private:
-    bool& m_scanning;
-};
-
-}
-
-Text SingleText(float value)
-{
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(value));
-    const std::string text = digits;
-    return Text(text.begin(), text.end());
-}
-
-Text PreviewSizeText(float width, float height)
-{
-    return u"Size \uFF1A " + SingleText(width) + u" * " + SingleText(height);
 }
 
 PreviewExtent PreviewExtentOf(float width, float height)
@@ -58,154 +26,53 @@ PreviewExtent PreviewExtentOf(float width, float height)
     return { Single(100.0 * width / height), 100.0f };
 }
 
-void SettingsForm::BrowseFolder()
-{
-    m_window.SetMousePointer(MousePointer::Hourglass);
-    const std::optional<Text> chosen = m_shell.BrowseForFolder(FolderBrowserInstruction);
-    // A cancel, or an item that is not a folder of the file system, keeps
-    // the path, the list and the count as they were.
-    if (!chosen || chosen->empty()) {
-        m_window.SetMousePointer(MousePointer::Default);
-        return;
-    }
-    const Text path = *chosen;
-    m_window.SetCaption(C::Folder_Path, path);
-    m_scanCount = 0;
-    {
-        const ScanRun run(m_scanning);
-        // One look at the folder serves the three passes: each pattern is
-        // listed once and each file's attributes are asked once.
-        FolderSnapshot snapshot(m_files);
-        m_lastScanPumpMs = m_window.ClockMs();
-        bool goOn = true;
-        // The pass's attribute stays this scan's own: a handler run inside
-        // the pump may start a scan of its own that sets AttributeFilter.
-        for (std::int16_t attribute : ScanPassAttributes) {
-            if (!goOn)
-                break;
-            m_module.AttributeFilter = attribute;
-            for (std::size_t kind = 0; kind < ImageKindPatterns.size() && goOn; ++kind) {
-                // A kind switched on or off inside the pump counts from the
-                // next pattern on.
-                goOn = PumpWhenDue();
-                if (goOn && m_module.ImageKinds[kind] == 1)
-                    goOn = ScanFolder(snapshot, path + ImageKindPatterns[kind], attribute);
-            }
-        }
-    }
-    // OK or cancel ran inside the scan: the dialog is gone.
-    if (m_unloaded)
-        return;
-    m_window.ListClear();
-    std::vector<Text> names;
-    names.reserve(static_cast<std::size_t>(m_scanCount));
-    // Counted past the 16-bit range: the last entry can be the 32767th.
-    for (std::size_t i = 0; i < static_cast<std::size_t>(m_scanCount); ++i)
-        names.push_back(BareFileName(m_scanList[i]));
-    m_window.ListAddItems(names);
-    m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount()));
-    m_window.SetMousePointer(MousePointer::Default);
-}
-
-bool SettingsForm::ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute)
-{
-    const Text prefix = ParentPath(pattern) + u"\\";
-    PatternListing listing(files, pattern, attribute);
-    for (Text name = listing.NextName(); !name.empty(); name = listing.NextName()) {
-        Text path = prefix + name;
-        const AttributeQuery query = files.Attributes(path);
-        if (!query.Attributes) {
-            // This pattern ends here, with the platform's words for why; the
-            // entries found so far stay.
-            Guarded([&] { m_shell.ShowMessage(m_shell.ErrorDescription(query.Error)); });
-            return !m_unloaded;
-        }
-        if (AttributeValue(*query.Attributes) == attribute) {
-            if (m_scanCount >= MaxImageCount) {
-                // A full list ends the whole pick's scan, with one message.
-                Guarded([&] { m_shell.ShowMessage(m_shell.ErrorDescription(PlatformError::Overflow)); });
-                return false;
-            }
-            const std::size_t entry = static_cast<std::size_t>(m_scanCount);
-            if (m_scanList.size() <= entry)
-                m_scanList.resize(entry + 1);
-            m_scanList[entry] = std::move(path);
-            ++m_scanCount;
-            Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_scanCount)); });
-        }
-        // The count is painted, and clicks meanwhile run their handlers,
-        // also while the names listed match nothing.
-        if (!PumpWhenDue())
-            return false;
-    }
-    return true;
-}
-
-bool SettingsForm::PumpWhenDue()
-{
-    double now = 0;
-    Guarded([&] { now = m_window.ClockMs(); });
-    if (now - m_lastScanPumpMs < ScanPumpIntervalMs)
-        return !m_unloaded;
-    Guarded([&] { m_window.PumpEvents(); });
-    // The handlers' own time does not count towards the next pump.
-    Guarded([&] { m_lastScanPumpMs = m_window.ClockMs(); });
-    return !m_unloaded;
-}
-
-void SettingsForm::Pic_kind_Click(std::int16_t index)
+void SettingsForm::OnKindToggled(std::int16_t index)
 {
     if (index < 0 || index > 3)
         return;
-    MainModule& m = m_module;
-    std::int16_t& kind = m.ImageKinds[static_cast<std::size_t>(index)];
-    Guarded([&] {
-        const bool on = kind == 0;
-        kind = on ? 1 : 0;
-        SetToggle(PicKind(index), on);
-    });
-    Guarded([&] { m.ImageFolder = m_window.Caption(C::Folder_Path); });
-    if (!FolderExists(m_files, m.ImageFolder))
+    std::int16_t& kind = m_values.ImageKinds[static_cast<std::size_t>(index)];
+    const bool on = kind == 0;
+    kind = on ? 1 : 0;
+    Guarded([&] { SetToggle(KindBox(index), on); });
+    Guarded([&] { m_values.ImageFolder = m_window.Caption(C::FolderPath); });
+    if (!FolderExists(m_files, m_values.ImageFolder))
         return;
-    Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
+    Guarded([&] { m_images = BuildImageList(m_files, m_values); });
     ShowImageList();
 }
 
-void SettingsForm::lbl_Kind_Click(std::int16_t index) { Pic_kind_Click(index); }
+void SettingsForm::OnKindLabelClicked(std::int16_t index) { OnKindToggled(index); }
 
 void SettingsForm::ShowImageList()
 {
-    MainModule& m = m_module;
     Guarded([&] { m_window.ListClear(); });
-    Guarded([&] { m_window.SetCaption(C::lbl_Kei, u""); });
-    if (m.ImageCount == 0)
+    Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
+    if (m_images.Empty())
         return;
     Guarded([&] {
         std::vector<Text> names;
-        names.reserve(static_cast<std::size_t>(m.ImageCount));
-        // Counted past the 16-bit range: a 16-bit count would wrap after
-        // entry 32767 and never end.
-        for (std::size_t i = 1; i <= static_cast<std::size_t>(m.ImageCount); ++i)
-            names.push_back(BareFileName(m.ImageList.at(i)));
+        names.reserve(m_images.Count());
+        for (const Text& path : m_images.Paths())
+            names.push_back(BareFileName(path));
         m_window.ListAddItems(names);
     });
-    Guarded([&] { m_window.SetCaption(C::lbl_Kei, DecimalText(m_window.ListCount())); });
+    Guarded([&] { m_window.SetCaption(C::PictureCount, DecimalText(m_window.ListCount())); });
 }
 
-void SettingsForm::List_1_Click()
+void SettingsForm::OnPictureChosen()
 {
     std::optional<Text> selected;
     Guarded([&] { selected = m_window.ListSelectedText(); });
     if (!selected)
         return;
     Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_window.ShowPicture(C::Pic_K, false); });
+    Guarded([&] { m_window.ShowPicture(C::PreviewBox, false); });
     Text path;
-    Guarded([&] { path = m_window.Caption(C::Folder_Path) + u"\\" + *selected; });
+    Guarded([&] { path = m_window.Caption(C::FolderPath) + u"\\" + *selected; });
     PictureBox* full = nullptr;
     PictureBox* preview = nullptr;
-    Guarded([&] { full = &m_window.Picture(C::Pic_F); });
-    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
+    Guarded([&] { full = &m_window.Picture(C::PreviewSource); });
+    Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
     if (!full || !preview)
         return;
     bool loaded = false;
@@ -221,64 +88,64 @@ void SettingsForm::List_1_Click()
         ShowEmptyPreview();
         return;
     }
-    Guarded([&] { m_window.SetCaption(C::lbl_PreSize, PreviewSizeText(w, h)); });
+    Guarded([&] { m_window.SetCaption(C::PreviewSize, PreviewSizeText(w, h)); });
     const PreviewExtent extent = PreviewExtentOf(w, h);
     // The extent is the box's outer size; its image is what the border
     // leaves of it, and the picture is stretched over the extent from the
     // image's corner, its right and bottom edges cut off by the border.
     const std::int32_t outerWidth = RoundToInt32(extent.Width);
     const std::int32_t outerHeight = RoundToInt32(extent.Height);
-    Guarded([&] { preview->Resize(InnerSide(C::Pic_K, outerWidth), InnerSide(C::Pic_K, outerHeight)); });
+    Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
     Guarded([&] {
         preview->SetStretchMode(StretchMode::ColorOnColor);
         preview->StretchBltFrom(*full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     });
-    const ControlLayout& place = LayoutOf(C::Pic_K);
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, outerWidth, outerHeight); });
+    const ControlLayout& place = LayoutOf(C::PreviewBox);
+    Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, outerWidth, outerHeight); });
     Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
-    Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
+    Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
 void SettingsForm::ShowEmptyPreview()
 {
-    const ControlLayout& place = LayoutOf(C::Pic_K);
+    const ControlLayout& place = LayoutOf(C::PreviewBox);
     PictureBox* preview = nullptr;
-    Guarded([&] { preview = &m_window.Picture(C::Pic_K); });
-    Guarded([&] { m_window.SetCaption(C::lbl_PreSize, u""); });
+    Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
+    Guarded([&] { m_window.SetCaption(C::PreviewSize, u""); });
     if (preview) {
-        Guarded([&] { preview->Resize(InnerSide(C::Pic_K, place.Width), InnerSide(C::Pic_K, place.Height)); });
+        Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
         Guarded([&] {
             preview->SetBackColour(PreviewBackColour);
-            preview->Cls();
+            preview->Clear();
         });
     }
-    Guarded([&] { m_window.MovePicture(C::Pic_K, place.Left, place.Top, place.Width, place.Height); });
+    Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, place.Width, place.Height); });
     if (preview)
         Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
-    Guarded([&] { m_window.ShowPicture(C::Pic_K, true); });
+    Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
-void SettingsForm::Clear()
+void SettingsForm::ClearPictures()
 {
     Guarded([&] { m_window.ListClear(); });
-    Guarded([&] { m_window.SetCaption(C::lbl_Kei, u""); });
-    Guarded([&] { m_window.SetCaption(C::Folder_Path, u""); });
+    Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
+    Guarded([&] { m_window.SetCaption(C::FolderPath, u""); });
 }
 
-void SettingsForm::lbl_URL_MouseDown()
+void SettingsForm::OnAddressPressed()
 {
     Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::lbl_URL)); });
+    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::Address)); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }
 
 bool SettingsForm::SaveSettings()
 {
-    const Text folder = m_window.Caption(C::Folder_Path);
+    const Text folder = m_window.Caption(C::FolderPath);
     // A path the file cannot hold would come back as another folder.
-    const FolderFit fit = CheckFolderFits(m_settings, folder);
+    const FolderFit fit = CheckFolderFits(m_settingsFiles, folder);
     if (fit.Outcome == FolderFit::Result::CharacterNotKept) {
         m_shell.ShowMessage(FolderCharacterNotKeptMessage(folder, fit.Character));
         return false;
@@ -287,14 +154,11 @@ bool SettingsForm::SaveSettings()
         m_shell.ShowMessage(FolderTooLongMessage(folder));
         return false;
     }
-    m_module.ImageFolder = folder;
-    SettingsValues values;
-    values.ImageFolder = m_module.ImageFolder;
-    values.ImageKinds = m_module.ImageKinds;
-    values.SizeMode = m_module.SizeMode;
-    values.IntervalSeconds = static_cast<std::int16_t>(-m_intval.Value);
-    values.UseSample = m_chkSample;
-    const SettingsSave save = WriteSettings(m_settings, values);
+    m_values.ImageFolder = folder;
+    Settings values = m_values;
+    values.IntervalSeconds = static_cast<std::int16_t>(-m_intervalBar.Value);
+    values.UseSample = m_sampleCheck;
+    const SettingsSave save = WriteSettings(m_settingsFiles, values);
     if (save.Saved)
         return true;
     const Text reason = m_shell.LastFailureDescription();

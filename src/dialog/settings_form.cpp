@@ -1,3 +1,5 @@
+// The settings dialog's load step, its unload, the interval bar, the size
+// choice, the sample check box, the image buttons and the toggle boxes.
 #include "dialog/settings_form.h"
 
 #include <algorithm>
@@ -28,8 +30,8 @@ std::int16_t ToInt16(std::int32_t value)
 int ToggleIndex(DialogControl box)
 {
     const int id = static_cast<int>(box);
-    const int kind0 = static_cast<int>(C::Pic_kind0);
-    const int size0 = static_cast<int>(C::Pic_Size0);
+    const int kind0 = static_cast<int>(C::KindBoxBmp);
+    const int size0 = static_cast<int>(C::SizeBoxNatural);
     if (id >= kind0 && id < kind0 + 4)
         return id - kind0;
     if (id >= size0 && id < size0 + 2)
@@ -44,15 +46,15 @@ void DrawEdgeBox(PictureBox& box, EdgeStyle edge)
     box.Context().Edge(0, 0, box.Width(), box.Height(), edge);
 }
 
-void ZoomFromCursor(const MainModule& module, SettingsHost& window)
+void ZoomFromCursor(PixelPoint cursor, SettingsHost& window)
 {
-    const PixelRect from { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect from { cursor.X, cursor.Y, cursor.X, cursor.Y };
     window.DrawAnimatedRects(from, window.WindowRect());
 }
 
-void ZoomToCursor(const MainModule& module, SettingsHost& window)
+void ZoomToCursor(PixelPoint cursor, SettingsHost& window)
 {
-    const PixelRect to { module.CursorX, module.CursorY, module.CursorX, module.CursorY };
+    const PixelRect to { cursor.X, cursor.Y, cursor.X, cursor.Y };
     window.DrawAnimatedRects(window.WindowRect(), to);
 }
 
@@ -61,45 +63,35 @@ std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixel
     return RoundToInt32(listWidthPx / twipsPerPixelX + 300);
 }
 
-Text BareFileName(TextView path)
-{
-    const std::size_t last = path.find_last_of(u":\\");
-    return Text(last == TextView::npos ? path : path.substr(last + 1));
-}
-
-Text DecimalText(std::int32_t value)
-{
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
-}
-
-SettingsForm::SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
-    const SettingsPlatform& settings)
-    : m_module(module)
+SettingsForm::SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,
+    const SettingsPlatform& settingsFiles)
+    : m_values(std::move(settings))
     , m_window(window)
     , m_shell(shell)
     , m_files(files)
-    , m_settings(settings)
+    , m_settingsFiles(settingsFiles)
 {
 }
 
 const std::array<DialogControl, 23>& SettingsForm::HandCursorControls()
 {
-    static constexpr std::array<DialogControl, 23> controls = { C::List_1, C::lbl_ok, C::lbl_can, C::Folder,
-        C::lbl_folder, C::Cmd_Clear, C::lbl_clear, C::Pic_kind0, C::Pic_kind1, C::Pic_kind2, C::Pic_kind3,
-        C::lbl_Kind0, C::lbl_Kind1, C::lbl_Kind2, C::lbl_Kind3, C::Intval, C::Pic_Size0, C::Pic_Size1, C::lbl_Size0,
-        C::lbl_Size1, C::Image_can, C::Chk_Sample, C::lbl_Sample };
+    static constexpr std::array<DialogControl, 23> controls = { C::PictureList, C::OkCaption, C::CancelCaption, C::FolderButton,
+        C::FolderCaption, C::ClearButton, C::ClearCaption, C::KindBoxBmp, C::KindBoxGif, C::KindBoxJpeg, C::KindBoxWmf,
+        C::KindLabelBmp, C::KindLabelGif, C::KindLabelJpeg, C::KindLabelWmf, C::IntervalBar, C::SizeBoxNatural, C::SizeBoxFitted, C::SizeLabelNatural,
+        C::SizeLabelFitted, C::CancelButton, C::SampleCheck, C::SampleLabel };
     return controls;
 }
 
-void SettingsForm::Form_Load()
+// Each call of the window is a step of its own: one that fails is skipped
+// and the next runs.
+void SettingsForm::Start()
 {
-    MainModule& m = m_module;
+    const Settings& v = m_values;
     SettingsHost& w = m_window;
-    PictureBox& picC = w.Picture(C::Pic_C);
+    PictureBox& mainPanel = w.Picture(C::MainPanel);
 
-    // 1-2: a client area of exactly Pic_C's outer size, centred on the screen.
-    Guarded([&] { w.SetClientSizePx(LayoutOf(C::Pic_C).Width, LayoutOf(C::Pic_C).Height); });
+    // A client area of exactly MainPanel's outer size, centred on the screen.
+    Guarded([&] { w.SetClientSizePx(LayoutOf(C::MainPanel).Width, LayoutOf(C::MainPanel).Height); });
     Guarded([&] {
         const ScreenTwips screen = w.Screen();
         const PixelRect outer = w.WindowRect();
@@ -109,58 +101,45 @@ void SettingsForm::Form_Load()
         const float top = Single((screen.Height - heightTwips) / 2);
         w.MoveToPx(RoundToInt32(left / screen.TwipsPerPixelX), RoundToInt32(top / screen.TwipsPerPixelY));
     });
-    // 3
     Guarded([&] {
-        w.SetListHorizontalExtent(ListHorizontalExtent(LayoutOf(C::List_1).Width, w.Screen().TwipsPerPixelX));
+        w.SetListHorizontalExtent(ListHorizontalExtent(LayoutOf(C::PictureList).Width, w.Screen().TwipsPerPixelX));
     });
-    // 4-5
-    Guarded([&] { TileTexture(picC); });
-    Guarded([&] { DrawEdgeBox(w.Picture(C::Pic_K), EdgeRaised); });
-    // 6
-    Guarded([&] { w.SetCaption(C::Folder_Path, m.ImageFolder); });
+    Guarded([&] { TileTexture(mainPanel); });
+    Guarded([&] { DrawEdgeBox(w.Picture(C::PreviewBox), EdgeRaised); });
+    Guarded([&] { w.SetCaption(C::FolderPath, v.ImageFolder); });
     Guarded([&] { w.ListClear(); });
-    Guarded([&] { w.SetCaption(C::lbl_Kei, u""); });
-    // 7
+    Guarded([&] { w.SetCaption(C::PictureCount, u""); });
     Guarded([&] {
-        if (!FolderExists(m_files, m.ImageFolder))
+        if (!FolderExists(m_files, v.ImageFolder))
             return;
-        Guarded([&] { BuildImageList(m, m_files, m.ImageFolder); });
+        Guarded([&] { m_images = BuildImageList(m_files, v); });
         ShowImageList();
     });
-    // 8
-    Guarded([&] { w.SetCaption(C::lbl_PreSize, u""); });
-    // 9
-    for (int i = 0; i < 4; ++i)
-        Guarded([&] { SetToggle(PicKind(i), m.ImageKinds[static_cast<std::size_t>(i)] == 1); });
-    // 10
-    Guarded([&] { SizeChoice(m.SizeMode); });
-    // 11: a number outside the range is not taken, and the label shows it all the same.
-    Guarded([&] { SetIntvalValue(-static_cast<std::int32_t>(m.IntervalSeconds)); });
-    Guarded([&] { w.SetCaption(C::lbl_intval, DecimalText(m.IntervalSeconds)); });
-    // 12
-    Guarded([&] { SetChkSampleValue(m.UseSample); });
-    // 13
+    Guarded([&] { w.SetCaption(C::PreviewSize, u""); });
+    for (std::size_t kind = 0; kind < v.ImageKinds.size(); ++kind)
+        Guarded([&] { SetToggle(KindBox(static_cast<int>(kind)), KindOn(v, kind)); });
+    Guarded([&] { SizeChoice(v.SizeMode); });
+    // A number outside the range is not taken, and the label shows it all the same.
+    Guarded([&] { SetIntervalBarValue(-static_cast<std::int32_t>(v.IntervalSeconds)); });
+    Guarded([&] { w.SetCaption(C::IntervalCaption, DecimalText(v.IntervalSeconds)); });
+    Guarded([&] { SetSampleCheckValue(v.UseSample); });
     for (DialogControl control : HandCursorControls())
         Guarded([&] { w.SetHandCursor(control); });
-    // 14: the point both zooms use, whatever the pointer does later.
-    Guarded([&] {
-        const std::optional<PixelPoint> position = w.CursorPos();
-        if (!position) {
-            m.CursorX = 0;
-            m.CursorY = 0;
-            return;
-        }
-        Guarded([&] { m.CursorX = ToInt16(position->X); });
-        Guarded([&] { m.CursorY = ToInt16(position->Y); });
-    });
-    // 15-16
-    Guarded([&] { ZoomFromCursor(m, w); });
+    // The point both zooms use, whatever the pointer does later; each axis
+    // that does not fit 16 bits stays 0.
+    std::optional<PixelPoint> position;
+    Guarded([&] { position = w.CursorPos(); });
+    if (position) {
+        Guarded([&] { m_cursor.X = ToInt16(position->X); });
+        Guarded([&] { m_cursor.Y = ToInt16(position->Y); });
+    }
+    Guarded([&] { ZoomFromCursor(m_cursor, w); });
     Guarded([&] { w.SetMousePointer(MousePointer::Default); });
 }
 
-void SettingsForm::Form_Unload()
+void SettingsForm::OnUnload()
 {
-    Guarded([&] { ZoomToCursor(m_module, m_window); });
+    Guarded([&] { ZoomToCursor(m_cursor, m_window); });
 }
 
 void SettingsForm::Unload()
@@ -168,75 +147,75 @@ void SettingsForm::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    Form_Unload();
+    OnUnload();
     Guarded([&] { m_window.Unload(); });
 }
 
-void SettingsForm::Intval_Change()
+void SettingsForm::OnIntervalChanged()
 {
-    Guarded([&] { m_window.SetCaption(C::lbl_intval, DecimalText(-static_cast<std::int32_t>(m_intval.Value))); });
+    Guarded([&] { m_window.SetCaption(C::IntervalCaption, DecimalText(-static_cast<std::int32_t>(m_intervalBar.Value))); });
 }
 
-void SettingsForm::Intval_Scroll(ScrollStep step)
+void SettingsForm::OnIntervalScrolled(ScrollStep step)
 {
-    std::int32_t value = m_intval.Value;
+    std::int32_t value = m_intervalBar.Value;
     switch (step) {
     case ScrollStep::LineUp:
-        value -= m_intval.SmallChange;
+        value -= m_intervalBar.SmallChange;
         break;
     case ScrollStep::LineDown:
-        value += m_intval.SmallChange;
+        value += m_intervalBar.SmallChange;
         break;
     case ScrollStep::PageUp:
-        value -= m_intval.LargeChange;
+        value -= m_intervalBar.LargeChange;
         break;
     case ScrollStep::PageDown:
-        value += m_intval.LargeChange;
+        value += m_intervalBar.LargeChange;
         break;
     }
-    value = std::clamp<std::int32_t>(value, m_intval.Min, m_intval.Max);
-    if (value == m_intval.Value)
+    value = std::clamp<std::int32_t>(value, m_intervalBar.Min, m_intervalBar.Max);
+    if (value == m_intervalBar.Value)
         return;
-    SetIntvalValue(value);
+    SetIntervalBarValue(value);
 }
 
-void SettingsForm::SetIntvalValue(std::int32_t value)
+void SettingsForm::SetIntervalBarValue(std::int32_t value)
 {
-    if (!m_intval.Accepts(value))
+    if (!m_intervalBar.Accepts(value))
         throw std::out_of_range("scroll bar value");
-    const bool changed = value != m_intval.Value;
-    m_intval.Value = static_cast<std::int16_t>(value);
-    Guarded([&] { m_window.ShowIntvalValue(m_intval.Value); });
+    const bool changed = value != m_intervalBar.Value;
+    m_intervalBar.Value = static_cast<std::int16_t>(value);
+    Guarded([&] { m_window.ShowIntervalBarValue(m_intervalBar.Value); });
     if (changed)
-        Intval_Change();
+        OnIntervalChanged();
 }
 
-void SettingsForm::SetChkSampleValue(std::int32_t value)
+void SettingsForm::SetSampleCheckValue(std::int32_t value)
 {
     // Unchecked, checked and greyed.
     if (value < 0 || value > 2)
         throw std::out_of_range("check box value");
-    m_chkSample = static_cast<std::int16_t>(value);
-    Guarded([&] { m_window.ShowCheckValue(m_chkSample); });
+    m_sampleCheck = static_cast<std::int16_t>(value);
+    Guarded([&] { m_window.ShowSampleCheckValue(m_sampleCheck); });
 }
 
-void SettingsForm::Pic_Size_Click(std::int16_t index) { SizeChoice(index); }
+void SettingsForm::OnSizeBoxClicked(std::int16_t index) { SizeChoice(index); }
 
-void SettingsForm::lbl_Size_Click(std::int16_t index) { SizeChoice(index); }
+void SettingsForm::OnSizeLabelClicked(std::int16_t index) { SizeChoice(index); }
 
-void SettingsForm::Chk_Sample_Click()
+void SettingsForm::OnSampleCheckClicked()
 {
     // The box's own click: checked becomes unchecked, anything else checked.
-    Guarded([&] { SetChkSampleValue(m_chkSample == 1 ? 0 : 1); });
+    Guarded([&] { SetSampleCheckValue(m_sampleCheck == 1 ? 0 : 1); });
 }
 
-void SettingsForm::lbl_Sample_Click()
+void SettingsForm::OnSampleLabelClicked()
 {
     // 0 and 1 swap; the greyed box (2) does not take 3 and stays greyed.
-    Guarded([&] { SetChkSampleValue(m_chkSample ^ 1); });
+    Guarded([&] { SetSampleCheckValue(m_sampleCheck ^ 1); });
 }
 
-void SettingsForm::Button_MouseDown(DialogControl control)
+void SettingsForm::OnButtonPressed(DialogControl control)
 {
     const DialogControl button = ImageButtonOf(control);
     if (button == C::Count)
@@ -244,7 +223,7 @@ void SettingsForm::Button_MouseDown(DialogControl control)
     Guarded([&] { m_window.SetButtonFace(button, ButtonFace::Pressed); });
 }
 
-void SettingsForm::Button_MouseUp(DialogControl control)
+void SettingsForm::OnButtonReleased(DialogControl control)
 {
     const DialogControl button = ImageButtonOf(control);
     if (button == C::Count)
@@ -255,19 +234,19 @@ void SettingsForm::Button_MouseUp(DialogControl control)
     if (m_unloaded)
         return;
     switch (button) {
-    case C::Image_ok:
+    case C::OkButton:
         Confirm();
         break;
-    case C::Image_can:
+    case C::CancelButton:
         Cancel();
         break;
-    case C::Folder:
+    case C::FolderButton:
         // A second pick inside a running scan would mix two folders' names.
         if (!m_scanning)
             Guarded([&] { BrowseFolder(); });
         break;
-    case C::Cmd_Clear:
-        Clear();
+    case C::ClearButton:
+        ClearPictures();
         break;
     default:
         break;
@@ -278,43 +257,43 @@ void SettingsForm::Pointer(PointerAction action, DialogControl control)
 {
     switch (action) {
     case PointerAction::LinkPress:
-        lbl_URL_MouseDown();
+        OnAddressPressed();
         break;
     case PointerAction::ButtonDown:
-        Button_MouseDown(control);
+        OnButtonPressed(control);
         break;
     case PointerAction::ButtonUp:
-        Button_MouseUp(control);
+        OnButtonReleased(control);
         break;
     case PointerAction::Click:
-        Control_Click(control);
+        OnControlClicked(control);
         break;
     case PointerAction::None:
         break;
     }
 }
 
-void SettingsForm::Control_Click(DialogControl control)
+void SettingsForm::OnControlClicked(DialogControl control)
 {
     for (std::int16_t i = 0; i < 4; ++i) {
-        if (control == PicKind(i))
-            return Pic_kind_Click(i);
-        if (control == LblKind(i))
-            return lbl_Kind_Click(i);
+        if (control == KindBox(i))
+            return OnKindToggled(i);
+        if (control == KindLabel(i))
+            return OnKindLabelClicked(i);
     }
     for (std::int16_t i = 0; i < 2; ++i) {
-        if (control == PicSize(i))
-            return Pic_Size_Click(i);
-        if (control == LblSize(i))
-            return lbl_Size_Click(i);
+        if (control == SizeBox(i))
+            return OnSizeBoxClicked(i);
+        if (control == SizeLabel(i))
+            return OnSizeLabelClicked(i);
     }
-    if (control == C::lbl_Sample)
-        lbl_Sample_Click();
+    if (control == C::SampleLabel)
+        OnSampleLabelClicked();
 }
 
 void SettingsForm::TileTexture(PictureBox& box)
 {
-    const PictureBox& texture = m_window.Picture(C::Pic_Mbl);
+    const PictureBox& texture = m_window.Picture(C::PanelTexture);
     const std::int32_t tileWidth = texture.Width();
     const std::int32_t tileHeight = texture.Height();
     // An empty texture would never reach the box's edge.
@@ -341,10 +320,10 @@ void SettingsForm::SizeChoice(std::int16_t index)
 {
     // An index that names no box leaves both boxes as they are.
     if (index == 0 || index == 1) {
-        Guarded([&] { SetToggle(PicSize(index), true); });
-        Guarded([&] { SetToggle(PicSize(index ^ 1), false); });
+        Guarded([&] { SetToggle(SizeBox(index), true); });
+        Guarded([&] { SetToggle(SizeBox(index ^ 1), false); });
     }
-    Guarded([&] { m_module.SizeMode = index; });
+    m_values.SizeMode = index;
 }
 
 void SettingsForm::SetToggle(DialogControl box, bool on)
@@ -357,7 +336,7 @@ void SettingsForm::SetToggle(DialogControl box, bool on)
     // The colour repaints the whole box; the bevel goes on top.
     Guarded([&] {
         picture.SetBackColour(on ? ToggleOnColour : ToggleOffColour);
-        picture.Cls();
+        picture.Clear();
     });
     Guarded([&] { DrawEdgeBox(picture, on ? EdgeSunken : EdgeRaised); });
 }

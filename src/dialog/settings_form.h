@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/main_module.h"
 #include "core/text.h"
 #include "dialog/control_surface.h"
+#include "dialog/dialog_text.h"
 #include "dialog/settings_layout.h"
 #include "platform/file_system.h"
 #include "dialog/dialog_control.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 #include "platform/shell_services.h"
+#include "settings/image_list.h"
 #include "settings/settings_file.h"
 
 namespace vantrel {
@@ -30,27 +31,14 @@ inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
 // A bevel round the box's whole inner area, on its persistent image.
 void DrawEdgeBox(PictureBox& box, EdgeStyle edge);
 
-// The caption animation from the point (CursorX, CursorY) to the window's
-// outer rectangle, and back.
-void ZoomFromCursor(const MainModule& module, SettingsHost& window);
-void ZoomToCursor(const MainModule& module, SettingsHost& window);
+// The caption animation from the pointer's point at the load step to the
+// window's outer rectangle, and back.
+void ZoomFromCursor(PixelPoint cursor, SettingsHost& window);
+void ZoomToCursor(PixelPoint cursor, SettingsHost& window);
 
 // The sideways scroll range of a list: its width divided by the twips per
 // pixel, plus 300, rounded half to even.
 std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixelX);
-
-// The name of a file without its folder.
-Text BareFileName(TextView path);
-
-// Plain decimal text, without a blank before it.
-Text DecimalText(std::int32_t value);
-
-// A single-precision number with up to 7 significant digits, without a
-// blank before it and, for a whole number, without a decimal point.
-Text SingleText(float value);
-
-// The preview's size text: "Size ： " w " * " h.
-Text PreviewSizeText(float width, float height);
 
 // The preview's size for a picture of width x height: 100 on the longer
 // side (the width for a square), the other side in proportion, in single
@@ -74,46 +62,47 @@ inline constexpr double ScanPumpIntervalMs = 12;
 
 class SettingsForm {
 public:
-    // shell: the folder browser, the web page, messages and error texts;
-    // settings: where the confirmation writes the settings file.
-    SettingsForm(MainModule& module, SettingsHost& window, ShellServices& shell, FileSystem& files,
-        const SettingsPlatform& settings);
+    // settings: what the file in use held at start, which the form keeps
+    // and changes; shell: the folder browser, the web page, messages and
+    // error texts; settingsFiles: where the confirmation writes them.
+    SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,
+        const SettingsPlatform& settingsFiles);
 
-    void Form_Load();
-    void Form_Unload();
-    // Unloads the window: Form_Unload, then the window goes. Whatever
+    void Start();
+    void OnUnload();
+    // Unloads the window: OnUnload, then the window goes. Whatever
     // closes the dialog comes here, once.
     void Unload();
 
-    void Intval_Change();
-    // An arrow or the track of Intval: the value moves and stops at the ends.
-    void Intval_Scroll(ScrollStep step);
+    void OnIntervalChanged();
+    // An arrow or the track of IntervalBar: the value moves and stops at the ends.
+    void OnIntervalScrolled(ScrollStep step);
 
-    void Pic_Size_Click(std::int16_t index);
-    void lbl_Size_Click(std::int16_t index);
-    void Chk_Sample_Click();
-    void lbl_Sample_Click();
+    void OnSizeBoxClicked(std::int16_t index);
+    void OnSizeLabelClicked(std::int16_t index);
+    void OnSampleCheckClicked();
+    void OnSampleLabelClicked();
 
     // A press of any mouse button on an image button or its caption label
-    // (Image_ok, lbl_ok, Image_can, lbl_can, Folder, lbl_folder, Cmd_Clear,
-    // lbl_clear), and the release that the same control receives.
-    void Button_MouseDown(DialogControl control);
-    void Button_MouseUp(DialogControl control);
+    // (OkButton, OkCaption, CancelButton, CancelCaption, Folder, FolderCaption, ClearButton,
+    // ClearCaption), and the release that the same control receives.
+    void OnButtonPressed(DialogControl control);
+    void OnButtonReleased(DialogControl control);
 
     // What a press or a release over the windowless controls came to.
     void Pointer(PointerAction action, DialogControl control);
     // A click on a toggle box, its label or the sample label.
-    void Control_Click(DialogControl control);
+    void OnControlClicked(DialogControl control);
 
     // The actions behind the controls.
-    void Pic_kind_Click(std::int16_t index);
-    void lbl_Kind_Click(std::int16_t index);
-    void List_1_Click();
-    void lbl_URL_MouseDown();
+    void OnKindToggled(std::int16_t index);
+    void OnKindLabelClicked(std::int16_t index);
+    void OnPictureChosen();
+    void OnAddressPressed();
     void Confirm();
     void Cancel();
     void BrowseFolder();
-    void Clear();
+    void ClearPictures();
 
     // Procedures of the form.
     void TileTexture(PictureBox& box);
@@ -124,7 +113,7 @@ public:
     // scan must end: the list is full, or the dialog was unloaded from
     // inside the pump.
     bool ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute);
-    // Stores Folder_Path and the settings in the settings file. False, with
+    // Stores FolderPath and the settings in the settings file. False, with
     // a message shown and the file as it was, when the folder cannot be
     // stored faithfully or the file cannot be written.
     bool SaveSettings();
@@ -132,41 +121,50 @@ public:
     void SetToggle(DialogControl box, bool on);
 
     // What the controls hold.
-    const ScrollBarValue& Intval() const { return m_intval; }
-    std::int16_t ChkSampleValue() const { return m_chkSample; }
+    const ScrollBarValue& IntervalBar() const { return m_intervalBar; }
+    std::int16_t SampleCheckValue() const { return m_sampleCheck; }
     ToggleState Toggle(DialogControl box) const;
     bool Unloaded() const { return m_unloaded; }
     const std::vector<Text>& ScanList() const { return m_scanList; }
     std::int16_t ScanCount() const { return m_scanCount; }
     bool Scanning() const { return m_scanning; }
+    // The settings as the form holds them, and the folder's pictures as the
+    // load step or a kind's toggle listed them last.
+    const Settings& Values() const { return m_values; }
+    const ImageList& Images() const { return m_images; }
+    // The pointer's point at the load step, where both zooms start or end:
+    // (0, 0) when it could not be read.
+    PixelPoint CursorPoint() const { return m_cursor; }
 
     // The controls that get the hand pointer from the load step.
     static const std::array<DialogControl, 23>& HandCursorControls();
 
 private:
-    void SetIntvalValue(std::int32_t value);
-    void SetChkSampleValue(std::int32_t value);
-    // List_1 and lbl_Kei from the global image list.
+    void SetIntervalBarValue(std::int32_t value);
+    void SetSampleCheckValue(std::int32_t value);
+    // PictureList and PictureCount from the form's image list.
     void ShowImageList();
-    // Pic_K at its design size and place, black with its bevel, and an
+    // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.
     void ShowEmptyPreview();
     // The pick's scan runs the event pump when ScanPumpIntervalMs have
     // passed since the last; false when the dialog was unloaded inside it.
     bool PumpWhenDue();
 
-    MainModule& m_module;
+    Settings m_values;
+    ImageList m_images;
+    PixelPoint m_cursor {};
     SettingsHost& m_window;
     ShellServices& m_shell;
     FileSystem& m_files;
 
-    ScrollBarValue m_intval = IntvalDesign;
-    std::int16_t m_chkSample = ChkSampleDesignValue;
-    std::array<ToggleState, 6> m_toggles {}; // Pic_kind(0..3), Pic_Size(0..1)
+    ScrollBarValue m_intervalBar = IntervalBarDesign;
+    std::int16_t m_sampleCheck = SampleCheckDesignValue;
+    std::array<ToggleState, 6> m_toggles {}; // KindBox(0..3), SizeBox(0..1)
     bool m_unloaded = false;
 
     // The actions.
-    const SettingsPlatform& m_settings;
+    const SettingsPlatform& m_settingsFiles;
     std::vector<Text> m_scanList;
     std::int16_t m_scanCount = 0;
     bool m_scanning = false;

@@ -89,14 +89,14 @@ struct ScrollBarValue {
     bool Accepts(std::int32_t value) const { return value >= Min && value <= Max; }
 };
 
-// Intval's range, steps and first value: the interval in seconds, negated,
+// IntervalBar's range, steps and first value: the interval in seconds, negated,
 // so that the upper arrow lengthens it.
-inline constexpr ScrollBarValue IntvalDesign { -60, -5, 5, 5, -5 };
-// Chk_Sample's first value: checked.
-inline constexpr std::int16_t ChkSampleDesignValue = 1;
+inline constexpr ScrollBarValue IntervalBarDesign { -60, -5, 5, 5, -5 };
+// SampleCheck's first value: checked.
+inline constexpr std::int16_t SampleCheckDesignValue = 1;
 
-// Pic_C's design size: the client area the load step gives the window.
-inline constexpr std::int32_t PicCWidth = 537;
-inline constexpr std::int32_t PicCHeight = 389;
+// MainPanel's design size: the client area the load step gives the window.
+inline constexpr std::int32_t MainPanelWidth = 537;
+inline constexpr std::int32_t MainPanelHeight = 389;
 
 }

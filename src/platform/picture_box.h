@@ -52,8 +52,8 @@ public:
     virtual void SetBackColour(Rgb colour) = 0;
 
     // Restores the backdrop (or the back colour when there is none).
-    virtual void Cls() = 0;
-    virtual void SetForeColor(Rgb colour) = 0;
+    virtual void Clear() = 0;
+    virtual void SetLineColour(Rgb colour) = 0;
     // The width in pixels of the lines drawn next; 1 until it is set.
     virtual void SetDrawWidth(std::int32_t width) = 0;
     // A solid line of the draw width in the fore colour between floating

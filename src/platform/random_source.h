@@ -9,9 +9,9 @@ public:
     virtual ~RandomSource() = default;
 
     // Reseeds the generator from the clock.
-    virtual void Randomize() = 0;
+    virtual void Reseed() = 0;
     // The next uniform single-precision value r, 0 <= r < 1.
-    virtual float Rnd() = 0;
+    virtual float NextUnit() = 0;
 };
 
 }

@@ -1,4 +1,4 @@
-// Where a background picture lands in Pic_B: the sample stretched over the
+// Where a background picture lands in Backdrop: the sample stretched over the
 // whole screen, or a slideshow picture at its natural size centred, or
 // fitted by its own orientation. Pure arithmetic on single-precision sizes
 // with double-precision expressions, every conversion rounded half to even.
@@ -8,8 +8,8 @@
 
 namespace vantrel {
 
-// One copy from Pic_D, its source rectangle (0, 0, SourceWidth,
-// SourceHeight), onto the rectangle (X, Y, Width, Height) of Pic_B. A
+// One copy from NaturalPicture, its source rectangle (0, 0, SourceWidth,
+// SourceHeight), onto the rectangle (X, Y, Width, Height) of Backdrop. A
 // stretch scales each axis on its own; a plain copy has the source's size.
 struct BackgroundPlacement {
     bool Stretch = false;

@@ -1,8 +1,9 @@
-// The shaded ball that rides inside the cube: its painting into Pic_Mas,
+// The shaded ball that rides inside the cube: its painting into BallSprite,
 // its mask, where a frame composites it, its motion and bounce step, and
 // the random draws of its colour and first direction.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/colour.h"
@@ -10,11 +11,30 @@
 
 namespace vantrel {
 
-inline constexpr std::int32_t BallSize = 72;    // Pic_Mas and Pic_Mask_Ball are this square
+inline constexpr std::int32_t BallSize = 72;    // BallSprite and BallMask are this square
 inline constexpr std::int32_t BallHalf = 36;    // from the ball's centre to its edge
 inline constexpr std::int16_t BallSpeed = 3;    // pixels per frame on each axis
 inline constexpr int BallPaintSteps = 64;       // brushes per painting
 inline constexpr int BallShadeIncrement = 16;   // per component and step
+
+// The ten base colours of the ball; it takes one at random at every bounce.
+struct BallColour {
+    std::int16_t Red = 0;
+    std::int16_t Green = 0;
+    std::int16_t Blue = 0;
+};
+inline constexpr std::array<BallColour, 10> BallPalette = { {
+    { 72, 32, 56 },
+    { 0, 0, 88 },
+    { 0, 48, 0 },
+    { 76, 0, 0 },
+    { 82, 26, 0 },
+    { 80, 0, 70 },
+    { 0, 48, 62 },
+    { 68, 42, 4 },
+    { 70, 48, 48 },
+    { 80, 30, 30 },
+} };
 
 // The ball on a display of scale s, its dots per inch / 96: a square of
 // round(72 s) pixels, half of it (truncated) from the centre to the edge,

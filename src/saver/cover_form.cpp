@@ -1,3 +1,4 @@
+// The covers of the monitors beside the primary one, and their mouse rule.
 #include "saver/cover_form.h"
 
 #include <algorithm>
@@ -54,9 +55,9 @@ CoverForm::CoverForm(CoverHost& host, bool testRun)
 {
 }
 
-void CoverForm::Cover_MouseDown() { m_host.EndProgram(); }
+void CoverForm::OnPointerDown() { m_host.EndProgram(); }
 
-void CoverForm::Cover_MouseMove(float x, float y)
+void CoverForm::OnPointerMove(float x, float y)
 {
     if (ApplyMouseMove(m_mouse, m_testRun, x, y) == MouseVerdict::End)
         m_host.EndProgram();

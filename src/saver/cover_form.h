@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/cover_host.h"
+#include "saver/cover_host.h"
 #include "platform/monitors.h"
 #include "saver/mouse_rule.h"
 
@@ -35,8 +35,8 @@ class CoverForm {
 public:
     CoverForm(CoverHost& host, bool testRun);
 
-    void Cover_MouseDown();
-    void Cover_MouseMove(float x, float y);
+    void OnPointerDown();
+    void OnPointerMove(float x, float y);
 
     const MouseState& Mouse() const { return m_mouse; }
 

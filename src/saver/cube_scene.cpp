@@ -1,3 +1,5 @@
+// The cube: its corners and edges, its turn per frame, and the order in
+// which a frame draws its far edges, the ball and its near edges.
 #include "saver/cube_scene.h"
 
 #include <algorithm>
@@ -97,7 +99,7 @@ void DrawPass(const ProjectedScene& scene, std::span<const Edge> edges, const st
     for (const EdgeStroke& stroke : pass) {
         const Vec4& from = scene.Projected[edges[stroke.Edge].from];
         const Vec4& to = scene.Projected[edges[stroke.Edge].to];
-        canvas.SetForeColor(MakeRgb(stroke.Grey, stroke.Grey, stroke.Grey));
+        canvas.SetLineColour(MakeRgb(stroke.Grey, stroke.Grey, stroke.Grey));
         canvas.DrawLine(screenX(from), screenY(from), screenX(to), screenY(to));
     }
 }

@@ -38,7 +38,7 @@ public:
     virtual ~FrameCanvas() = default;
     virtual void PumpEvents() = 0;
     virtual void Clear() = 0;
-    virtual void SetForeColor(Rgb colour) = 0;
+    virtual void SetLineColour(Rgb colour) = 0;
     virtual void DrawLine(float x1, float y1, float x2, float y2) = 0;
     virtual void CompositeBall() = 0;
     virtual void MoveBall() = 0;
@@ -55,7 +55,7 @@ std::int32_t EdgeWidthAt(double scale);
 
 void InitCube(CubeScene& scene);
 
-// The Timer1 step: turn by 1, 2 and 1 degrees, each kept in 0..359.
+// The the frame timer step: turn by 1, 2 and 1 degrees, each kept in 0..359.
 void AdvanceAngles(CubeScene& scene);
 
 // Rz x Ry x Rx built from the angles, in the operand order of MatMul.

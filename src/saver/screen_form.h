@@ -1,16 +1,16 @@
-// The saver's full-screen window: its fields, the load step, the frame tick
-// and the mouse handlers. The hosting window turns platform messages into
-// these calls and decides nothing itself.
+// The saver's full-screen window: its state, the load step, the frame tick
+// with the cube and the ball, and the mouse handlers. The hosting window
+// turns platform messages into these calls and decides nothing itself.
 #pragma once
 
 #include <cstdint>
 
-#include "core/main_module.h"
-#include "platform/screen_host.h"
-#include "saver/background.h"
+#include "saver/background_slideshow.h"
 #include "saver/ball.h"
 #include "saver/cube_scene.h"
 #include "saver/mouse_rule.h"
+#include "saver/screen_host.h"
+#include "settings/settings_file.h"
 
 namespace vantrel {
 
@@ -41,36 +41,30 @@ struct SceneScale {
 };
 SceneScale SceneScaleAt(std::int32_t dotsPerInch);
 
-// The ball's fields of the form; its offsets are the shared module's.
+// Where the ball is and where it goes: the offset of the common centre of
+// cube and ball from the screen centre, its step on each axis and the entry
+// of the palette it was painted in last.
 struct BallFields {
+    std::int16_t BallOffsetX = 0;
+    std::int16_t BallOffsetY = 0;
     std::int16_t StepX = 0;           // +3 or -3 once loaded
     std::int16_t StepY = 0;
-    std::int16_t BallColourIndex = 0; // entry of the colour table last painted
+    std::int16_t BallColourIndex = 0;
 };
-
-// Where the folder slideshow stands between two Timer2 ticks.
-struct SlideshowState {
-    std::int32_t ImageIndex = 0;     // the list entry drawn last; 0: the next change draws entry 1
-    std::int32_t SecondsElapsed = 0; // Timer2 ticks since the last change
-    // A change that came due while its picture was still being decoded: the
-    // entry it draws (0: none waits) and when it came due.
-    std::int32_t WaitingEntry = 0;
-    std::int64_t WaitingSinceMs = 0;
-};
-
-// How long a change waits for its picture before it counts as a failed load
-// of its entry.
-inline constexpr std::int64_t ChangeWaitLimitMs = 3000;
 
 class ScreenForm final : private FrameCanvas {
 public:
-    ScreenForm(MainModule& module, ScreenHost& window, bool testRun);
+    // The settings and the pictures read at start, which the form keeps.
+    ScreenForm(LoadedSettings settings, ScreenHost& window, bool testRun);
+    // Its slideshow refers to its settings and pictures.
+    ScreenForm(const ScreenForm&) = delete;
+    ScreenForm& operator=(const ScreenForm&) = delete;
 
-    void Form_Load();
-    void Timer1_Timer();
-    void Display_MouseDown();
-    void Display_MouseMove(float x, float y);
-    void Timer2_Timer();
+    void Start();
+    void OnFrameTick();
+    void OnPointerDown();
+    void OnPointerMove(float x, float y);
+    void OnSlideshowTick();
 
     // The public scene operations.
     void InitCube();
@@ -79,7 +73,7 @@ public:
     const ScreenMeasures& Measures() const { return m_measures; }
     const CubeScene& Scene() const { return m_scene; }
     const MouseState& Mouse() const { return m_mouse; }
-    const SlideshowState& Slideshow() const { return m_slideshow; }
+    const SlideshowState& Slideshow() const { return m_slideshow.State(); }
     const BallFields& Ball() const { return m_ball; }
     const SceneScale& Scale() const { return m_scale; }
 
@@ -87,28 +81,18 @@ private:
     // One frame's steps, in the order the scene draws them.
     void PumpEvents() override;
     void Clear() override;
-    void SetForeColor(Rgb colour) override;
+    void SetLineColour(Rgb colour) override;
     void DrawLine(float x1, float y1, float x2, float y2) override;
     void CompositeBall() override;
     void MoveBall() override;
-
-    // The background, composed in Pic_B.
-    void ComposeBackground();
-    void NextBackground();
-    void ContinueChange();
-    void EndChange();
-    StretchRule SlideshowStretch() const;
-    bool Listed(std::int32_t entry) const;
-    bool LoadIntoPicD(const Text& path);
-    void DrawPicDIntoPicB();
-    void DrawIntoPicB(const BackgroundPlacement& placement);
 
     // The ball.
     void DrawBallMask();
     void PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue);
     void PaintBallFromTable();
 
-    MainModule& m_module;
+    const Settings m_settings;
+    const ImageList m_images;
     ScreenHost& m_window;
     bool m_testRun;
     bool m_inFrame = false;
@@ -117,7 +101,7 @@ private:
     CubeScene m_scene;
     MouseState m_mouse;
     BallFields m_ball;
-    SlideshowState m_slideshow;
+    BackgroundSlideshow m_slideshow;
 };
 
 }

@@ -1,3 +1,4 @@
+// The image list and the folder scan that fills it, with the path routines.
 #include "settings/image_list.h"
 
 #include <algorithm>
@@ -135,7 +136,17 @@ Text ParentPath(TextView path)
     return Text(head);
 }
 
-void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, std::int16_t attribute)
+bool ImageList::Add(Text path)
+{
+    if (Full())
+        return false;
+    m_paths.push_back(std::move(path));
+    return true;
+}
+
+void ImageList::Sort() { std::sort(m_paths.begin(), m_paths.end()); }
+
+void CollectFiles(ImageList& list, FileSystem& files, const Text& pattern, std::int16_t attribute)
 {
     const Text prefix = ParentPath(pattern) + u"\\";
     PatternListing listing(files, pattern, attribute);
@@ -146,37 +157,23 @@ void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, st
             return;
         if (AttributeValue(*query.Attributes) != attribute)
             continue;
-        if (module.ImageCount >= MaxImageCount)
+        if (!list.Add(std::move(path)))
             return;
-        const std::int16_t count = static_cast<std::int16_t>(module.ImageCount + 1);
-        // Entries 0..count, keeping those below; a longer list left by an
-        // earlier scan is cut, as growing it to exactly this size would.
-        module.ImageList.resize(static_cast<std::size_t>(count) + 1);
-        module.ImageList[static_cast<std::size_t>(count)] = std::move(path);
-        module.ImageCount = count;
     }
 }
 
-void BuildImageList(MainModule& module, FileSystem& files, const Text& folder)
+ImageList BuildImageList(FileSystem& files, const Settings& settings)
 {
-    module.ImageCount = 0;
+    ImageList list;
     FolderSnapshot snapshot(files);
-    for (std::int16_t attribute : ScanPassAttributes) {
-        module.AttributeFilter = attribute;
+    for (std::int16_t attribute : ScanPassAttributes)
         for (std::size_t kind = 0; kind < ImageKindPatterns.size(); ++kind)
-            if (module.ImageKinds[kind] == 1)
-                CollectFiles(module, snapshot, folder + ImageKindPatterns[kind], module.AttributeFilter);
-    }
-    if (module.ImageCount > 1)
-        SortImageList(module);
+            if (KindOn(settings, kind))
+                CollectFiles(list, snapshot, settings.ImageFolder + ImageKindPatterns[kind], attribute);
+    SortImageList(list);
+    return list;
 }
 
-void SortImageList(MainModule& module)
-{
-    if (module.ImageCount < 2 || module.ImageList.size() <= static_cast<std::size_t>(module.ImageCount))
-        return;
-    const auto first = module.ImageList.begin() + 1;
-    std::sort(first, first + module.ImageCount);
-}
+void SortImageList(ImageList& list) { list.Sort(); }
 
 }

@@ -12,13 +12,34 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/main_module.h"
 #include "core/text.h"
 #include "platform/file_system.h"
+#include "settings/settings.h"
 
 namespace vantrel {
 
 inline constexpr std::int16_t MaxImageCount = 32767;
+
+// Full picture paths in the order a scan found them, or sorted; at most
+// MaxImageCount of them.
+class ImageList {
+public:
+    std::size_t Count() const { return m_paths.size(); }
+    bool Empty() const { return m_paths.empty(); }
+    bool Full() const { return m_paths.size() >= static_cast<std::size_t>(MaxImageCount); }
+    const Text& operator[](std::size_t index) const { return m_paths[index]; }
+    const std::vector<Text>& Paths() const { return m_paths; }
+
+    // False, with the list as it was, when it is full.
+    bool Add(Text path);
+    // Ascending by UTF-16 code unit.
+    void Sort();
+
+    bool operator==(const ImageList&) const = default;
+
+private:
+    std::vector<Text> m_paths;
+};
 
 // What each picture kind appends to the folder: BMP, GIF, JPEG, WMF.
 inline constexpr std::array<const char16_t*, 4> ImageKindPatterns = { u"\\*.bmp", u"\\*.gif", u"\\*.jpg", u"\\*.wmf" };
@@ -85,19 +106,19 @@ bool FolderExists(FileSystem& files, TextView path);
 // backslash found last goes.
 Text ParentPath(TextView path);
 
-// Appends to the image list every file matching pattern whose attribute value
-// is exactly attribute. Ends at its first failure (a failed attribute query,
-// a list already full), keeping what it added.
-void CollectFiles(MainModule& module, FileSystem& files, const Text& pattern, std::int16_t attribute);
+// Appends to the list every file matching pattern whose attribute value is
+// exactly attribute. Ends at its first failure (a failed attribute query, a
+// list already full), keeping what it added.
+void CollectFiles(ImageList& list, FileSystem& files, const Text& pattern, std::int16_t attribute);
 
-// Rebuilds ImageList and ImageCount from folder (used as given, the patterns
-// appended to it) with the ImageKinds switched on: three passes, for the
-// attribute values 0, 32 and 1, each collecting the four kinds in order. The
-// passes work on one FolderSnapshot, so a file changed during the scan is
-// seen as it was first found.
-void BuildImageList(MainModule& module, FileSystem& files, const Text& folder);
+// The sorted list of the pictures of the settings' ImageFolder (used as
+// given, the patterns appended to it) of the kinds switched on: three passes, for the attribute values
+// 0, 32 and 1, each collecting the four kinds in order. The passes work on
+// one FolderSnapshot, so a file changed during the scan is seen as it was
+// first found.
+ImageList BuildImageList(FileSystem& files, const Settings& settings);
 
-// Sorts entries 1 to ImageCount ascending by code unit.
-void SortImageList(MainModule& module);
+// Sorts the list ascending by code unit.
+void SortImageList(ImageList& list);
 
 }

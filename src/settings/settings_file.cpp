@@ -1,3 +1,5 @@
+// The settings file's keys: the start-up read of every setting and the
+// dialog's group write.
 #include "settings/settings_file.h"
 
 #include <optional>
@@ -29,13 +31,6 @@ void ReadNumberSetting(
         setting = *number;
 }
 
-// Characters first..first+2 (0-based) of a colour text, read as a number.
-void ReadColourComponent(TextView colour, std::size_t first, std::int16_t& component)
-{
-    if (const std::optional<std::int16_t> number = ParseNumberText(colour.substr(first, 3)))
-        component = *number;
-}
-
 }
 
 Text ImageKindKey(int kind)
@@ -45,43 +40,30 @@ Text ImageKindKey(int kind)
     return key;
 }
 
-void LoadBallColours(MainModule& module)
+LoadedSettings LoadSettings(const SettingsPlatform& platform, FolderScan scan)
 {
-    Guarded([&] {
-        for (std::size_t i = 0; i < BallColourTexts.size(); ++i)
-            module.BallColours[i] = BallColourTexts[i];
-    });
-    Guarded([&] {
-        for (std::size_t i = 0; i < module.BallColours.size(); ++i) {
-            const TextView colour = module.BallColours[i];
-            ReadColourComponent(colour, 0, module.BallRed[i]);
-            ReadColourComponent(colour, 4, module.BallGreen[i]);
-            ReadColourComponent(colour, 8, module.BallBlue[i]);
-        }
-    });
-}
-
-void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan)
-{
+    LoadedSettings loaded;
+    Settings& settings = loaded.Values;
     Text file;
     Guarded([&] { file = SettingsFilePath(platform); });
-    LoadBallColours(module);
-    Guarded([&] { module.ImageCount = 0; });
-    for (int kind = 0; kind < 4; ++kind)
-        Guarded([&] { ReadNumberSetting(platform, file, ImageKindKey(kind), 1, module.ImageKinds[static_cast<std::size_t>(kind)]); });
-    Guarded([&] { module.ImageFolder = ReadSetting(platform, file, ImageFolderKey); });
+    for (std::size_t kind = 0; kind < settings.ImageKinds.size(); ++kind)
+        Guarded([&] {
+            ReadNumberSetting(platform, file, ImageKindKey(static_cast<int>(kind)), 1, settings.ImageKinds[kind]);
+        });
+    Guarded([&] { settings.ImageFolder = ReadSetting(platform, file, ImageFolderKey); });
     Guarded([&] {
-        if (!FolderExists(platform.Files, module.ImageFolder))
-            module.ImageFolder.clear();
+        if (!FolderExists(platform.Files, settings.ImageFolder))
+            settings.ImageFolder.clear();
         else if (scan == FolderScan::Scan)
-            BuildImageList(module, platform.Files, module.ImageFolder);
+            loaded.Images = BuildImageList(platform.Files, settings);
     });
-    Guarded([&] { ReadNumberSetting(platform, file, SizeModeKey, 1, module.SizeMode); });
-    Guarded([&] { ReadNumberSetting(platform, file, IntervalSecondsKey, 30, module.IntervalSeconds); });
-    Guarded([&] { ReadNumberSetting(platform, file, UseSampleKey, 1, module.UseSample); });
+    Guarded([&] { ReadNumberSetting(platform, file, SizeModeKey, 1, settings.SizeMode); });
+    Guarded([&] { ReadNumberSetting(platform, file, IntervalSecondsKey, 30, settings.IntervalSeconds); });
+    Guarded([&] { ReadNumberSetting(platform, file, UseSampleKey, 1, settings.UseSample); });
+    return loaded;
 }
 
-std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values)
+std::vector<ProfileEntry> SettingsWriterSequence(const Settings& values)
 {
     std::vector<ProfileEntry> entries;
     entries.push_back({ ImageFolderKey, values.ImageFolder });
@@ -93,7 +75,7 @@ std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values)
     return entries;
 }
 
-SettingsSave WriteSettings(const SettingsPlatform& platform, const SettingsValues& values)
+SettingsSave WriteSettings(const SettingsPlatform& platform, const Settings& values)
 {
     const std::vector<ProfileEntry> entries = SettingsWriterSequence(values);
     return SaveProfileEntries(platform, SettingsSection, entries);

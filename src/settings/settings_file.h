@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/main_module.h"
 #include "core/text.h"
+#include "settings/image_list.h"
 #include "settings/profile.h"
+#include "settings/settings.h"
 #include "settings/settings_location.h"
 
 namespace vantrel {
@@ -25,45 +26,31 @@ inline constexpr char16_t UseSampleKey[] = u"ｻﾝﾌﾟﾙ画像有無";
 // "画像種類_" followed by the kind's digit, 0 to 3.
 Text ImageKindKey(int kind);
 
-// The ten base colours of the ball, "rrr-ggg-bbb".
-inline constexpr std::array<const char16_t*, 10> BallColourTexts = {
-    u"072-032-056", u"000-000-088", u"000-048-000", u"076-000-000", u"082-026-000",
-    u"080-000-070", u"000-048-062", u"068-042-004", u"070-048-048", u"080-030-030",
-};
-
-// Fills the ball colour table from BallColourTexts and parses its red,
-// green and blue components; each of the two steps guarded on its own.
-void LoadBallColours(MainModule& module);
-
 // Whether LoadSettings scans the picture folder into the image list. The
 // settings dialog's load step scans the folder itself, with the same
 // settings, so a start for the dialog leaves the scan to it.
 enum class FolderScan : std::uint8_t { Scan, Skip };
 
-// Fills the ball colour table (LoadBallColours), resets ImageCount, reads the eight keys of
-// the file in use with their defaults and, unless told to skip it, scans the
-// picture folder when it exists (a folder that does not exist is cleared
-// either way). Every step is guarded on its own; nothing is reported. A
-// number that does not read (see number_text.h) leaves its setting as it
-// was.
-void LoadSettings(MainModule& module, const SettingsPlatform& platform, FolderScan scan = FolderScan::Scan);
-
-// The values the settings dialog saves.
-struct SettingsValues {
-    Text ImageFolder;
-    std::array<std::int16_t, 4> ImageKinds {};
-    std::int16_t SizeMode = 0;
-    std::int16_t IntervalSeconds = 0;
-    std::int16_t UseSample = 0;
+// The settings and, when the folder was scanned, its pictures.
+struct LoadedSettings {
+    Settings Values;
+    ImageList Images;
 };
+
+// Reads the eight keys of the file in use with their defaults and, unless
+// told to skip it, scans the picture folder when it exists (a folder that
+// does not exist is cleared either way). Each read is guarded on its own;
+// nothing is reported. A number that does not read (see number_text.h)
+// leaves its setting 0.
+LoadedSettings LoadSettings(const SettingsPlatform& platform, FolderScan scan = FolderScan::Scan);
 
 // The eight keys in the writer order (folder, kinds 0-3, size, interval,
 // sample), numbers with their leading blank when not negative.
-std::vector<ProfileEntry> SettingsWriterSequence(const SettingsValues& values);
+std::vector<ProfileEntry> SettingsWriterSequence(const Settings& values);
 
 // Writes the eight keys into the file in use in one replacement, or into
 // the per-user file when the user may not write the file beside the program
 // (see SaveProfileEntries); false when the files were left as they were.
-SettingsSave WriteSettings(const SettingsPlatform& platform, const SettingsValues& values);
+SettingsSave WriteSettings(const SettingsPlatform& platform, const Settings& values);
 
 }

@@ -18,7 +18,7 @@
 
 #include "bench_clock.h"
 
-#include "../support/settings_file_builder.h"
+#include "support/settings_file_builder.h"
 
 namespace {
 

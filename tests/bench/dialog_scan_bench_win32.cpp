@@ -23,13 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "core/main_module.h"
 #include "platform/win32/win32_file_system.h"
 #include "settings/image_list.h"
 
 #include "bench_clock.h"
-#include "dialog_driver.h"
-#include "folder_browser_driver.h"
+#include "e2e/dialog_driver.h"
+#include "e2e/folder_browser_driver.h"
 
 namespace {
 
@@ -96,13 +95,13 @@ int ListCountNow(HWND list)
 double StartUpScan(const std::wstring& folder)
 {
     vantrel::win32::Win32FileSystem files;
-    const vantrel::Text path(folder.begin(), folder.end());
+    vantrel::Settings settings;
+    settings.ImageKinds = { 1, 1, 1, 1 };
+    settings.ImageFolder = vantrel::Text(folder.begin(), folder.end());
     std::vector<double> times;
     for (int run = 0; run < 3; ++run) {
-        vantrel::MainModule module;
-        module.ImageKinds = { 1, 1, 1, 1 };
         const double start = Seconds();
-        vantrel::BuildImageList(module, files, path);
+        const vantrel::ImageList list = vantrel::BuildImageList(files, settings);
         times.push_back(Seconds() - start);
     }
     return Median(times);
@@ -131,7 +130,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     }
     const HWND list = ListBoxOf(dialog.window);
 
-    const POINT folderButton = OnScreen(dialog.window, OnPic1(12 + 60, 260 + 10).x, OnPic1(12 + 60, 260 + 10).y);
+    const POINT folderButton = OnScreen(dialog.window, OnSettingsPanel(12 + 60, 260 + 10).x, OnSettingsPanel(12 + 60, 260 + 10).y);
     Press(folderButton.x, folderButton.y);
     Sleep(60);
     Release(folderButton.x, folderButton.y);
@@ -145,11 +144,11 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     }
 
     // The two size boxes, clicked in turn; each shows yellow when chosen.
-    const POINT sizeBoxes[2] = { OnScreen(dialog.window, OnPic1(326, 86).x, OnPic1(326, 86).y),
-        OnScreen(dialog.window, OnPic1(398, 86).x, OnPic1(398, 86).y) };
+    const POINT sizeBoxes[2] = { OnScreen(dialog.window, OnSettingsPanel(326, 86).x, OnSettingsPanel(326, 86).y),
+        OnScreen(dialog.window, OnSettingsPanel(398, 86).x, OnSettingsPanel(398, 86).y) };
     const COLORREF yellow = RGB(255, 255, 0);
-    // lbl_Kei's inner area.
-    const POINT countLabel = OnScreen(dialog.window, OnPic1(186, 266).x, OnPic1(186, 266).y);
+    // PictureCount's inner area.
+    const POINT countLabel = OnScreen(dialog.window, OnSettingsPanel(186, 266).x, OnSettingsPanel(186, 266).y);
     std::vector<std::uint32_t> countShown = ScreenArea(countLabel, 37, 13);
 
     PressDialogButton(browser, IDOK);
@@ -182,7 +181,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
         result.waits.push_back(seen - clicked);
     }
 
-    const POINT cancel = OnScreen(dialog.window, OnPicC(424 + 47, 340 + 10).x, OnPicC(424 + 47, 340 + 10).y);
+    const POINT cancel = OnScreen(dialog.window, OnMainPanel(424 + 47, 340 + 10).x, OnMainPanel(424 + 47, 340 + 10).y);
     Click(cancel.x, cancel.y);
     dialog.process.WaitForExit(20000);
     if (result.total < 0) {

@@ -10,7 +10,7 @@
 
 #include "bench_clock.h"
 
-#include "../support/saver_setup.h"
+#include "support/saver_setup.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int MeasuredFrames = 1500;
 
 using bench::Seconds;
 
-// Microseconds per frame: one Timer1 tick and its transfer to the window.
+// Microseconds per frame: one the frame timer tick and its transfer to the window.
 double MeasureFrames(int width, int height, bool fullClear)
 {
     test::SaverSetup saver(width, height);
@@ -32,7 +32,7 @@ double MeasureFrames(int width, int height, bool fullClear)
     auto frame = [&] {
         if (fullClear)
             window.DisplayBox().MarkAllDrawn();
-        form.Timer1_Timer();
+        form.OnFrameTick();
         window.Present();
     };
     for (int i = 0; i < WarmUpFrames; ++i)
@@ -70,7 +70,7 @@ BounceFigures MeasureBounces(int frames)
         const BallFields before = form.Ball();
         GdiFlush();
         const double start = Seconds();
-        form.Timer1_Timer();
+        form.OnFrameTick();
         window.Present();
         GdiFlush();
         const double spent = Seconds() - start;

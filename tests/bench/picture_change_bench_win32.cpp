@@ -26,7 +26,7 @@
 
 #include "bench_clock.h"
 
-#include "../support/saver_setup.h"
+#include "support/saver_setup.h"
 
 namespace {
 
@@ -70,22 +70,16 @@ double Longest(const std::vector<double>& values)
 
 Figures Measure(const std::string& picture, const Way& way)
 {
-    test::SaverSetup saver(1920, 1080);
-    MainModule& module = saver.module;
-    module.UseSample = 0;
-    module.SizeMode = 1;
-    module.IntervalSeconds = 1;
-    module.ImageList = { u"", Text(picture.begin(), picture.end()) };
-    module.ImageCount = 1;
+    test::SaverSetup saver(1920, 1080, false, test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 1));
     auto& window = saver.window;
     auto& form = saver.form;
-    window.PicDBox().SetDecodeAhead(way.ahead);
-    window.PicDBox().SetAheadDecoder(way.decoder);
-    window.PicDBox().SetLoadsWaitForDecode(way.waits);
+    window.NaturalPictureBox().SetDecodeAhead(way.ahead);
+    window.NaturalPictureBox().SetAheadDecoder(way.decoder);
+    window.NaturalPictureBox().SetLoadsWaitForDecode(way.waits);
     Figures figures;
     if (!saver.Start())
         return figures;
-    figures.pictureWidth = window.PicD().Width();
+    figures.pictureWidth = window.NaturalPicture().Width();
 
     std::vector<double> gaps, changeGaps, quietGaps, changes, late;
     bool afterChange = false;
@@ -98,7 +92,7 @@ Figures Measure(const std::string& picture, const Way& way)
         if (Seconds() >= nextChange) {
             const double before = Seconds();
             const bool startsOne = !waiting;
-            form.Timer2_Timer();
+            form.OnSlideshowTick();
             GdiFlush();
             if (startsOne) {
                 dueAt = before;
@@ -112,7 +106,7 @@ Figures Measure(const std::string& picture, const Way& way)
             nextChange += 1.0;
         }
         const double frameStart = Seconds();
-        form.Timer1_Timer();
+        form.OnFrameTick();
         window.Present();
         GdiFlush();
         const double now = Seconds();

@@ -1,5 +1,5 @@
 // The saver as it runs: the real window, form and message loop, frames
-// driven by Timer1, for a few seconds on each Display size. Prints the frame
+// driven by the frame timer, for a few seconds on each Display size. Prints the frame
 // rate the timer gives and the saver process's own CPU time per frame and
 // per second; the Wine server's and the X server's share are measured from
 // outside by tests/bench/saver_cpu_share.
@@ -9,7 +9,7 @@
 
 #include "bench_clock.h"
 
-#include "../support/saver_setup.h"
+#include "support/saver_setup.h"
 
 namespace {
 

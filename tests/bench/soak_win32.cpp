@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "bench_clock.h"
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace {
 

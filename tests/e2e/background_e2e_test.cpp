@@ -18,9 +18,9 @@
 #include "platform/win32/gdi.h"
 #include "saver_driver.h"
 
-#include "../support/picture_bytes.h"
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/picture_bytes.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {

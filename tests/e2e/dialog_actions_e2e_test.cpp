@@ -10,12 +10,12 @@
 #include <cwchar>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "dialog_fixture.h"
 #include "folder_browser_driver.h"
 #include "settings_files_driver.h"
 
-#include "../support/orientation_cases.h"
+#include "support/orientation_cases.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -36,11 +36,11 @@ std::string Utf8(const std::wstring& text)
 using test::SettingsFileBuilder;
 using test::SettingsKey;
 
-const POINT OkButton = OnPicC(324 + 47, 340 + 10);
-const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
-const POINT FolderButton = OnPic1(12 + 60, 260 + 10);
-const POINT ClearButton = OnPic1(248 + 34, 260 + 10);
-POINT KindBox(int kind) { return OnPic1(210, 182 + 20 * kind); }
+const POINT OkButton = OnMainPanel(324 + 47, 340 + 10);
+const POINT CancelButton = OnMainPanel(424 + 47, 340 + 10);
+const POINT FolderButton = OnSettingsPanel(12 + 60, 260 + 10);
+const POINT ClearButton = OnSettingsPanel(248 + 34, 260 + 10);
+POINT KindBox(int kind) { return OnSettingsPanel(210, 182 + 20 * kind); }
 
 // The pixels of the client rectangle from one corner to the other.
 std::vector<std::uint32_t> Pixels(HWND window, POINT from, POINT to)
@@ -199,7 +199,7 @@ TEST_F(DialogActions, OkAfterMovingTheIntervalTo45)
     settings.SizeMode = 0;
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
-    const POINT bar = OnPic1(352, 28);
+    const POINT bar = OnSettingsPanel(352, 28);
     const POINT up = OnScreen(dialog.window, bar.x + 8, bar.y + 3);
     for (int i = 0; i < 3; ++i) {
         Click(up.x, up.y);
@@ -219,11 +219,11 @@ TEST_F(DialogActions, CancelAndTheCloseBoxAfterChangesLeaveTheFile)
         ASSERT_NE(dialog.window, nullptr);
         ClickOn(dialog.window, KindBox(0));
         Sleep(200);
-        const POINT bar = OnPic1(352, 28);
+        const POINT bar = OnSettingsPanel(352, 28);
         const POINT down = OnScreen(dialog.window, bar.x + 8, bar.y + 15);
         Click(down.x, down.y);
         Sleep(150);
-        ClickOn(dialog.window, OnPic1(248 + 30, 260 + 10)); // Clear
+        ClickOn(dialog.window, OnSettingsPanel(248 + 30, 260 + 10)); // Clear
         Sleep(300);
         if (closeBox) {
             const std::optional<POINT> close = CloseBox(dialog.window);
@@ -332,7 +332,7 @@ TEST_F(DialogActions, FolderBrowserShowsTheInstructionAndItsCancelChangesNothing
     ASSERT_NE(dialog.window, nullptr);
     const HWND list = ListBoxOf(dialog.window);
     ASSERT_EQ(ListTexts(list), (std::vector<std::wstring> { L"kept.bmp", L"kept2.bmp" }));
-    const auto pathAndCount = [&] { return Pixels(dialog.window, OnPic1(12, 260), OnPic1(493, 305)); };
+    const auto pathAndCount = [&] { return Pixels(dialog.window, OnSettingsPanel(12, 260), OnSettingsPanel(493, 305)); };
     MoveMouse(5, 5);
     Sleep(200);
     const std::vector<std::uint32_t> before = pathAndCount();
@@ -384,31 +384,31 @@ TEST_F(DialogActions, PickThroughTheBrowserThenPreviewAndToggleAKind)
     ASSERT_TRUE(WaitFor([&] { return ListCount(list) == 3; }, 10000));
     EXPECT_EQ(ListTexts(list), (std::vector<std::wstring> { L"sea.jpg", L"tall.bmp", L"wide.bmp" }));
 
-    // The preview of a 400 x 300 picture: 100 x 75 from (192, 28) of Pic_1,
+    // The preview of a 400 x 300 picture: 100 x 75 from (192, 28) of SettingsPanel,
     // red on the left and blue on the right inside the bevel.
     ASSERT_TRUE(ClickListEntry(list, L"wide.bmp"));
     MoveMouse(5, 5);
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 12, 28 + 12)) == Red; }, 5000))
-        << std::hex << PixelAt(dialog.window, OnPic1(192 + 12, 28 + 12));
-    EXPECT_EQ(PixelAt(dialog.window, OnPic1(192 + 80, 28 + 60)), Blue);
-    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 50, 28 + 90)), Blue) << "the box ends at 75 pixels";
-    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 50, 28 + 90)), Red);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnSettingsPanel(192 + 12, 28 + 12)) == Red; }, 5000))
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(192 + 12, 28 + 12));
+    EXPECT_EQ(PixelAt(dialog.window, OnSettingsPanel(192 + 80, 28 + 60)), Blue);
+    EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 50, 28 + 90)), Blue) << "the box ends at 75 pixels";
+    EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 50, 28 + 90)), Red);
     // The raised bevel round the inner area, which starts 2 pixels in.
-    EXPECT_EQ(PixelAt(dialog.window, OnPic1(194 + 50, 30)), Packed(GetSysColor(COLOR_3DLIGHT)));
-    EXPECT_EQ(PixelAt(dialog.window, OnPic1(194 + 50, 31)), Packed(GetSysColor(COLOR_3DHILIGHT)));
-    EXPECT_EQ(PixelAt(dialog.window, OnPic1(194 + 50, 30 + 70)), Packed(GetSysColor(COLOR_3DDKSHADOW)));
+    EXPECT_EQ(PixelAt(dialog.window, OnSettingsPanel(194 + 50, 30)), Packed(GetSysColor(COLOR_3DLIGHT)));
+    EXPECT_EQ(PixelAt(dialog.window, OnSettingsPanel(194 + 50, 31)), Packed(GetSysColor(COLOR_3DHILIGHT)));
+    EXPECT_EQ(PixelAt(dialog.window, OnSettingsPanel(194 + 50, 30 + 70)), Packed(GetSysColor(COLOR_3DDKSHADOW)));
 
     // The tall one: 75 x 100, hanging from the same corner.
     ASSERT_TRUE(ClickListEntry(list, L"tall.bmp"));
     MoveMouse(5, 5);
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 90)) == Blue; }, 5000));
-    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 90, 28 + 50)), Blue) << "the box ends at 75 pixels across";
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnSettingsPanel(192 + 60, 28 + 90)) == Blue; }, 5000));
+    EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 90, 28 + 50)), Blue) << "the box ends at 75 pixels across";
 
     // The photograph: no longer the two colours.
     ASSERT_TRUE(ClickListEntry(list, L"sea.jpg"));
     MoveMouse(5, 5);
-    EXPECT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 40)) != Blue; }, 5000));
-    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 20, 28 + 40)), Red);
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnSettingsPanel(192 + 60, 28 + 40)) != Blue; }, 5000));
+    EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 20, 28 + 40)), Red);
     if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
         Sleep(static_cast<DWORD>(std::atoi(pause)));
 
@@ -457,7 +457,7 @@ TEST_F(DialogActions, AStoredFolderOfThe32767PicturesTheListHoldsIsListedWholeAn
     const HWND list = ListBoxOf(dialog.window);
     EXPECT_EQ(ListCount(list), Files);
     EXPECT_EQ(listed(list), names);
-    const auto count = [&] { return Pixels(dialog.window, OnPic1(184, 264), OnPic1(225, 281)); };
+    const auto count = [&] { return Pixels(dialog.window, OnSettingsPanel(184, 264), OnSettingsPanel(225, 281)); };
     MoveMouse(5, 5);
     Sleep(200);
     const std::vector<std::uint32_t> shown = count();
@@ -487,16 +487,16 @@ TEST_F(DialogActions, AStoredFolderOfThe32767PicturesTheListHoldsIsListedWholeAn
 // they have stopped changing.
 std::vector<std::uint32_t> SettledSizeLabel(HWND window)
 {
-    return SettledClientPixels(window, { OnPic1(192, 136).x, OnPic1(192, 136).y, OnPic1(192 + 140, 136 + 15).x,
-        OnPic1(192 + 140, 136 + 15).y });
+    return SettledClientPixels(window, { OnSettingsPanel(192, 136).x, OnSettingsPanel(192, 136).y, OnSettingsPanel(192 + 140, 136 + 15).x,
+        OnSettingsPanel(192 + 140, 136 + 15).y });
 }
 
 // The preview's whole place, as large as a box can grow (100 x 100), and a
 // pixel round it: the picture is drawn there once it has stopped changing.
 void PreviewSettles(HWND window)
 {
-    SettledClientPixels(window, { OnPic1(190, 26).x, OnPic1(190, 26).y, OnPic1(192 + 102, 28 + 102).x,
-        OnPic1(192 + 102, 28 + 102).y });
+    SettledClientPixels(window, { OnSettingsPanel(190, 26).x, OnSettingsPanel(190, 26).y, OnSettingsPanel(192 + 102, 28 + 102).x,
+        OnSettingsPanel(192 + 102, 28 + 102).y });
 }
 
 TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
@@ -523,25 +523,25 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     // The size texts of an untagged portrait and landscape of the same sizes.
     ASSERT_TRUE(ClickListEntry(list, L"tall.bmp"));
     MoveMouse(5, 5);
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 60, 28 + 90)) == Blue; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnSettingsPanel(192 + 60, 28 + 90)) == Blue; }, 5000));
     const std::vector<std::uint32_t> portraitText = SettledSizeLabel(dialog.window);
     ASSERT_TRUE(ClickListEntry(list, L"wide.bmp"));
     MoveMouse(5, 5);
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnPic1(192 + 80, 28 + 60)) == Blue; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(dialog.window, OnSettingsPanel(192 + 80, 28 + 60)) == Blue; }, 5000));
     const std::vector<std::uint32_t> landscapeText = SettledSizeLabel(dialog.window);
     ASSERT_NE(portraitText, landscapeText) << "\"300 * 400\" and \"400 * 300\" look different";
 
-    // The photograph: 75 x 100 from (192, 28) of Pic_1, its image the
+    // The photograph: 75 x 100 from (192, 28) of SettingsPanel, its image the
     // 71 x 96 inside the bevel, corners as the upright picture's.
     ASSERT_TRUE(ClickListEntry(list, L"photo.jpg"));
     MoveMouse(5, 5);
     const auto shows = [&](int x, int y, std::uint32_t colour) {
-        return test::NearColour(PixelAt(dialog.window, OnPic1(x, y)), colour);
+        return test::NearColour(PixelAt(dialog.window, OnSettingsPanel(x, y)), colour);
     };
     ASSERT_TRUE(WaitFor([&] { return shows(194 + 8, 30 + 8, six.TopLeft); }, 5000))
-        << std::hex << PixelAt(dialog.window, OnPic1(194 + 8, 30 + 8));
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(194 + 8, 30 + 8));
     PreviewSettles(dialog.window);
-    EXPECT_TRUE(shows(194 + 62, 30 + 8, six.TopRight)) << std::hex << PixelAt(dialog.window, OnPic1(194 + 62, 30 + 8));
+    EXPECT_TRUE(shows(194 + 62, 30 + 8, six.TopRight)) << std::hex << PixelAt(dialog.window, OnSettingsPanel(194 + 62, 30 + 8));
     EXPECT_TRUE(shows(194 + 8, 30 + 86, six.BottomLeft));
     EXPECT_TRUE(shows(194 + 62, 30 + 86, six.BottomRight));
     // Lying on its side it would reach 100 pixels across and 75 down.
@@ -561,21 +561,21 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     // Past the photograph's 75 pixels, and 3 pixels down where its bevel was.
     ASSERT_TRUE(WaitFor(
         [&] {
-            return PixelAt(dialog.window, OnPic1(192 + 88, 28)) == shadow
-                && PixelAt(dialog.window, OnPic1(192 + 50, 30)) == light;
+            return PixelAt(dialog.window, OnSettingsPanel(192 + 88, 28)) == shadow
+                && PixelAt(dialog.window, OnSettingsPanel(192 + 50, 30)) == light;
         },
         5000))
-        << std::hex << PixelAt(dialog.window, OnPic1(192 + 88, 28)) << " " << PixelAt(dialog.window, OnPic1(192 + 50, 30));
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(192 + 88, 28)) << " " << PixelAt(dialog.window, OnSettingsPanel(192 + 50, 30));
     // The two pixels say the strip is on its way to the screen; the rows are
     // read once the box's place has stopped changing, not from a capture
     // taken while it may still be drawn.
     PreviewSettles(dialog.window);
-    const std::vector<std::uint32_t> top = Pixels(dialog.window, OnPic1(192 + 8, 28), OnPic1(192 + 92, 28 + 1));
-    const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnPic1(192 + 8, 30), OnPic1(192 + 92, 30 + 1));
+    const std::vector<std::uint32_t> top = Pixels(dialog.window, OnSettingsPanel(192 + 8, 28), OnSettingsPanel(192 + 92, 28 + 1));
+    const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnSettingsPanel(192 + 8, 30), OnSettingsPanel(192 + 92, 30 + 1));
     EXPECT_EQ(top, std::vector<std::uint32_t>(top.size(), shadow)) << "the box's top edge runs 100 pixels";
     EXPECT_EQ(bottom, std::vector<std::uint32_t>(bottom.size(), light)) << "and its bottom edge, 3 pixels down";
-    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 50, 28 + 3)), light) << "nothing below it";
-    EXPECT_NE(PixelAt(dialog.window, OnPic1(192 + 100, 28)), shadow) << "nothing right of it";
+    EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 50, 28 + 3)), light) << "nothing below it";
+    EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 100, 28)), shadow) << "nothing right of it";
     if (const char* pause = std::getenv("VANTREL_DIALOG_SCREENSHOT_PAUSE_MS"))
         Sleep(static_cast<DWORD>(std::atoi(pause)));
 
@@ -603,8 +603,8 @@ TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
         // The path label as it shows the stored folder, before the pick: the
         // part where either path is written, and the part past the end of
         // both, which shows the label's bare face.
-        const auto pathText = [&] { return Pixels(dialog.window, OnPic1(12, 288), OnPic1(252, 305)); };
-        const auto pathRest = [&] { return Pixels(dialog.window, OnPic1(352, 288), OnPic1(493, 305)); };
+        const auto pathText = [&] { return Pixels(dialog.window, OnSettingsPanel(12, 288), OnSettingsPanel(252, 305)); };
+        const auto pathRest = [&] { return Pixels(dialog.window, OnSettingsPanel(352, 288), OnSettingsPanel(493, 305)); };
         MoveMouse(5, 5);
         Sleep(200);
         const std::vector<std::uint32_t> storedText = pathText();

@@ -14,8 +14,8 @@
 
 #include "saver_driver.h"
 
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 
@@ -51,9 +51,9 @@ void PrepareWineForDialogs();
 POINT OnScreen(HWND window, int x, int y);
 
 // Where the dialog's controls lie on its client area: the inner area of
-// Pic_1 starts at (16, 16), that of Pic_C at (2, 2).
-inline POINT OnPic1(int x, int y) { return { 16 + x, 16 + y }; }
-inline POINT OnPicC(int x, int y) { return { 2 + x, 2 + y }; }
+// SettingsPanel starts at (16, 16), that of MainPanel at (2, 2).
+inline POINT OnSettingsPanel(int x, int y) { return { 16 + x, 16 + y }; }
+inline POINT OnMainPanel(int x, int y) { return { 2 + x, 2 + y }; }
 
 enum class MouseButton { Left, Right };
 void Press(int x, int y, MouseButton button = MouseButton::Left);

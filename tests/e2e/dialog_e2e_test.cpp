@@ -65,7 +65,7 @@ TEST_F(DialogWindow, TitleClientSizeAndCentringOnTheScreen)
 TEST_F(DialogWindow, ToggleBoxesShowTheirStatesWithColourAndBevel)
 {
     struct Box {
-        int x, y; // on Pic_1
+        int x, y; // on SettingsPanel
         enum { On, Off, White } state;
     };
     struct Case {
@@ -89,7 +89,7 @@ TEST_F(DialogWindow, ToggleBoxesShowTheirStatesWithColourAndBevel)
         const ScreenPixels shot = CaptureScreen();
         for (const Box& box : c.boxes) {
             SCOPED_TRACE(testing::Message() << "box at " << box.x << "," << box.y);
-            const POINT client = OnPic1(box.x, box.y);
+            const POINT client = OnSettingsPanel(box.x, box.y);
             const POINT p = OnScreen(dialog.window, client.x, client.y);
             const std::uint32_t inside = shot.At(p.x + 6, p.y + 6);
             const std::uint32_t left = shot.At(p.x, p.y + 6);
@@ -119,8 +119,8 @@ TEST_F(DialogWindow, ImageButtonShowsThePressedFaceWhileHeld)
 {
     OpenDialog dialog { {} };
     ASSERT_NE(dialog.window, nullptr);
-    // Cmd_Clear: the face stretched over 69 x 20, its green line two rows above the bottom.
-    const POINT button = OnPic1(248, 260);
+    // ClearButton: the face stretched over 69 x 20, its green line two rows above the bottom.
+    const POINT button = OnSettingsPanel(248, 260);
     const POINT centre = OnScreen(dialog.window, button.x + 34, button.y + 10);
     const POINT line = OnScreen(dialog.window, button.x + 30, button.y + 17);
     const auto green = [&] {
@@ -138,7 +138,7 @@ TEST_F(DialogWindow, ImageButtonShowsThePressedFaceWhileHeld)
         EXPECT_FALSE(green()) << "the normal face after the release";
     }
     // The caption label on the button presses it too.
-    const POINT caption = OnScreen(dialog.window, OnPic1(256 + 26, 264 + 6).x, OnPic1(256 + 26, 264 + 6).y);
+    const POINT caption = OnScreen(dialog.window, OnSettingsPanel(256 + 26, 264 + 6).x, OnSettingsPanel(256 + 26, 264 + 6).y);
     Press(caption.x, caption.y);
     Sleep(400);
     EXPECT_TRUE(green());
@@ -152,9 +152,9 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
 {
     // The label's pixels after arrow clicks are those of a dialog opened
     // with the resulting number.
-    const RECT label { OnPic1(320, 28).x, OnPic1(320, 28).y, OnPic1(353, 45).x, OnPic1(353, 45).y };
+    const RECT label { OnSettingsPanel(320, 28).x, OnSettingsPanel(320, 28).y, OnSettingsPanel(353, 45).x, OnSettingsPanel(353, 45).y };
     // The label and the scroll bar beside it: what a click repaints.
-    const RECT clicked { label.left, label.top, OnPic1(352 + 17, 28 + 18).x, OnPic1(352 + 17, 28 + 18).y };
+    const RECT clicked { label.left, label.top, OnSettingsPanel(352 + 17, 28 + 18).x, OnSettingsPanel(352 + 17, 28 + 18).y };
     const auto shown = [&](int stored, int upClicks, int downClicks) {
         DialogSettings settings;
         settings.IntervalSeconds = stored;
@@ -165,7 +165,7 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
         // Each click once the one before it, and the first paint before
         // them all, has been drawn: a busy machine can be late with either.
         SettledClientPixels(dialog.window, clicked);
-        const POINT bar = OnPic1(352, 28);
+        const POINT bar = OnSettingsPanel(352, 28);
         const POINT up = OnScreen(dialog.window, bar.x + 8, bar.y + 3);
         const POINT down = OnScreen(dialog.window, bar.x + 8, bar.y + 15);
         for (int i = 0; i < upClicks + downClicks; ++i) {
@@ -201,34 +201,34 @@ TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
         GetCursorInfo(&info);
         return info.hCursor;
     };
-    const HCURSOR hand = pointerAt(OnPicC(324 + 4, 340 + 3)); // Image_ok
-    const HCURSOR plain = pointerAt(OnPic1(12 + 30, 8 + 6));  // lbl(18)
+    const HCURSOR hand = pointerAt(OnMainPanel(324 + 4, 340 + 3)); // OkButton
+    const HCURSOR plain = pointerAt(OnSettingsPanel(12 + 30, 8 + 6));  // PictureListHeading
     EXPECT_NE(hand, plain);
 
     struct Probe {
         const char* name;
         POINT client;
     };
-    std::vector<Probe> withHand = { { "List_1", OnPic1(62, 78) }, { "lbl_ok", OnPicC(365, 350) },
-        { "lbl_can", OnPicC(462, 350) }, { "Folder", OnPic1(16, 263) }, { "lbl_folder", OnPic1(94, 270) },
-        { "Cmd_Clear", OnPic1(251, 263) }, { "lbl_clear", OnPic1(282, 270) }, { "Intval", OnPic1(360, 37) },
-        { "Pic_Size(0)", OnPic1(326, 86) }, { "Pic_Size(1)", OnPic1(398, 86) }, { "lbl_Size(0)", OnPic1(351, 86) },
-        { "lbl_Size(1)", OnPic1(423, 86) }, { "Image_can", OnPicC(428, 343) }, { "Chk_Sample", OnPic1(18, 222) },
-        { "lbl_Sample", OnPic1(68, 222) } };
+    std::vector<Probe> withHand = { { "PictureList", OnSettingsPanel(62, 78) }, { "OkCaption", OnMainPanel(365, 350) },
+        { "CancelCaption", OnMainPanel(462, 350) }, { "FolderButton", OnSettingsPanel(16, 263) }, { "FolderCaption", OnSettingsPanel(94, 270) },
+        { "ClearButton", OnSettingsPanel(251, 263) }, { "ClearCaption", OnSettingsPanel(282, 270) }, { "IntervalBar", OnSettingsPanel(360, 37) },
+        { "SizeBoxNatural", OnSettingsPanel(326, 86) }, { "SizeBoxFitted", OnSettingsPanel(398, 86) }, { "SizeLabelNatural", OnSettingsPanel(351, 86) },
+        { "SizeLabelFitted", OnSettingsPanel(423, 86) }, { "CancelButton", OnMainPanel(428, 343) }, { "SampleCheck", OnSettingsPanel(18, 222) },
+        { "SampleLabel", OnSettingsPanel(68, 222) } };
     for (int i = 0; i < 4; ++i) {
-        withHand.push_back({ "Pic_kind", OnPic1(210, 182 + 20 * i) });
-        withHand.push_back({ "lbl_Kind", OnPic1(230, 182 + 20 * i) });
+        withHand.push_back({ "KindBox", OnSettingsPanel(210, 182 + 20 * i) });
+        withHand.push_back({ "KindLabel", OnSettingsPanel(230, 182 + 20 * i) });
     }
     for (const Probe& probe : withHand)
         EXPECT_EQ(pointerAt(probe.client), hand) << probe.name;
 
-    const Probe without[] = { { "Folder_Path", OnPic1(212, 296) }, { "Pic_K", OnPic1(242, 78) },
-        { "lbl(9)", OnPicC(64, 346) }, { "Pic_1", OnPic1(450, 200) }, { "lbl_intval", OnPic1(330, 36) },
-        { "lbl_Kei", OnPic1(200, 272) }, { "Pic_C", OnPicC(300, 375) } };
+    const Probe without[] = { { "FolderPath", OnSettingsPanel(212, 296) }, { "PreviewBox", OnSettingsPanel(242, 78) },
+        { "Credit", OnMainPanel(64, 346) }, { "SettingsPanel", OnSettingsPanel(450, 200) }, { "IntervalCaption", OnSettingsPanel(330, 36) },
+        { "PictureCount", OnSettingsPanel(200, 272) }, { "MainPanel", OnMainPanel(300, 375) } };
     for (const Probe& probe : without)
         EXPECT_EQ(pointerAt(probe.client), plain) << probe.name;
 
-    const HCURSOR link = pointerAt(OnPicC(44, 366)); // lbl_URL
+    const HCURSOR link = pointerAt(OnMainPanel(44, 366)); // Address
     EXPECT_NE(link, hand);
     EXPECT_NE(link, plain);
 }
@@ -247,7 +247,7 @@ TEST_F(DialogWindow, CloseBoxAndCancelWriteNothingAndEndTheProgram)
     {
         OpenDialog dialog { {} };
         ASSERT_NE(dialog.window, nullptr);
-        const POINT cancel = OnPicC(424 + 47, 340 + 10);
+        const POINT cancel = OnMainPanel(424 + 47, 340 + 10);
         const POINT p = OnScreen(dialog.window, cancel.x, cancel.y);
         Click(p.x, p.y);
         EXPECT_TRUE(dialog.process.WaitForExit(5000)) << "cancel ends the program";

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "saver_driver.h"
-#include "../support/orientation_cases.h"
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/orientation_cases.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {

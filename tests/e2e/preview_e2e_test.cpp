@@ -13,7 +13,7 @@
 #include "decoded_picture.h"
 #include "saver_driver.h"
 
-#include "../support/settings_file_builder.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel::e2e {
 namespace {

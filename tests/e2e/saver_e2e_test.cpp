@@ -8,10 +8,10 @@
 #include "ball_view.h"
 #include "saver_driver.h"
 
-#include "../support/ball_colours.h"
-#include "../support/picture_bytes.h"
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/ball_colours.h"
+#include "support/picture_bytes.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {

@@ -13,9 +13,9 @@
 #include "saver_driver.h"
 #include "scaled_display.h"
 
-#include "../support/ball_colours.h"
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/ball_colours.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "saver_driver.h"
 
-#include "../support/settings_file_builder.h"
-#include "../support/test_files.h"
+#include "support/settings_file_builder.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 namespace {

@@ -18,9 +18,9 @@ namespace vantrel::e2e {
 namespace {
 
 constexpr std::uint32_t Red = 0xE02020;
-const POINT OkButton = OnPicC(324 + 47, 340 + 10);
-const POINT CancelButton = OnPicC(424 + 47, 340 + 10);
-const POINT SampleBox = OnPic1(18, 222);
+const POINT OkButton = OnMainPanel(324 + 47, 340 + 10);
+const POINT CancelButton = OnMainPanel(424 + 47, 340 + 10);
+const POINT SampleBox = OnSettingsPanel(18, 222);
 
 // The eight keys of a folder of pictures of every kind, fitted, every 30
 // seconds, with or without the sample, amid lines of the user's own.

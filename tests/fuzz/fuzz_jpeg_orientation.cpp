@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "platform/jpeg_orientation.h"
-#include "platform/picture_orientation.h"
+#include "pictures/jpeg_orientation.h"
+#include "pictures/picture_orientation.h"
 
 using namespace vantrel;
 

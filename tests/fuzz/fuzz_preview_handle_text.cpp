@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/preview_start.h"
+#include "preview/preview_start.h"
 #include "fuzz_input.h"
 
 using namespace vantrel;

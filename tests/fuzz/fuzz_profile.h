@@ -2,8 +2,8 @@
 // system, read and written in code page 932 as on Windows.
 #pragma once
 
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 
 namespace vantrel::fuzz {
 

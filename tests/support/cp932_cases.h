@@ -9,7 +9,7 @@
 
 #include "core/text.h"
 
-#include "settings_file_builder.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel::test {
 

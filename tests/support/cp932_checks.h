@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cp932_cases.h"
+#include "support/cp932_cases.h"
 #include "platform/text_codec.h"
 
 namespace vantrel::test {

@@ -62,7 +62,7 @@ TEST(CoverInput, APressEndsTheProgramWhateverTheRun)
     for (bool testRun : { false, true }) {
         RecordingHost host;
         CoverForm cover(host, testRun);
-        cover.Cover_MouseDown();
+        cover.OnPointerDown();
         EXPECT_EQ(host.Ends, 1) << testRun;
     }
 }
@@ -71,13 +71,13 @@ TEST(CoverInput, MovementFollowsTheSaverRuleInTheCoversOwnPixels)
 {
     RecordingHost host;
     CoverForm cover(host, false);
-    cover.Cover_MouseMove(400, 300); // first report: stored, never ends
+    cover.OnPointerMove(400, 300); // first report: stored, never ends
     for (auto [x, y] : { std::pair { 900.0f, 300.0f }, { 400.0f, 10.0f }, { 400.0f, 300.0f } })
-        cover.Cover_MouseMove(x, y);
+        cover.OnPointerMove(x, y);
     EXPECT_EQ(host.Ends, 0) << "a movement along a row or column of the first position";
     EXPECT_EQ(cover.Mouse().FirstX, 400);
     EXPECT_EQ(cover.Mouse().FirstY, 300);
-    cover.Cover_MouseMove(401, 301);
+    cover.OnPointerMove(401, 301);
     EXPECT_EQ(host.Ends, 1);
 }
 
@@ -86,7 +86,7 @@ TEST(CoverInput, ATestRunIgnoresMovement)
     RecordingHost host;
     CoverForm cover(host, true);
     for (int i = 0; i < 5; ++i)
-        cover.Cover_MouseMove(10.0f + 97 * i, 20.0f + 61 * i);
+        cover.OnPointerMove(10.0f + 97 * i, 20.0f + 61 * i);
     EXPECT_EQ(host.Ends, 0);
 }
 

@@ -22,7 +22,7 @@ public:
 
     void PumpEvents() override { commands.push_back("pump"); }
     void Clear() override { commands.push_back("clear"); }
-    void SetForeColor(Rgb colour) override { m_colour = colour; }
+    void SetLineColour(Rgb colour) override { m_colour = colour; }
     void DrawLine(float x1, float y1, float x2, float y2) override
     {
         commands.push_back("line " + std::to_string(m_colour.r));

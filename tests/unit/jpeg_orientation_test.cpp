@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/jpeg_orientation.h"
-#include "platform/picture_orientation.h"
+#include "pictures/jpeg_orientation.h"
+#include "pictures/picture_orientation.h"
 
 namespace vantrel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/picture_check.h"
+#include "pictures/picture_check.h"
 
-#include "../support/picture_bytes.h"
+#include "support/picture_bytes.h"
 
 namespace vantrel {
 namespace {

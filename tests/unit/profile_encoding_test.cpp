@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "iconv_text_codec.h"
+#include "support/iconv_text_codec.h"
 #include "settings/profile_encoding.h"
 
 namespace vantrel {

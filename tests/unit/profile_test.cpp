@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "../support/profile_cases.h"
-#include "../support/settings_file_builder.h"
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 #include "settings/profile.h"
 #include "settings/profile_text.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +8,8 @@
 #include "saver/screen_form.h"
 #include "settings/settings_file.h"
 
-#include "fake_picture_box.h"
+#include "support/fake_picture_box.h"
+#include "support/fake_screen_host.h"
 
 namespace vantrel {
 namespace {
@@ -138,155 +138,61 @@ TEST(MouseRule, FirstReportNeverEndsAndATestRunIgnoresMoves)
 }
 
 using test::FakePictureBox;
-
-// Random numbers from a script; every call is logged.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::string>& log)
-        : m_log(log)
-    {
-    }
-    std::deque<float> values;
-    void Randomize() override { m_log.push_back("randomize"); }
-    float Rnd() override
-    {
-        float r = 0;
-        if (!values.empty()) {
-            r = values.front();
-            values.pop_front();
-        }
-        m_log.push_back("rnd " + std::to_string(r).substr(0, 4));
-        return r;
-    }
-
-private:
-    std::vector<std::string>& m_log;
-};
-
-class FakeScreenHost final : public ScreenHost {
-public:
-    std::vector<std::string> log;
-    FakePictureBox display { "Display", log };
-    FakePictureBox picB { "Pic_B", log };
-    FakePictureBox picMas { "Pic_Mas", log };
-    FakePictureBox picMaskBall { "Pic_Mask_Ball", log };
-    ScriptedRandom random { log };
-    ScreenTwips screen { 1365 * 15.0, 768 * 15.0, 15, 15 };
-    ScreenForm* form = nullptr;
-    bool moveDuringPump = false;
-
-    // Background pictures: Pic_D loads from this table and holds the sample
-    // when the window is made.
-    static constexpr int SampleId = 101;
-    test::FakePictureFiles files;
-    FakePictureBox picD { "Pic_D", log, &files };
-    bool timer2Running = false;
-    bool timer2DuringPump = false;
-    std::int64_t nowMs = 0; // the clock, moved on by the tests
-
-    FakeScreenHost()
-    {
-        picD.BuiltIn[SampleId] = { 400, 300 };
-        picD.LoadBuiltInPicture(SampleId);
-        log.clear();
-    }
-    PictureBox& PicD() override { return picD; }
-    void StartTimer2() override
-    {
-        timer2Running = true;
-        log.push_back("timer2 start");
-    }
-
-    std::int64_t MillisecondsNow() override { return nowMs; }
-
-    ScreenTwips Screen() override { return screen; }
-    std::int32_t dotsPerInch = 96;
-    std::int32_t PrimaryDotsPerInch() override { return dotsPerInch; }
-    void SetOuterSizePx(std::int32_t w, std::int32_t h) override
-    {
-        log.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
-    }
-    void MoveTo(std::int32_t x, std::int32_t y) override
-    {
-        log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
-    }
-    void SetBackColour(Rgb c) override { log.push_back(c == Rgb {} ? "black" : "colour"); }
-    PictureBox& Display() override { return display; }
-    PictureBox& PicB() override { return picB; }
-    PictureBox& PicMas() override { return picMas; }
-    PictureBox& PicMaskBall() override { return picMaskBall; }
-    RandomSource& Random() override { return random; }
-    void RunWaitingEventsButFrameTick() override
-    {
-        log.push_back("pump");
-        if (form && timer2DuringPump)
-            form->Timer2_Timer();
-        if (form)
-            form->Timer1_Timer(); // a tick delivered inside the frame
-    }
-    void ShowNormal() override { log.push_back("show"); }
-    void MakeTopmost() override { log.push_back("topmost"); }
-    void EndProgram() override { log.push_back("end"); }
-};
+using test::FakeScreenHost;
 
 TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
 {
-    MainModule module;
-    LoadBallColours(module);
-    module.BallOffsetX = 40;
     FakeScreenHost window;
     window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
-    ScreenForm form(module, window, false);
-    form.Form_Load();
-    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour 255,255,255", "Pic_Mask_Ball resize 72x72",
-        "Pic_Mask_Ball paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
-        "Pic_B resize 1365x768", "Pic_Mas backcolour 0,0,0", "Pic_Mas resize 72x72", "randomize", "rnd 0.35",
-        "Pic_Mas paint", "randomize", "rnd 0.80", "Display backdrop from Pic_B", "show", "topmost" };
+    ScreenForm form(LoadedSettings {}, window, false);
+    form.Start();
+    const std::vector<std::string> expected = { "BallMask backcolour 255,255,255", "BallMask resize 72x72",
+        "BallMask paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
+        "Backdrop resize 1365x768", "BallSprite backcolour 0,0,0", "BallSprite resize 72x72", "reseed", "unit 0.35",
+        "BallSprite paint", "reseed", "unit 0.80", "Display backdrop from Backdrop", "show", "topmost" };
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(form.Measures().CenterX, 682);
     EXPECT_EQ(form.Measures().CenterY, 384);
     EXPECT_EQ(form.Scene().ViewMatrix, MatIdentity());
     EXPECT_EQ(form.Scene().Edges[11], (Edge { 3, 7 }));
-    EXPECT_EQ(module.BallOffsetX, 0);
-    EXPECT_EQ(module.BallOffsetY, 0);
+    EXPECT_EQ(form.Ball().BallOffsetX, 0);
+    EXPECT_EQ(form.Ball().BallOffsetY, 0);
     EXPECT_EQ(form.Ball().BallColourIndex, 3);
     EXPECT_EQ(form.Ball().StepX, -3);
     EXPECT_EQ(form.Ball().StepY, 3);
 
     // The ball in entry 3's colour on black, the mask a black disc on white.
-    const auto& ball = window.picMas.Raster();
+    const auto& ball = window.ballSprite.Raster();
     EXPECT_EQ(ball.At(36, 70), (Rgb { 76, 0, 0 }));
     EXPECT_EQ(ball.At(19, 19), (Rgb { 255, 255, 255 }));
     EXPECT_EQ(ball.At(0, 0), (Rgb {}));
     EXPECT_EQ(ball.LiveBrushes(), 0);
-    const auto& mask = window.picMaskBall.Raster();
+    const auto& mask = window.ballMask.Raster();
     EXPECT_EQ(mask.At(36, 36), (Rgb {}));
     EXPECT_EQ(mask.At(0, 0), (Rgb { 255, 255, 255 }));
 }
 
 TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
-    ScreenForm form(module, window, false);
-    form.Form_Load();
+    ScreenForm form(LoadedSettings {}, window, false);
+    form.Start();
     window.log.clear();
     window.form = &form;
-    form.Timer1_Timer();
+    form.OnFrameTick();
     EXPECT_EQ(form.Scene().Angles, (std::array<std::int16_t, 3> { 1, 2, 1 }));
     ASSERT_EQ(window.log.size(), 16u);
     EXPECT_EQ(window.log[0], "pump");
-    EXPECT_EQ(window.log[1], "Display cls");
+    EXPECT_EQ(window.log[1], "Display clear");
     EXPECT_EQ(window.log[2], "Display line 56");
     EXPECT_EQ(window.log[9], "Display line 60");
     // The ball between the passes, at the screen centre minus 36.
-    EXPECT_EQ(window.log[10], "Display blit and Pic_Mask_Ball 0,0 72x72 at 646,348");
-    EXPECT_EQ(window.log[11], "Display blit invert Pic_Mas 0,0 72x72 at 646,348");
+    EXPECT_EQ(window.log[10], "Display blit and BallMask 0,0 72x72 at 646,348");
+    EXPECT_EQ(window.log[11], "Display blit invert BallSprite 0,0 72x72 at 646,348");
     EXPECT_EQ(window.log[12], "Display line 250");
     EXPECT_EQ(window.log[15], "Display line 250");
-    EXPECT_EQ(module.BallOffsetX, 3) << "direction draw 0 moves right and down";
-    EXPECT_EQ(module.BallOffsetY, 3);
+    EXPECT_EQ(form.Ball().BallOffsetX, 3) << "direction draw 0 moves right and down";
+    EXPECT_EQ(form.Ball().BallOffsetY, 3);
 }
 
 // The frames' log entries from index `first`, split at each "pump".
@@ -317,59 +223,55 @@ int Count(const std::vector<std::string>& frame, const std::string& entry)
 
 TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
     window.dotsPerInch = 192;
     window.screen = { 1024 * 7.5, 768 * 7.5, 7.5, 7.5 };
     window.random.values = { 0.15f, 0.1f }; // colour 1, direction 0
-    ScreenForm form(module, window, false);
-    form.Form_Load();
-    const std::vector<std::string> expected = { "Pic_Mask_Ball backcolour 255,255,255", "Pic_Mask_Ball resize 144x144",
-        "Pic_Mask_Ball paint", "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
-        "Pic_B resize 1024x768", "Pic_Mas backcolour 0,0,0", "Pic_Mas resize 144x144", "randomize", "rnd 0.15",
-        "Pic_Mas paint", "randomize", "rnd 0.10", "Display backdrop from Pic_B", "show", "topmost" };
+    ScreenForm form(LoadedSettings {}, window, false);
+    form.Start();
+    const std::vector<std::string> expected = { "BallMask backcolour 255,255,255", "BallMask resize 144x144",
+        "BallMask paint", "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
+        "Backdrop resize 1024x768", "BallSprite backcolour 0,0,0", "BallSprite resize 144x144", "reseed", "unit 0.15",
+        "BallSprite paint", "reseed", "unit 0.10", "Display backdrop from Backdrop", "show", "topmost" };
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(form.Ball().StepX, 6);
     EXPECT_EQ(form.Ball().StepY, 6);
 
     // The ball in colour 1 (0, 0, 88) with its highlight and mask at twice the size.
-    const auto& ball = window.picMas.Raster();
+    const auto& ball = window.ballSprite.Raster();
     EXPECT_EQ(ball.At(72, 141), (Rgb { 0, 0, 88 }));
     EXPECT_EQ(ball.At(38, 38), (Rgb { 255, 255, 255 }));
     EXPECT_EQ(ball.At(106, 106), (Rgb { 48, 48, 136 })) << "disc 3, as (53, 53) is at 72 x 72";
     EXPECT_EQ(ball.At(0, 0), (Rgb {}));
-    const auto& mask = window.picMaskBall.Raster();
+    const auto& mask = window.ballMask.Raster();
     EXPECT_EQ(mask.At(72, 72), (Rgb {}));
     EXPECT_EQ(mask.At(72, 1), (Rgb {}));
     EXPECT_EQ(mask.At(0, 0), (Rgb { 255, 255, 255 }));
 
     window.log.clear();
-    form.Timer1_Timer();
-    form.Timer1_Timer();
+    form.OnFrameTick();
+    form.OnFrameTick();
     const auto frames = Frames(window.log);
     ASSERT_EQ(frames.size(), 2u);
     // The depth extremes are rounded at the larger scale: edge 0 is 57, not 56.
     EXPECT_EQ(frames[0][2], "Display line 57 width 2") << "two pixels wide";
-    EXPECT_EQ(frames[0][10], "Display blit and Pic_Mask_Ball 0,0 144x144 at 440,312");
-    EXPECT_EQ(frames[0][11], "Display blit invert Pic_Mas 0,0 144x144 at 440,312");
+    EXPECT_EQ(frames[0][10], "Display blit and BallMask 0,0 144x144 at 440,312");
+    EXPECT_EQ(frames[0][11], "Display blit invert BallSprite 0,0 144x144 at 440,312");
     EXPECT_EQ(frames[0][12], "Display line 250 width 2");
     EXPECT_EQ(BallBlit(frames[1]), "446,318") << "six pixels a frame";
 }
 
 TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
     window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
     // Colour 1, direction 0 (+3, +3), then colours 5 and 9 at the two bounces.
     window.random.values = { 0.15f, 0.1f, 0.55f, 0.95f };
-    ScreenForm form(module, window, false);
-    form.Form_Load();
+    ScreenForm form(LoadedSettings {}, window, false);
+    form.Start();
     window.log.clear();
     for (int i = 0; i < 161; ++i)
-        form.Timer1_Timer();
+        form.OnFrameTick();
     const auto frames = Frames(window.log);
     ASSERT_EQ(frames.size(), 161u);
     // Frame k (from 1) composites at offset 3 (k - 1) until the turn at 477.
@@ -388,55 +290,52 @@ TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
     // the near edges; ordinary frames do none of it.
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const bool bouncing = k == 116 || k == 158;
-        EXPECT_EQ(Count(frames[k], "randomize"), bouncing ? 1 : 0) << "frame " << k + 1;
-        EXPECT_EQ(Count(frames[k], "Pic_Mas paint"), bouncing ? 1 : 0) << "frame " << k + 1;
+        EXPECT_EQ(Count(frames[k], "reseed"), bouncing ? 1 : 0) << "frame " << k + 1;
+        EXPECT_EQ(Count(frames[k], "BallSprite paint"), bouncing ? 1 : 0) << "frame " << k + 1;
         if (bouncing) {
-            EXPECT_EQ(frames[k].back(), "Pic_Mas paint") << "frame " << k + 1;
+            EXPECT_EQ(frames[k].back(), "BallSprite paint") << "frame " << k + 1;
         }
     }
     EXPECT_EQ(form.Ball().BallColourIndex, 9) << "colour 9 after the second bounce";
-    EXPECT_EQ(window.picMas.Raster().At(36, 70), (Rgb { 80, 30, 30 }));
+    EXPECT_EQ(window.ballSprite.Raster().At(36, 70), (Rgb { 80, 30, 30 }));
 }
 
 TEST(ScreenForm, ACornerBounceRecoloursOnce)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
     window.screen = { 768 * 15.0, 768 * 15.0, 15, 15 }; // both axes turn at 351 in one frame
     window.random.values = { 0.0f, 0.0f, 0.45f };
-    ScreenForm form(module, window, false);
-    form.Form_Load();
+    ScreenForm form(LoadedSettings {}, window, false);
+    form.Start();
     window.log.clear();
     for (int i = 0; i < 118; ++i)
-        form.Timer1_Timer();
+        form.OnFrameTick();
     const auto frames = Frames(window.log);
-    EXPECT_EQ(Count(frames[116], "randomize"), 1);
-    EXPECT_EQ(Count(frames[116], "Pic_Mas paint"), 1);
+    EXPECT_EQ(Count(frames[116], "reseed"), 1);
+    EXPECT_EQ(Count(frames[116], "BallSprite paint"), 1);
     EXPECT_EQ(form.Ball().StepX, -3);
     EXPECT_EQ(form.Ball().StepY, -3);
     EXPECT_EQ(form.Ball().BallColourIndex, 4);
     EXPECT_EQ(BallBlit(frames[117]), std::to_string(348 + 351) + "," + std::to_string(348 + 351));
-    EXPECT_EQ(window.picMas.Raster().LiveBrushes(), 0);
+    EXPECT_EQ(window.ballSprite.Raster().LiveBrushes(), 0);
 }
 
 TEST(ScreenForm, MouseEndsTheSaver)
 {
-    MainModule module;
     FakeScreenHost window;
-    ScreenForm saver(module, window, false);
-    saver.Display_MouseMove(10, 10);
-    saver.Display_MouseMove(10, 500);
+    ScreenForm saver(LoadedSettings {}, window, false);
+    saver.OnPointerMove(10, 10);
+    saver.OnPointerMove(10, 500);
     EXPECT_TRUE(window.log.empty());
-    saver.Display_MouseMove(11, 11);
+    saver.OnPointerMove(11, 11);
     EXPECT_EQ(window.log, (std::vector<std::string> { "end" }));
 
     FakeScreenHost testWindow;
-    ScreenForm testRun(module, testWindow, true);
-    testRun.Display_MouseMove(10, 10);
-    testRun.Display_MouseMove(300, 300);
+    ScreenForm testRun(LoadedSettings {}, testWindow, true);
+    testRun.OnPointerMove(10, 10);
+    testRun.OnPointerMove(300, 300);
     EXPECT_TRUE(testWindow.log.empty());
-    testRun.Display_MouseDown();
+    testRun.OnPointerDown();
     EXPECT_EQ(testWindow.log, (std::vector<std::string> { "end" }));
 }
 
@@ -447,8 +346,8 @@ std::vector<std::string> Since(const std::vector<std::string>& log, std::size_t 
     return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
 }
 
-// The background's share of a log, in its order: Pic_B's sizing and drawing,
-// Pic_D's loads, the slideshow's timer and the backdrop taken from Pic_B. The
+// The background's share of a log, in its order: Backdrop's sizing and drawing,
+// NaturalPicture's loads, the slideshow's timer and the backdrop taken from Backdrop. The
 // whole load step's order is the business of one test
 // (ScreenForm.LoadStepRunsInOrderAndDrawsNothing); the background's tests
 // look at these entries alone, so a reordering elsewhere does not fail them.
@@ -456,68 +355,75 @@ std::vector<std::string> BackgroundSteps(const std::vector<std::string>& log)
 {
     std::vector<std::string> out;
     for (const std::string& entry : log) {
-        const bool background = entry.rfind("Pic_B ", 0) == 0 || entry.rfind("Pic_D ", 0) == 0
-            || entry == "timer2 start" || entry == "Display backdrop from Pic_B";
+        const bool background = entry.rfind("Backdrop ", 0) == 0 || entry.rfind("NaturalPicture ", 0) == 0
+            || entry == "slideshow timer start" || entry == "Display backdrop from Backdrop";
         if (background)
             out.push_back(entry);
     }
     return out;
 }
 
-struct Slideshow {
-    MainModule module;
-    FakeScreenHost window;
-    ScreenForm form { module, window, false };
+using PictureEntries = std::vector<std::pair<Text, test::FakePictureSize>>;
 
-    Slideshow(std::vector<std::pair<Text, test::FakePictureSize>> entries, std::int16_t interval,
-        std::int16_t sizeMode = 1, std::int16_t useSample = 0)
+// The settings and the list of a slideshow of entries, in their order.
+LoadedSettings SlideshowSettings(
+    const PictureEntries& entries, std::int16_t interval, std::int16_t sizeMode, std::int16_t useSample)
+{
+    LoadedSettings settings;
+    settings.Values.UseSample = useSample;
+    settings.Values.SizeMode = sizeMode;
+    settings.Values.IntervalSeconds = interval;
+    for (const auto& entry : entries)
+        settings.Images.Add(entry.first);
+    return settings;
+}
+
+struct Slideshow {
+    FakeScreenHost window;
+    ScreenForm form;
+
+    Slideshow(PictureEntries entries, std::int16_t interval, std::int16_t sizeMode = 1, std::int16_t useSample = 0)
+        : form(SlideshowSettings(entries, interval, sizeMode, useSample), window, false)
     {
         window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
-        module.UseSample = useSample;
-        module.SizeMode = sizeMode;
-        module.IntervalSeconds = interval;
-        module.ImageList.push_back(u"");
-        for (auto& [path, size] : entries) {
-            module.ImageList.push_back(path);
+        for (auto& [path, size] : entries)
             if (size.Width > 0)
                 window.files[path] = size;
-        }
-        module.ImageCount = static_cast<std::int16_t>(entries.size());
     }
 
-    // The log of one Timer2 tick.
+    // The log of one the slideshow timer tick.
     std::vector<std::string> Tick()
     {
         const std::size_t from = window.log.size();
-        form.Timer2_Timer();
+        form.OnSlideshowTick();
         return Since(window.log, from);
     }
 };
 
-TEST(Background, TheSampleIsStretchedOverTheScreenAndTimer2NeverStarts)
+TEST(Background, TheSampleIsStretchedOverTheScreenAndTheSlideshowTimerNeverStarts)
 {
     for (const auto& [width, height] : { std::pair { 1024, 768 }, std::pair { 1280, 1024 } }) {
         Slideshow s({ { u"C:\\pics\\a.bmp", { 640, 480 } } }, 5, 0, 1);
         s.window.screen = { width * 15.0, height * 15.0, 15, 15 };
-        s.form.Form_Load();
+        s.form.Start();
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        const std::vector<std::string> expected = { "Pic_B resize " + size, "Pic_B stretch mode colour-on-colour",
-            "Pic_B stretch Pic_D 400x300 to 0,0 " + size, "Display backdrop from Pic_B" };
+        const std::vector<std::string> expected = { "Backdrop resize " + size, "Backdrop stretch mode colour-on-colour",
+            "Backdrop stretch NaturalPicture 400x300 to 0,0 " + size, "Display backdrop from Backdrop" };
         EXPECT_EQ(BackgroundSteps(s.window.log), expected);
         const auto& log = s.window.log;
         EXPECT_NE(std::find(log.begin(), log.end(), "size " + size), log.end()) << "the window covers the screen";
         EXPECT_NE(std::find(log.begin(), log.end(), "Display place 0,0 " + size), log.end());
-        EXPECT_FALSE(s.window.timer2Running);
+        EXPECT_FALSE(s.window.slideshowTimerRunning);
     }
 }
 
 TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 5);
-    s.form.Form_Load();
-    const std::vector<std::string> atLoad = { "Pic_B resize 1024x768", "Pic_D load a.bmp",
-        "Pic_B stretch mode colour-on-colour", "Pic_B stretch Pic_D 400x300 to 0,0 1024x768", "timer2 start",
-        "Display backdrop from Pic_B" };
+    s.form.Start();
+    const std::vector<std::string> atLoad = { "Backdrop resize 1024x768", "NaturalPicture load a.bmp",
+        "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 400x300 to 0,0 1024x768", "slideshow timer start",
+        "Display backdrop from Backdrop" };
     EXPECT_EQ(BackgroundSteps(s.window.log), atLoad);
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
     EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
@@ -534,8 +440,8 @@ TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
         }
         const std::vector<std::string> log = s.Tick();
         ASSERT_GE(log.size(), 2u) << "tick " << tick;
-        EXPECT_EQ(log.front(), "Pic_D load " + changes[change].second) << "tick " << tick;
-        EXPECT_EQ(log.back(), "Display backdrop from Pic_B") << "tick " << tick;
+        EXPECT_EQ(log.front(), "NaturalPicture load " + changes[change].second) << "tick " << tick;
+        EXPECT_EQ(log.back(), "Display backdrop from Backdrop") << "tick " << tick;
         EXPECT_EQ(s.form.Slideshow().ImageIndex, indexAfter[change]) << "tick " << tick;
         EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
     }
@@ -544,76 +450,76 @@ TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
 TEST(Background, EachPictureIsPlacedByTheSizeMode)
 {
     Slideshow fitted({ { u"wide.bmp", { 1000, 900 } }, { u"tall.bmp", { 300, 400 } } }, 1, 1);
-    fitted.form.Form_Load();
-    EXPECT_EQ(fitted.Tick(), (std::vector<std::string> { "Pic_D load tall.bmp", "Pic_B stretch mode colour-on-colour",
-                                 "Pic_B stretch Pic_D 300x400 to 224,0 576x768", "Display backdrop from Pic_B" }));
+    fitted.form.Start();
+    EXPECT_EQ(fitted.Tick(), (std::vector<std::string> { "NaturalPicture load tall.bmp", "Backdrop stretch mode colour-on-colour",
+                                 "Backdrop stretch NaturalPicture 300x400 to 224,0 576x768", "Display backdrop from Backdrop" }));
 
     Slideshow natural({ { u"big.bmp", { 1600, 1200 } }, { u"odd.bmp", { 401, 301 } } }, 1, 0);
-    natural.form.Form_Load();
-    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Pic_B blit copy Pic_D 0,0 1600x1200 at -288,-216"),
+    natural.form.Start();
+    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Backdrop blit copy NaturalPicture 0,0 1600x1200 at -288,-216"),
         natural.window.log.end());
-    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "Pic_D load odd.bmp", "Pic_B blit copy Pic_D 0,0 401x301 at 312,234",
-                                  "Display backdrop from Pic_B" }));
+    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "NaturalPicture load odd.bmp", "Backdrop blit copy NaturalPicture 0,0 401x301 at 312,234",
+                                  "Display backdrop from Backdrop" }));
 }
 
 TEST(Background, AFailingLastEntryCountsAsUsedAndTheWalkWrapsToEntryOne)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 640, 480 } }, { u"gone.jpg", {} } }, 1);
-    s.form.Form_Load();
-    EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
+    s.form.Start();
+    EXPECT_EQ(s.Tick().front(), "NaturalPicture load b.bmp");
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
     // The failed change draws nothing; the backdrop keeps the picture before it.
-    EXPECT_EQ(s.Tick(), (std::vector<std::string> { "Pic_D load failed gone.jpg", "Display backdrop from Pic_B" }));
+    EXPECT_EQ(s.Tick(), (std::vector<std::string> { "NaturalPicture load failed gone.jpg", "Display backdrop from Backdrop" }));
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 0);
-    EXPECT_EQ(s.Tick().front(), "Pic_D load a.bmp");
+    EXPECT_EQ(s.Tick().front(), "NaturalPicture load a.bmp");
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
 }
 
 TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
 {
     Slideshow s({ { u"empty.jpg", {} }, { u"b.bmp", { 400, 300 } } }, 1);
-    s.form.Form_Load();
-    const std::vector<std::string> expected = { "Pic_B resize 1024x768", "Pic_D load failed empty.jpg", "timer2 start",
-        "Display backdrop from Pic_B" };
+    s.form.Start();
+    const std::vector<std::string> expected = { "Backdrop resize 1024x768", "NaturalPicture load failed empty.jpg", "slideshow timer start",
+        "Display backdrop from Backdrop" };
     EXPECT_EQ(BackgroundSteps(s.window.log), expected) << "never the sample";
-    EXPECT_TRUE(s.window.timer2Running);
+    EXPECT_TRUE(s.window.slideshowTimerRunning);
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
-    EXPECT_EQ(s.Tick().front(), "Pic_D load b.bmp");
+    EXPECT_EQ(s.Tick().front(), "NaturalPicture load b.bmp");
 
     // The only entry failing: the index returns to 0 at once, and every change tries it again.
     Slideshow single({ { u"broken.gif", {} } }, 1);
-    single.form.Form_Load();
-    EXPECT_TRUE(single.window.timer2Running);
+    single.form.Start();
+    EXPECT_TRUE(single.window.slideshowTimerRunning);
     EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
-    EXPECT_EQ(single.Tick().front(), "Pic_D load failed broken.gif");
+    EXPECT_EQ(single.Tick().front(), "NaturalPicture load failed broken.gif");
     EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
 }
 
 TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"gone.jpg", {} }, { u"c.bmp", { 500, 500 } } }, 2);
-    s.form.Form_Load();
-    EXPECT_EQ(s.window.picD.Ahead, std::vector<Text> { u"gone.jpg" }) << "after the first picture, the second";
+    s.form.Start();
+    EXPECT_EQ(s.window.naturalPicture.Ahead, std::vector<Text> { u"gone.jpg" }) << "after the first picture, the second";
     for (int tick = 0; tick < 6; ++tick)
         s.Tick();
     // Changes at ticks 2, 4 and 6 drew entries 2, 3 and 1; each hinted at the following one.
-    EXPECT_EQ(s.window.picD.Ahead, (std::vector<Text> { u"gone.jpg", u"c.bmp", u"a.bmp", u"gone.jpg" }));
+    EXPECT_EQ(s.window.naturalPicture.Ahead, (std::vector<Text> { u"gone.jpg", u"c.bmp", u"a.bmp", u"gone.jpg" }));
 
     Slideshow single({ { u"only.bmp", { 400, 300 } } }, 1);
-    single.form.Form_Load();
+    single.form.Start();
     single.Tick();
-    EXPECT_EQ(single.window.picD.Ahead, (std::vector<Text> { u"only.bmp", u"only.bmp" }));
+    EXPECT_EQ(single.window.naturalPicture.Ahead, (std::vector<Text> { u"only.bmp", u"only.bmp" }));
 
     Slideshow sample({ { u"a.bmp", { 400, 300 } } }, 1, 1, 1);
-    sample.form.Form_Load();
-    EXPECT_TRUE(sample.window.picD.Ahead.empty()) << "no slideshow, no hint";
+    sample.form.Start();
+    EXPECT_TRUE(sample.window.naturalPicture.Ahead.empty()) << "no slideshow, no hint";
 }
 
 TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
 {
     Slideshow fitted({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 1);
-    fitted.form.Form_Load();
-    const StretchRule rule = fitted.window.picD.AheadStretch;
+    fitted.form.Start();
+    const StretchRule rule = fitted.window.naturalPicture.AheadStretch;
     ASSERT_TRUE(rule);
     struct Case {
         std::int32_t w, h, width, height;
@@ -625,9 +531,9 @@ TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
     }
 
     Slideshow natural({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 0);
-    natural.form.Form_Load();
-    ASSERT_TRUE(natural.window.picD.AheadStretch);
-    const StretchedSize unscaled = natural.window.picD.AheadStretch(1600, 1200);
+    natural.form.Start();
+    ASSERT_TRUE(natural.window.naturalPicture.AheadStretch);
+    const StretchedSize unscaled = natural.window.naturalPicture.AheadStretch(1600, 1200);
     EXPECT_EQ(unscaled.Width, 0) << "copied unscaled: nothing to stretch";
     EXPECT_EQ(unscaled.Height, 0);
 }
@@ -636,17 +542,17 @@ TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
 std::vector<std::string> Frame(Slideshow& s)
 {
     const std::size_t from = s.window.log.size();
-    s.form.Timer1_Timer();
+    s.form.OnFrameTick();
     return Since(s.window.log, from);
 }
 
 TEST(Background, AChangeWhosePictureIsStillDecodedWaitsWhileFramesAndTheMouseGoOn)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 1);
-    s.form.Form_Load();
-    s.window.picD.Decoding[u"b.bmp"] = 3;
+    s.form.Start();
+    s.window.naturalPicture.Decoding[u"b.bmp"] = 3;
     s.window.nowMs = 1000;
-    EXPECT_EQ(s.Tick(), std::vector<std::string> { "Pic_D pending b.bmp" }) << "no backdrop while it waits";
+    EXPECT_EQ(s.Tick(), std::vector<std::string> { "NaturalPicture pending b.bmp" }) << "no backdrop while it waits";
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1) << "entry 1 is still the one on the screen";
     EXPECT_EQ(s.form.Slideshow().WaitingEntry, 2);
 
@@ -654,29 +560,29 @@ TEST(Background, AChangeWhosePictureIsStillDecodedWaitsWhileFramesAndTheMouseGoO
     s.window.nowMs = 1500;
     std::vector<std::string> frame = Frame(s);
     ASSERT_GE(frame.size(), 3u);
-    EXPECT_EQ(frame[0], "Pic_D pending b.bmp");
+    EXPECT_EQ(frame[0], "NaturalPicture pending b.bmp");
     EXPECT_EQ(frame[1], "pump");
-    EXPECT_EQ(frame[2], "Display cls");
+    EXPECT_EQ(frame[2], "Display clear");
     EXPECT_EQ(s.form.Scene().Angles, (std::array<std::int16_t, 3> { 1, 2, 1 }));
     // A slideshow tick that comes due meanwhile starts no second change.
     EXPECT_EQ(s.Tick(), std::vector<std::string> {});
     EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
-    s.form.Display_MouseDown();
+    s.form.OnPointerDown();
     EXPECT_EQ(s.window.log.back(), "end") << "a click is handled at once";
 
     // The frame after the decode draws the picture, before it clears Display.
     s.window.nowMs = 2100;
-    EXPECT_EQ(Frame(s).front(), "Pic_D pending b.bmp");
+    EXPECT_EQ(Frame(s).front(), "NaturalPicture pending b.bmp");
     frame = Frame(s);
     const std::vector<std::string> change(frame.begin(), frame.begin() + 6);
-    EXPECT_EQ(change, (std::vector<std::string> { "Pic_D load b.bmp", "Pic_B stretch mode colour-on-colour",
-                          "Pic_B stretch Pic_D 300x400 to 224,0 576x768", "Display backdrop from Pic_B", "pump",
-                          "Display cls" }));
+    EXPECT_EQ(change, (std::vector<std::string> { "NaturalPicture load b.bmp", "Backdrop stretch mode colour-on-colour",
+                          "Backdrop stretch NaturalPicture 300x400 to 224,0 576x768", "Display backdrop from Backdrop", "pump",
+                          "Display clear" }));
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
     EXPECT_EQ(s.form.Slideshow().WaitingEntry, 0);
-    EXPECT_EQ(s.window.picD.Ahead.back(), u"c.bmp") << "the change hints at the next one";
+    EXPECT_EQ(s.window.naturalPicture.Ahead.back(), u"c.bmp") << "the change hints at the next one";
     EXPECT_EQ(Frame(s).front(), "pump") << "nothing waits any more";
-    EXPECT_EQ(s.Tick().front(), "Pic_D load c.bmp");
+    EXPECT_EQ(s.Tick().front(), "NaturalPicture load c.bmp");
 }
 
 TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
@@ -684,35 +590,35 @@ TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
     // The picture waited for is the middle entry, and the last one: past the
     // limit the walk goes on with the entry after it, or round to entry 1.
     struct Case {
-        std::vector<std::pair<Text, test::FakePictureSize>> entries;
+        PictureEntries entries;
         std::int32_t indexAfter;
         std::string nextLoad;
     };
     const Case cases[] = {
         { { { u"a.bmp", { 400, 300 } }, { u"stuck.jpg", { 640, 480 } }, { u"c.bmp", { 500, 500 } } }, 2,
-            "Pic_D load c.bmp" },
-        { { { u"a.bmp", { 400, 300 } }, { u"stuck.jpg", { 640, 480 } } }, 0, "Pic_D load a.bmp" },
+            "NaturalPicture load c.bmp" },
+        { { { u"a.bmp", { 400, 300 } }, { u"stuck.jpg", { 640, 480 } } }, 0, "NaturalPicture load a.bmp" },
     };
     for (const Case& c : cases) {
         Slideshow s(c.entries, 1);
-        s.form.Form_Load();
-        s.window.picD.Decoding[u"stuck.jpg"] = -1;
+        s.form.Start();
+        s.window.naturalPicture.Decoding[u"stuck.jpg"] = -1;
         s.window.nowMs = 10'000;
-        EXPECT_EQ(s.Tick(), std::vector<std::string> { "Pic_D pending stuck.jpg" });
+        EXPECT_EQ(s.Tick(), std::vector<std::string> { "NaturalPicture pending stuck.jpg" });
         // Ticks come due and frames run until the limit, counted from the
         // tick that made the change due.
         s.window.nowMs = 10'000 + ChangeWaitLimitMs - 1;
         EXPECT_TRUE(s.Tick().empty());
-        EXPECT_EQ(Frame(s).front(), "Pic_D pending stuck.jpg");
+        EXPECT_EQ(Frame(s).front(), "NaturalPicture pending stuck.jpg");
         EXPECT_EQ(s.form.Slideshow().WaitingEntry, 2);
 
-        // The picture before it stays: nothing is drawn into Pic_B, and the
+        // The picture before it stays: nothing is drawn into Backdrop, and the
         // backdrop is taken as after any failed load.
         s.window.nowMs = 10'000 + ChangeWaitLimitMs;
         const std::vector<std::string> frame = Frame(s);
         ASSERT_GE(frame.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 3),
-            (std::vector<std::string> { "Pic_D pending stuck.jpg", "Display backdrop from Pic_B", "pump" }));
+            (std::vector<std::string> { "NaturalPicture pending stuck.jpg", "Display backdrop from Backdrop", "pump" }));
         EXPECT_EQ(s.form.Slideshow().WaitingEntry, 0);
         EXPECT_EQ(s.form.Slideshow().ImageIndex, c.indexAfter);
         EXPECT_EQ(s.Tick().front(), c.nextLoad) << "the slideshow goes on";
@@ -722,14 +628,14 @@ TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
 TEST(Background, OnlyUseSampleOneShowsTheSample)
 {
     Slideshow two({ { u"a.bmp", { 400, 300 } } }, 5, 1, 2);
-    two.form.Form_Load();
-    EXPECT_TRUE(two.window.timer2Running) << "UseSample 2 runs the slideshow like 0";
-    EXPECT_NE(std::find(two.window.log.begin(), two.window.log.end(), "Pic_D load a.bmp"), two.window.log.end());
+    two.form.Start();
+    EXPECT_TRUE(two.window.slideshowTimerRunning) << "UseSample 2 runs the slideshow like 0";
+    EXPECT_NE(std::find(two.window.log.begin(), two.window.log.end(), "NaturalPicture load a.bmp"), two.window.log.end());
 
     Slideshow none({}, 5, 1, 2);
-    none.form.Form_Load();
-    EXPECT_FALSE(none.window.timer2Running);
-    const std::vector<std::string> black = { "Pic_B resize 1024x768", "Display backdrop from Pic_B" };
+    none.form.Start();
+    EXPECT_FALSE(none.window.slideshowTimerRunning);
+    const std::vector<std::string> black = { "Backdrop resize 1024x768", "Display backdrop from Backdrop" };
     EXPECT_EQ(BackgroundSteps(none.window.log), black) << "no pictures: black";
 }
 
@@ -737,8 +643,8 @@ TEST(Background, AnIntervalOfOneOrLessChangesAtEveryTick)
 {
     for (std::int16_t interval : { 1, 0, -7 }) {
         Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 400, 300 } } }, interval);
-        s.form.Form_Load();
-        for (const char* expected : { "Pic_D load b.bmp", "Pic_D load a.bmp", "Pic_D load b.bmp" }) {
+        s.form.Start();
+        for (const char* expected : { "NaturalPicture load b.bmp", "NaturalPicture load a.bmp", "NaturalPicture load b.bmp" }) {
             const std::vector<std::string> log = s.Tick();
             ASSERT_FALSE(log.empty()) << interval;
             EXPECT_EQ(log.front(), expected) << interval;
@@ -750,15 +656,15 @@ TEST(Background, AnIntervalOfOneOrLessChangesAtEveryTick)
 TEST(Background, ATickInsideAFrameChangesTheBackdropBeforeTheFrameClears)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 640, 480 } } }, 1);
-    s.form.Form_Load();
+    s.form.Start();
     s.window.log.clear();
     s.window.form = &s.form;
-    s.window.timer2DuringPump = true;
-    s.form.Timer1_Timer();
+    s.window.slideshowTimerDuringPump = true;
+    s.form.OnFrameTick();
     ASSERT_GE(s.window.log.size(), 6u);
     const std::vector<std::string> start(s.window.log.begin(), s.window.log.begin() + 6);
-    EXPECT_EQ(start, (std::vector<std::string> { "pump", "Pic_D load b.bmp", "Pic_B stretch mode colour-on-colour",
-                         "Pic_B stretch Pic_D 640x480 to 0,0 1024x768", "Display backdrop from Pic_B", "Display cls" }));
+    EXPECT_EQ(start, (std::vector<std::string> { "pump", "NaturalPicture load b.bmp", "Backdrop stretch mode colour-on-colour",
+                         "Backdrop stretch NaturalPicture 640x480 to 0,0 1024x768", "Display backdrop from Backdrop", "Display clear" }));
 }
 
 }

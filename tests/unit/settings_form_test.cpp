@@ -9,10 +9,10 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "fake_settings_host.h"
+#include "support/fake_settings_host.h"
 #include "settings_dialog_fixture.h"
-#include "iconv_text_codec.h"
-#include "memory_file_system.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
 
 namespace vantrel {
 namespace {
@@ -21,19 +21,19 @@ using C = DialogControl;
 using test::Dialog;
 using test::FakeSettingsHost;
 
-TEST(SettingsForm, TileTextureCoversPicCColumnByColumn)
+TEST(SettingsForm, TileTextureCoversTheMainPanelColumnByColumn)
 {
     Dialog d;
-    d.form.TileTexture(d.window.Picture(C::Pic_C));
+    d.Form().TileTexture(d.window.Picture(C::MainPanel));
     std::vector<std::string> expected;
     for (int x : { 0, 540 })
         for (int y = 0; y <= 399; y += 21)
-            expected.push_back("blit copy Pic_Mbl 0,0 540x21 at " + std::to_string(x) + "," + std::to_string(y));
+            expected.push_back("blit copy PanelTexture 0,0 540x21 at " + std::to_string(x) + "," + std::to_string(y));
     EXPECT_EQ(expected.size(), 40u);
-    EXPECT_EQ(d.LogOf("Pic_C"), expected);
+    EXPECT_EQ(d.LogOf("MainPanel"), expected);
 }
 
-TEST(SettingsForm, LoadGivesTheClientAreaOfPicCCentredOnTheScreen)
+TEST(SettingsForm, LoadGivesTheClientAreaOfTheMainPanelCentredOnTheScreen)
 {
     struct Case {
         double width, height;
@@ -68,29 +68,29 @@ TEST(SettingsForm, LoadDrawsTheTextureThenThePreviewBevel)
 {
     Dialog d;
     d.Load();
-    const std::vector<std::string> picK = d.LogOf("Pic_K");
-    ASSERT_EQ(picK, (std::vector<std::string> { "paint", "edge raised 0,0,96,96" })); // the inner area inside the border
-    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "Pic_C blit copy Pic_Mbl 0,0 540x21 at 0,0");
-    const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "Pic_K edge raised 0,0,96,96");
+    const std::vector<std::string> previewBox = d.LogOf("PreviewBox");
+    ASSERT_EQ(previewBox, (std::vector<std::string> { "paint", "edge raised 0,0,96,96" })); // the inner area inside the border
+    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "MainPanel blit copy PanelTexture 0,0 540x21 at 0,0");
+    const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "PreviewBox edge raised 0,0,96,96");
     EXPECT_LT(texture, bevel);
 }
 
 TEST(SettingsForm, KindBoxesShowOnOnlyForExactlyOne)
 {
     Dialog d;
-    d.module.ImageKinds = { 1, 0, 1, 2 };
+    d.values.ImageKinds = { 1, 0, 1, 2 };
     d.Load();
     const ToggleState expected[] = { ToggleState::On, ToggleState::Off, ToggleState::On, ToggleState::Off };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(d.form.Toggle(PicKind(i)), expected[i]);
+        EXPECT_EQ(d.Form().Toggle(KindBox(i)), expected[i]);
         const bool on = expected[i] == ToggleState::On;
         // Colour first, over the whole box, then the bevel over it.
-        const std::vector<std::string> calls = { on ? "backcolour 255,255,0" : "backcolour 192,192,192", "cls",
+        const std::vector<std::string> calls = { on ? "backcolour 255,255,0" : "backcolour 192,192,192", "clear",
             "paint", on ? "edge sunken 0,0,13,13" : "edge raised 0,0,13,13" };
-        EXPECT_EQ(d.LogOf("Pic_kind(" + std::to_string(i) + ")"), calls);
+        EXPECT_EQ(d.LogOf(LayoutOf(KindBox(i)).Name), calls);
     }
-    EXPECT_EQ(d.module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 2 })) << "loading changes no kind";
+    EXPECT_EQ(d.Form().Values().ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 2 })) << "loading changes no kind";
 }
 
 TEST(SettingsForm, SizeBoxesFollowSizeMode)
@@ -107,14 +107,14 @@ TEST(SettingsForm, SizeBoxesFollowSizeMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sizeMode);
         Dialog d;
-        d.module.SizeMode = c.sizeMode;
+        d.values.SizeMode = c.sizeMode;
         d.Load();
-        EXPECT_EQ(d.form.Toggle(C::Pic_Size0), c.box0);
-        EXPECT_EQ(d.form.Toggle(C::Pic_Size1), c.box1);
-        EXPECT_EQ(d.module.SizeMode, c.sizeMode) << "the value is kept";
+        EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), c.box0);
+        EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), c.box1);
+        EXPECT_EQ(d.Form().Values().SizeMode, c.sizeMode) << "the value is kept";
         if (c.sizeMode == 7) {
-            EXPECT_TRUE(d.LogOf("Pic_Size(0)").empty()) << "plain white";
-            EXPECT_TRUE(d.LogOf("Pic_Size(1)").empty());
+            EXPECT_TRUE(d.LogOf("SizeBoxNatural").empty()) << "plain white";
+            EXPECT_TRUE(d.LogOf("SizeBoxFitted").empty());
         }
     }
 }
@@ -122,35 +122,35 @@ TEST(SettingsForm, SizeBoxesFollowSizeMode)
 TEST(SettingsForm, SizeChoiceSequence)
 {
     Dialog d;
-    d.module.SizeMode = 0;
+    d.values.SizeMode = 0;
     d.Load();
-    d.form.lbl_Size_Click(1); // "全画面"
-    EXPECT_EQ(d.module.SizeMode, 1);
-    EXPECT_EQ(d.form.Toggle(C::Pic_Size0), ToggleState::Off);
-    EXPECT_EQ(d.form.Toggle(C::Pic_Size1), ToggleState::On);
-    d.form.lbl_Size_Click(0); // "ｵﾘｼﾞﾅﾙ"
-    EXPECT_EQ(d.module.SizeMode, 0);
-    EXPECT_EQ(d.form.Toggle(C::Pic_Size0), ToggleState::On);
-    EXPECT_EQ(d.form.Toggle(C::Pic_Size1), ToggleState::Off);
-    d.form.Pic_Size_Click(1);
-    EXPECT_EQ(d.module.SizeMode, 1);
-    EXPECT_EQ(d.LogOf("Pic_Size(1)").back(), "edge sunken 0,0,13,13");
+    d.Form().OnSizeLabelClicked(1); // "全画面"
+    EXPECT_EQ(d.Form().Values().SizeMode, 1);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), ToggleState::Off);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), ToggleState::On);
+    d.Form().OnSizeLabelClicked(0); // "ｵﾘｼﾞﾅﾙ"
+    EXPECT_EQ(d.Form().Values().SizeMode, 0);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), ToggleState::On);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), ToggleState::Off);
+    d.Form().OnSizeBoxClicked(1);
+    EXPECT_EQ(d.Form().Values().SizeMode, 1);
+    EXPECT_EQ(d.LogOf("SizeBoxFitted").back(), "edge sunken 0,0,13,13");
 
     // From the white boxes of an unknown size the first choice sets both.
     Dialog w;
-    w.module.SizeMode = 7;
+    w.values.SizeMode = 7;
     w.Load();
-    w.form.Pic_Size_Click(0);
-    EXPECT_EQ(w.module.SizeMode, 0);
-    EXPECT_EQ(w.form.Toggle(C::Pic_Size0), ToggleState::On);
-    EXPECT_EQ(w.form.Toggle(C::Pic_Size1), ToggleState::Off);
+    w.Form().OnSizeBoxClicked(0);
+    EXPECT_EQ(w.Form().Values().SizeMode, 0);
+    EXPECT_EQ(w.Form().Toggle(C::SizeBoxNatural), ToggleState::On);
+    EXPECT_EQ(w.Form().Toggle(C::SizeBoxFitted), ToggleState::Off);
 }
 
 TEST(SettingsForm, IntervalShowsInTheScrollBarAndTheLabel)
 {
     struct Case {
         std::int16_t stored;
-        std::int16_t value; // Intval after loading
+        std::int16_t value; // IntervalBar after loading
         const char16_t* shown;
         const char16_t* afterUp;   // after one press on the upper arrow
         const char16_t* afterDown; // after one press on the lower arrow instead
@@ -166,39 +166,39 @@ TEST(SettingsForm, IntervalShowsInTheScrollBarAndTheLabel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Dialog up;
-        up.module.IntervalSeconds = c.stored;
+        up.values.IntervalSeconds = c.stored;
         up.Load();
-        EXPECT_EQ(up.form.Intval().Value, c.value);
-        EXPECT_EQ(up.window.intvalShown, c.value);
-        EXPECT_EQ(up.window.Caption(C::lbl_intval), c.shown);
-        up.form.Intval_Scroll(ScrollStep::LineUp);
-        EXPECT_EQ(up.window.Caption(C::lbl_intval), c.afterUp);
+        EXPECT_EQ(up.Form().IntervalBar().Value, c.value);
+        EXPECT_EQ(up.window.intervalShown, c.value);
+        EXPECT_EQ(up.window.Caption(C::IntervalCaption), c.shown);
+        up.Form().OnIntervalScrolled(ScrollStep::LineUp);
+        EXPECT_EQ(up.window.Caption(C::IntervalCaption), c.afterUp);
 
         Dialog down;
-        down.module.IntervalSeconds = c.stored;
+        down.values.IntervalSeconds = c.stored;
         down.Load();
-        down.form.Intval_Scroll(ScrollStep::LineDown);
-        EXPECT_EQ(down.window.Caption(C::lbl_intval), c.afterDown);
-        EXPECT_EQ(down.window.intvalShown, down.form.Intval().Value);
+        down.Form().OnIntervalScrolled(ScrollStep::LineDown);
+        EXPECT_EQ(down.window.Caption(C::IntervalCaption), c.afterDown);
+        EXPECT_EQ(down.window.intervalShown, down.Form().IntervalBar().Value);
     }
 }
 
 TEST(SettingsForm, IntervalArrowsStopAtBothEnds)
 {
     Dialog d;
-    d.module.IntervalSeconds = 50;
+    d.values.IntervalSeconds = 50;
     d.Load();
     for (int i = 0; i < 5; ++i)
-        d.form.Intval_Scroll(ScrollStep::LineUp);
-    EXPECT_EQ(d.form.Intval().Value, -60);
-    EXPECT_EQ(d.window.Caption(C::lbl_intval), u"60");
+        d.Form().OnIntervalScrolled(ScrollStep::LineUp);
+    EXPECT_EQ(d.Form().IntervalBar().Value, -60);
+    EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"60");
     for (int i = 0; i < 20; ++i)
-        d.form.Intval_Scroll(ScrollStep::PageDown);
-    EXPECT_EQ(d.form.Intval().Value, -5);
-    EXPECT_EQ(d.window.Caption(C::lbl_intval), u"5");
-    d.form.Intval_Scroll(ScrollStep::PageUp);
-    EXPECT_EQ(d.window.Caption(C::lbl_intval), u"10");
-    EXPECT_EQ(d.module.IntervalSeconds, 50) << "the interval lives in the scroll bar until a confirmation";
+        d.Form().OnIntervalScrolled(ScrollStep::PageDown);
+    EXPECT_EQ(d.Form().IntervalBar().Value, -5);
+    EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"5");
+    d.Form().OnIntervalScrolled(ScrollStep::PageUp);
+    EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"10");
+    EXPECT_EQ(d.Form().Values().IntervalSeconds, 50) << "the interval lives in the scroll bar until a confirmation";
 }
 
 TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
@@ -210,9 +210,9 @@ TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Dialog d;
-        d.module.UseSample = c.stored;
+        d.values.UseSample = c.stored;
         d.Load();
-        EXPECT_EQ(d.form.ChkSampleValue(), c.value);
+        EXPECT_EQ(d.Form().SampleCheckValue(), c.value);
         EXPECT_EQ(d.window.checkShown, c.value);
     }
 }
@@ -220,74 +220,75 @@ TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
 TEST(SettingsForm, SampleLabelSwapsTheCheckBox)
 {
     Dialog d;
-    d.module.UseSample = 1;
+    d.values.UseSample = 1;
     d.Load();
-    d.form.lbl_Sample_Click();
-    EXPECT_EQ(d.form.ChkSampleValue(), 0);
+    d.Form().OnSampleLabelClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 0);
     EXPECT_EQ(d.window.checkShown, 0);
-    d.form.lbl_Sample_Click();
-    EXPECT_EQ(d.form.ChkSampleValue(), 1);
-    d.form.Chk_Sample_Click();
-    EXPECT_EQ(d.form.ChkSampleValue(), 0);
-    d.form.Chk_Sample_Click();
-    EXPECT_EQ(d.form.ChkSampleValue(), 1);
+    d.Form().OnSampleLabelClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 1);
+    d.Form().OnSampleCheckClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 0);
+    d.Form().OnSampleCheckClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 1);
 
     // Greyed: the label would make 3, which the box does not hold; the box
     // itself becomes checked.
     Dialog g;
-    g.module.UseSample = 2;
+    g.values.UseSample = 2;
     g.Load();
-    g.form.lbl_Sample_Click();
-    EXPECT_EQ(g.form.ChkSampleValue(), 2);
+    g.Form().OnSampleLabelClicked();
+    EXPECT_EQ(g.Form().SampleCheckValue(), 2);
     EXPECT_EQ(g.window.checkShown, 2);
-    g.form.Chk_Sample_Click();
-    EXPECT_EQ(g.form.ChkSampleValue(), 1);
+    g.Form().OnSampleCheckClicked();
+    EXPECT_EQ(g.Form().SampleCheckValue(), 1);
 }
 
 TEST(SettingsForm, ListShowsTheFolderPicturesWithTheirCount)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pictures";
-    d.module.ImageKinds = { 1, 0, 1, 0 };
+    d.values.ImageFolder = u"C:\\Pictures";
+    d.values.ImageKinds = { 1, 0, 1, 0 };
     d.files.AddFile(u"C:\\Pictures\\sea.jpg");
     d.files.AddFile(u"C:\\Pictures\\Bay.bmp");
     d.files.AddFile(u"C:\\Pictures\\cat.gif");
     d.files.AddFile(u"C:\\Pictures\\notes.txt");
     d.Load();
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"C:\\Pictures");
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"C:\\Pictures");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Bay.bmp", u"sea.jpg" }));
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"2");
-    EXPECT_EQ(d.module.ImageCount, 2);
-    EXPECT_EQ(d.window.Caption(C::lbl_PreSize), u"");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
+    EXPECT_EQ(d.Form().Images().Paths(), (std::vector<Text> { u"C:\\Pictures\\Bay.bmp", u"C:\\Pictures\\sea.jpg" }));
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"");
 }
 
 TEST(SettingsForm, FolderWithoutPicturesShowsAnEmptyCount)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Empty";
+    d.values.ImageFolder = u"C:\\Empty";
     d.files.AddFile(u"C:\\Empty\\readme.txt");
     d.files.AddFolder(u"C:\\Empty\\inner.jpg");
     d.Load();
     EXPECT_TRUE(d.window.list.empty());
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"") << "the empty text, not 0";
-    EXPECT_EQ(d.window.Caption(C::Folder_Path), u"C:\\Empty");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"") << "the empty text, not 0";
+    EXPECT_EQ(d.window.Caption(C::FolderPath), u"C:\\Empty");
 
     // A folder that is not there is not scanned; the list stays empty too.
     Dialog missing;
-    missing.module.ImageFolder = u"C:\\Gone";
-    missing.module.ImageCount = 3;
+    missing.values.ImageFolder = u"C:\\Gone";
     missing.Load();
     EXPECT_TRUE(missing.window.list.empty());
-    EXPECT_EQ(missing.window.Caption(C::lbl_Kei), u"");
-    EXPECT_EQ(missing.module.ImageCount, 3) << "the image list is rebuilt only for a folder that exists";
+    EXPECT_EQ(missing.window.Caption(C::PictureCount), u"");
+    EXPECT_TRUE(missing.Form().Images().Empty());
+    EXPECT_EQ(missing.files.listedPatterns, (std::vector<Text> { u"C:\\Gone\\*.*" }))
+        << "the image list is built only for a folder that exists";
 }
 
 TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
 {
     // 32767 JPEG files and one GIF, with the GIF kind off at first.
     Dialog d;
-    d.module.ImageFolder = u"C:\\Full";
-    d.module.ImageKinds = { 1, 0, 1, 1 };
+    d.values.ImageFolder = u"C:\\Full";
+    d.values.ImageKinds = { 1, 0, 1, 1 };
     std::vector<Text> jpegs;
     char name[32];
     for (int i = 0; i < 32767; ++i) {
@@ -297,23 +298,23 @@ TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
     }
     d.files.AddFile(u"C:\\Full\\q.gif");
     d.Load();
-    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.Form().Images().Count(), 32767u);
     EXPECT_EQ(d.window.list, jpegs);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 
     // GIF on: the GIF comes before the JPEG files in the pass, so the last
     // JPEG no longer fits.
-    d.form.Pic_kind_Click(1);
+    d.Form().OnKindToggled(1);
     std::vector<Text> expected(jpegs.begin(), jpegs.end() - 1);
     expected.push_back(u"q.gif");
-    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.Form().Images().Count(), 32767u);
     EXPECT_EQ(d.window.list, expected);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 
     // And off again: the full list of JPEG files once more.
-    d.form.Pic_kind_Click(1);
+    d.Form().OnKindToggled(1);
     EXPECT_EQ(d.window.list, jpegs);
-    EXPECT_EQ(d.window.Caption(C::lbl_Kei), u"32767");
+    EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 }
 
 TEST(SettingsForm, TheHandPointerShowsOverTheControlsThatAct)
@@ -321,8 +322,8 @@ TEST(SettingsForm, TheHandPointerShowsOverTheControlsThatAct)
     Dialog d;
     d.Load();
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Default }));
-    // Client points worked out from the design: Pic_C's inner area starts
-    // at (2, 2), Pic_1's at (16, 16).
+    // Client points worked out from the design: MainPanel's inner area starts
+    // at (2, 2), SettingsPanel's at (16, 16).
     struct Case {
         PixelPoint point;
         PointerShape shape;
@@ -352,7 +353,7 @@ TEST(SettingsForm, TheHandPointerShowsOverTheControlsThatAct)
     for (const Case& c : cases)
         EXPECT_EQ(surface.ShapeOver(surface.HitTest(c.point)), c.shape) << c.what;
     // The list, the scroll bar and the check box are windows of their own.
-    for (DialogControl child : { C::List_1, C::Intval, C::Chk_Sample })
+    for (DialogControl child : { C::PictureList, C::IntervalBar, C::SampleCheck })
         EXPECT_EQ(surface.ShapeOver(child), PointerShape::Hand) << LayoutOf(child).Name;
 }
 
@@ -364,12 +365,12 @@ TEST(SettingsForm, ZoomsOutOfAndBackIntoThePointAtLoading)
     ASSERT_EQ(d.window.animations.size(), 1u);
     EXPECT_EQ(d.window.animations[0].first, (PixelRect { 100, 200, 100, 200 }));
     EXPECT_EQ(d.window.animations[0].second, (PixelRect { 240, 176, 785, 592 }));
-    EXPECT_EQ(d.module.CursorX, 100);
-    EXPECT_EQ(d.module.CursorY, 200);
+    EXPECT_EQ(d.Form().CursorPoint().X, 100);
+    EXPECT_EQ(d.Form().CursorPoint().Y, 200);
 
     d.window.cursor = PixelPoint { 900, 10 }; // the pointer moves on
-    d.form.Unload();
-    d.form.Unload(); // the window goes once
+    d.Form().Unload();
+    d.Form().Unload(); // the window goes once
     ASSERT_EQ(d.window.animations.size(), 2u);
     EXPECT_EQ(d.window.animations[1].first, (PixelRect { 240, 176, 785, 592 }));
     EXPECT_EQ(d.window.animations[1].second, (PixelRect { 100, 200, 100, 200 }));
@@ -383,15 +384,14 @@ TEST(SettingsForm, PointerOutsideSixteenBitsLeavesZero)
     Dialog wide;
     wide.window.cursor = PixelPoint { 40000, 300 };
     wide.Load();
-    EXPECT_EQ(wide.module.CursorX, 0);
-    EXPECT_EQ(wide.module.CursorY, 300);
+    EXPECT_EQ(wide.Form().CursorPoint().X, 0);
+    EXPECT_EQ(wide.Form().CursorPoint().Y, 300);
 
     Dialog unreadable;
-    unreadable.module.CursorX = 7;
     unreadable.window.cursor = std::nullopt;
     unreadable.Load();
-    EXPECT_EQ(unreadable.module.CursorX, 0);
-    EXPECT_EQ(unreadable.module.CursorY, 0);
+    EXPECT_EQ(unreadable.Form().CursorPoint().X, 0);
+    EXPECT_EQ(unreadable.Form().CursorPoint().Y, 0);
     EXPECT_EQ(unreadable.window.animations.at(0).first, (PixelRect { 0, 0, 0, 0 }));
 }
 
@@ -400,42 +400,42 @@ TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)
     Dialog d;
     d.Load();
     d.window.log.clear();
-    d.form.Button_MouseDown(C::lbl_ok); // the caption counts as the button
-    EXPECT_EQ(d.window.faces.at(C::Image_ok), ButtonFace::Pressed);
+    d.Form().OnButtonPressed(C::OkCaption); // the caption counts as the button
+    EXPECT_EQ(d.window.faces.at(C::OkButton), ButtonFace::Pressed);
     EXPECT_FALSE(d.window.unloaded);
 
     ButtonFace faceDuringPump = ButtonFace::Pressed;
-    d.window.pendingEvents.push_back([&] { faceDuringPump = d.window.faces.at(C::Image_ok); });
-    d.form.Button_MouseUp(C::lbl_ok);
+    d.window.pendingEvents.push_back([&] { faceDuringPump = d.window.faces.at(C::OkButton); });
+    d.Form().OnButtonReleased(C::OkCaption);
     EXPECT_EQ(faceDuringPump, ButtonFace::Normal) << "the pump paints the normal face before the action";
-    EXPECT_EQ(d.window.log, (std::vector<std::string> { "Image_ok pressed", "Image_ok normal", "pump", "unload", "end" }));
+    EXPECT_EQ(d.window.log, (std::vector<std::string> { "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
     EXPECT_EQ(d.window.animations.size(), 2u) << "closing zooms back into the point";
 }
 
 TEST(SettingsForm, EveryButtonAndCaptionPressesItsOwnButton)
 {
-    const std::pair<DialogControl, DialogControl> pairs[] = { { C::Image_ok, C::Image_ok }, { C::lbl_ok, C::Image_ok },
-        { C::Image_can, C::Image_can }, { C::lbl_can, C::Image_can }, { C::Folder, C::Folder },
-        { C::lbl_folder, C::Folder }, { C::Cmd_Clear, C::Cmd_Clear }, { C::lbl_clear, C::Cmd_Clear } };
+    const std::pair<DialogControl, DialogControl> pairs[] = { { C::OkButton, C::OkButton }, { C::OkCaption, C::OkButton },
+        { C::CancelButton, C::CancelButton }, { C::CancelCaption, C::CancelButton }, { C::FolderButton, C::FolderButton },
+        { C::FolderCaption, C::FolderButton }, { C::ClearButton, C::ClearButton }, { C::ClearCaption, C::ClearButton } };
     for (const auto& [control, button] : pairs) {
         SCOPED_TRACE(LayoutOf(control).Name);
         Dialog d;
         d.Load();
-        d.form.Button_MouseDown(control);
+        d.Form().OnButtonPressed(control);
         EXPECT_EQ(d.window.faces.size(), 1u);
         EXPECT_EQ(d.window.faces.at(button), ButtonFace::Pressed);
-        d.form.Button_MouseUp(control);
+        d.Form().OnButtonReleased(control);
         EXPECT_EQ(d.window.faces.at(button), ButtonFace::Normal);
         EXPECT_EQ(d.window.pumps, 1);
-        const bool closes = button == C::Image_ok || button == C::Image_can;
+        const bool closes = button == C::OkButton || button == C::CancelButton;
         EXPECT_EQ(d.window.unloaded, closes);
         EXPECT_EQ(d.window.endCalls, closes ? 1 : 0);
     }
     // Other controls have no pressed face.
     Dialog d;
     d.Load();
-    d.form.Button_MouseDown(C::lbl_URL);
-    d.form.Button_MouseUp(C::lbl_URL);
+    d.Form().OnButtonPressed(C::Address);
+    d.Form().OnButtonReleased(C::Address);
     EXPECT_TRUE(d.window.faces.empty());
     EXPECT_EQ(d.window.pumps, 0);
 }
@@ -446,12 +446,12 @@ TEST(SettingsForm, CancelFromInsideThePumpClosesOnce)
     // button's release: the dialog is gone, and OK does not act on it again.
     Dialog d;
     d.Load();
-    d.form.Button_MouseDown(C::Image_ok);
+    d.Form().OnButtonPressed(C::OkButton);
     d.window.pendingEvents.push_back([&] {
-        d.form.Button_MouseDown(C::Image_can);
-        d.form.Button_MouseUp(C::Image_can);
+        d.Form().OnButtonPressed(C::CancelButton);
+        d.Form().OnButtonReleased(C::CancelButton);
     });
-    d.form.Button_MouseUp(C::Image_ok);
+    d.Form().OnButtonReleased(C::OkButton);
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
     EXPECT_EQ(d.window.endCalls, 1);
 }
@@ -469,15 +469,15 @@ TEST(SettingsLayout, EveryControlHasItsPlaceAndCaptionsLieOnTheirButtons)
         if (control.Container != DialogControl::Count) {
             EXPECT_LT(position(control.Container), position(control.Id)) << control.Name;
         }
-        if (control.Container == C::Pic_1 && control.Id != C::Image1) {
-            EXPECT_GT(position(control.Id), position(C::Image1)) << "the photograph lies beneath " << control.Name;
+        if (control.Container == C::SettingsPanel && control.Id != C::PanelPhoto) {
+            EXPECT_GT(position(control.Id), position(C::PanelPhoto)) << "the photograph lies beneath " << control.Name;
         }
     }
-    for (DialogControl label : { C::lbl_ok, C::lbl_can, C::lbl_folder, C::lbl_clear })
+    for (DialogControl label : { C::OkCaption, C::CancelCaption, C::FolderCaption, C::ClearCaption })
         EXPECT_GT(position(label), position(ImageButtonOf(label)));
-    EXPECT_EQ(LayoutOf(C::lbl_Size1).Caption, Text(u"全画面"));
-    EXPECT_EQ(LayoutOf(C::Pic_K).Left, 192);
-    EXPECT_EQ(LayoutOf(C::List_1).Width, 169);
+    EXPECT_EQ(LayoutOf(C::SizeLabelFitted).Caption, Text(u"全画面"));
+    EXPECT_EQ(LayoutOf(C::PreviewBox).Left, 192);
+    EXPECT_EQ(LayoutOf(C::PictureList).Width, 169);
 }
 
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../support/cp932_checks.h"
-#include "iconv_text_codec.h"
+#include "support/cp932_checks.h"
+#include "support/iconv_text_codec.h"
 
 namespace vantrel {
 namespace {

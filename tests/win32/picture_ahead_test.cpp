@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/win32/dib_picture_box.h"
-#include "../support/decode_gate.h"
-#include "../support/orientation_cases.h"
-#include "../support/picture_bytes.h"
-#include "../support/test_files.h"
+#include "support/decode_gate.h"
+#include "support/orientation_cases.h"
+#include "support/picture_bytes.h"
+#include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/win32/gdi.h"
 #include "platform/win32/ole_picture.h"
 
-#include "../support/picture_bytes.h"
-#include "../support/test_files.h"
+#include "support/picture_bytes.h"
+#include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {

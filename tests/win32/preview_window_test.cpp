@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/preview_form.h"
-#include "app/preview_start.h"
-#include "app/resource_ids.h"
+#include "preview/preview_form.h"
+#include "preview/preview_start.h"
+#include "core/resource_ids.h"
 #include "app/win32/preview_window.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/ole_picture.h"
@@ -173,11 +173,10 @@ TEST(PreviewHost, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         HostPane host(size.width, size.height);
         ASSERT_NE(host.Pane(), nullptr);
-        MainModule module;
         PreviewWindow window;
         PreviewForm form(window);
         window.Attach(form);
-        PreviewStartUp(host.ArgumentText(), module, window);
+        const TwipsPlacement placement = PreviewStartUp(host.ArgumentText(), window);
         PumpMessages(300);
 
         const HWND preview = window.Handle();
@@ -191,8 +190,8 @@ TEST(PreviewHost, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
         GetWindowRect(host.Pane(), &paneRect);
         GetWindowRect(preview, &previewRect);
         EXPECT_TRUE(EqualRect(&paneRect, &previewRect));
-        EXPECT_EQ(module.PreviewPlacement.Width, size.width * 15);
-        EXPECT_EQ(module.PreviewPlacement.Height, size.height * 15);
+        EXPECT_EQ(placement.Width, size.width * 15);
+        EXPECT_EQ(placement.Height, size.height * 15);
 
         const auto printed = PrintedClient(preview, size.width, size.height);
         ASSERT_EQ(printed.size(), static_cast<std::size_t>(size.width) * size.height);
@@ -250,7 +249,7 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
         PreviewForm form(window);
         window.Attach(form);
         window.SetBackColour(PreviewBackColour);
-        ASSERT_TRUE(window.ImgPrev().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL));
+        ASSERT_TRUE(window.Thumbnail().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL));
         ASSERT_TRUE(window.Load());
         const HWND first = window.Handle();
         ASSERT_NE(first, nullptr);
@@ -271,7 +270,7 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
         window.AddChildStyle();
         ASSERT_TRUE(window.SetParent(number));
         window.Place(0, 0, 152, 112);
-        window.PlaceImgPrev(0, 0, 152, 112);
+        window.PlaceThumbnail(0, 0, 152, 112);
         window.Show();
         PumpMessages(200);
         RECT paneRect {}, previewRect {};
@@ -291,11 +290,10 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
 TEST(PreviewHost, GoesWithThePaneAndEndsTheMessageLoop)
 {
     HostPane host(152, 112);
-    MainModule module;
     PreviewWindow window;
     PreviewForm form(window);
     window.Attach(form);
-    PreviewStartUp(host.ArgumentText(u"/p:"), module, window);
+    PreviewStartUp(host.ArgumentText(u"/p:"), window);
     ASSERT_NE(window.Handle(), nullptr);
     const HWND preview = window.Handle();
 

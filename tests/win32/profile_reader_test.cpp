@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../support/profile_cases.h"
-#include "../support/settings_file_builder.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/profile.h"
@@ -126,7 +126,8 @@ TEST_F(PlatformProfileReader, WritesWhatThePlatformReads)
              std::string("[Section]\r") }) {
         SCOPED_TRACE(::testing::PrintToString(start));
         Holds(start);
-        ASSERT_TRUE(WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 1 }));
+        ASSERT_TRUE(WriteSettings(platform,
+            { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 1 }));
         EXPECT_EQ(PlatformValue(test::FolderKey932), u"C:\\写真");
         EXPECT_EQ(PlatformValue(test::IntervalKey932), u"45");
         EXPECT_EQ(PlatformValue(test::KeyBytes(test::SettingsKey::ImageKind1)), u"0");

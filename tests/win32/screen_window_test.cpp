@@ -1,15 +1,15 @@
-// The saver window host: Pic_D holds the sample picture from the start, the
+// The saver window host: NaturalPicture holds the sample picture from the start, the
 // frame's event pump lets a waiting slideshow tick run while the frame
 // timer's own tick stays due for the next frame, and Display's backdrop is
-// Pic_B's image itself, showing what a copy of it showed (the clears frame
-// after frame are compared with a copy's in dib_picture_box_test).
+// Backdrop's image itself, showing what a copy of it showed (the clears frame
+// after frame are compared with a copy's in picture_box_clearing_test).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "../support/picture_bytes.h"
-#include "../support/saver_setup.h"
+#include "support/picture_bytes.h"
+#include "support/saver_setup.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -19,16 +19,16 @@ const Text SampleJpeg = [] {
     return Text(path.begin(), path.end());
 }();
 
-TEST(ScreenWindow, PicDHoldsTheSampleOverTheWindowColourFromTheStart)
+TEST(ScreenWindow, NaturalPictureHoldsTheSampleOverTheWindowColourFromTheStart)
 {
     test::SaverSetup saver(640, 480, true);
     ASSERT_TRUE(saver.Create());
     ScreenWindow& window = saver.window;
-    ASSERT_EQ(window.PicD().Width(), 400);
-    ASSERT_EQ(window.PicD().Height(), 300);
+    ASSERT_EQ(window.NaturalPicture().Width(), 400);
+    ASSERT_EQ(window.NaturalPicture().Height(), 300);
     DibPictureBox sample;
     ASSERT_TRUE(sample.LoadPicture(SampleJpeg));
-    const Dib& held = static_cast<DibPictureBox&>(window.PicD()).Image();
+    const Dib& held = static_cast<DibPictureBox&>(window.NaturalPicture()).Image();
     int differing = 0;
     for (int y = 0; y < 300; y += 7)
         for (int x = 0; x < 400; x += 7)
@@ -47,16 +47,16 @@ TEST(ScreenWindow, PicDHoldsTheSampleOverTheWindowColourFromTheStart)
     DWORD written = 0;
     WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
-    ASSERT_TRUE(window.PicD().LoadPicture(Text(path.begin(), path.end())));
+    ASSERT_TRUE(window.NaturalPicture().LoadPicture(Text(path.begin(), path.end())));
     const COLORREF windowColour = GetSysColor(COLOR_WINDOW);
     const std::uint32_t expected = (GetRValue(windowColour) << 16) | (GetGValue(windowColour) << 8) | GetBValue(windowColour);
-    const Dib& blankImage = static_cast<DibPictureBox&>(window.PicD()).Image();
+    const Dib& blankImage = static_cast<DibPictureBox&>(window.NaturalPicture()).Image();
     EXPECT_EQ(blankImage.Pixel(0, 0), expected);
     EXPECT_EQ(blankImage.Pixel(blankImage.Width() / 2, blankImage.Height() / 2), expected);
     DeleteFileW(path.c_str());
 }
 
-TEST(ScreenWindow, DisplaysBackdropIsPicBsImageAndShowsWhatACopyShowed)
+TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
 {
     // Two pictures in turn, each change a second apart.
     wchar_t temp[MAX_PATH] {};
@@ -77,36 +77,29 @@ TEST(ScreenWindow, DisplaysBackdropIsPicBsImageAndShowsWhatACopyShowed)
     ASSERT_TRUE(write(first, test::BmpBytes(320, 200, [](int x, int y) { return x < 160 ? 0xC02020u : (y < 100 ? 0x20C020u : 0x2020C0u); })));
     ASSERT_TRUE(write(second, test::SolidBmpBytes(100, 300, 0xE0E040)));
 
-    struct Run {
-        MainModule module;
-        ScreenWindow window { ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 } };
-        ScreenForm form { module, window, true };
+    const auto slideshow = [&] {
+        return test::SlideshowSettings({ Text(first.begin(), first.end()), Text(second.begin(), second.end()) }, 0, 1);
     };
-    Run shared;
-    Run copied;
+    test::SaverSetup shared(640, 480, true, slideshow());
+    test::SaverSetup copied(640, 480, true, slideshow());
     copied.window.SetSharedBackdrop(false);
-    for (Run* run : { &shared, &copied }) {
-        run->module.UseSample = 0;
-        run->module.SizeMode = 0;
-        run->module.IntervalSeconds = 1;
-        run->module.ImageList = { u"", Text(first.begin(), first.end()), Text(second.begin(), second.end()) };
-        run->module.ImageCount = 2;
+    for (test::SaverSetup* run : { &shared, &copied }) {
         ASSERT_TRUE(run->window.Create(run->form));
-        run->form.Form_Load();
+        run->form.Start();
         // The changes and frames come from the test alone.
-        KillTimer(run->window.Handle(), ScreenWindow::Timer1Id);
-        KillTimer(run->window.Handle(), ScreenWindow::Timer2Id);
+        KillTimer(run->window.Handle(), ScreenWindow::FrameTimerId);
+        KillTimer(run->window.Handle(), ScreenWindow::SlideshowTimerId);
         ShowWindow(run->window.Handle(), SW_HIDE);
     }
     const auto held = [](ScreenWindow& window) {
         int screenSized = 0;
         for (const Dib* image : { &window.DisplayBox().Image(), &window.DisplayBox().OwnBackdrop(),
-                 &window.PicBBox().Image(), &window.PicDBox().Image() })
+                 &window.BackdropBox().Image(), &window.NaturalPictureBox().Image() })
             screenSized += image->Width() == 640 && image->Height() == 480;
         return screenSized;
     };
-    EXPECT_EQ(held(shared.window), 2) << "Display's image and Pic_B";
-    EXPECT_EQ(held(copied.window), 3) << "and a copy of Pic_B";
+    EXPECT_EQ(held(shared.window), 2) << "Display's image and Backdrop";
+    EXPECT_EQ(held(copied.window), 3) << "and a copy of Backdrop";
 
     const auto differing = [](const Dib& a, const Dib& b) {
         int count = 0;
@@ -120,17 +113,17 @@ TEST(ScreenWindow, DisplaysBackdropIsPicBsImageAndShowsWhatACopyShowed)
     // ball move at random).
     ASSERT_EQ(differing(shared.window.DisplayBox().Image(), copied.window.DisplayBox().Image()), 0);
     for (int change = 0; change < 3; ++change) {
-        for (Run* run : { &shared, &copied }) {
+        for (test::SaverSetup* run : { &shared, &copied }) {
             for (int frame = 0; frame < 12; ++frame)
-                run->form.Timer1_Timer();
-            run->form.Timer2_Timer();
+                run->form.OnFrameTick();
+            run->form.OnSlideshowTick();
         }
-        EXPECT_EQ(differing(shared.window.DisplayBox().Image(), shared.window.PicBBox().Image()), 0) << change;
+        EXPECT_EQ(differing(shared.window.DisplayBox().Image(), shared.window.BackdropBox().Image()), 0) << change;
         EXPECT_EQ(differing(shared.window.DisplayBox().Image(), copied.window.DisplayBox().Image()), 0) << change;
     }
     // The changes drew the second picture, then the first again over it,
     // then the second again, each centred.
-    const Dib& background = shared.window.PicBBox().Image();
+    const Dib& background = shared.window.BackdropBox().Image();
     EXPECT_EQ(background.Pixel(320, 100), 0xE0E040u);
     EXPECT_EQ(background.Pixel(320, 200), 0xE0E040u);
     EXPECT_EQ(background.Pixel(200, 150), 0xC02020u);
@@ -141,19 +134,18 @@ TEST(ScreenWindow, DisplaysBackdropIsPicBsImageAndShowsWhatACopyShowed)
 
 TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
 {
-    test::SaverSetup saver(320, 240, true);
-    saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
+    test::SaverSetup saver(320, 240, true, test::IntervalSettings(100)); // counts the tick, changes nothing
     ASSERT_TRUE(saver.Create());
     ScreenWindow& window = saver.window;
     const ScreenForm& form = saver.form;
     // The ticks come from the queue alone in this test.
-    KillTimer(window.Handle(), ScreenWindow::Timer1Id);
+    KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
     MSG stale;
     while (PeekMessageW(&stale, window.Handle(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
     }
 
-    PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::Timer1Id, 0);
-    PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::Timer2Id, 0);
+    PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::FrameTimerId, 0);
+    PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::SlideshowTimerId, 0);
     window.RunWaitingEventsButFrameTick();
     EXPECT_EQ(form.Slideshow().SecondsElapsed, 1) << "the slideshow tick behind the frame tick ran";
     EXPECT_EQ(form.Scene().Angles, (std::array<std::int16_t, 3> { 0, 0, 0 })) << "no frame ran inside the pump";
@@ -162,7 +154,7 @@ TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
     int frameTicks = 0;
     MSG message;
     while (PeekMessageW(&message, window.Handle(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
-        frameTicks += message.wParam == ScreenWindow::Timer1Id;
+        frameTicks += message.wParam == ScreenWindow::FrameTimerId;
         DispatchMessageW(&message);
     }
     EXPECT_EQ(frameTicks, 1);
@@ -170,11 +162,11 @@ TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
     EXPECT_EQ(form.Slideshow().SecondsElapsed, 1);
 
     // A pump with nothing but the frame tick waiting leaves it waiting.
-    PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::Timer1Id, 0);
+    PostMessageW(window.Handle(), WM_TIMER, ScreenWindow::FrameTimerId, 0);
     window.RunWaitingEventsButFrameTick();
     frameTicks = 0;
     while (PeekMessageW(&message, window.Handle(), WM_TIMER, WM_TIMER, PM_REMOVE))
-        frameTicks += message.wParam == ScreenWindow::Timer1Id;
+        frameTicks += message.wParam == ScreenWindow::FrameTimerId;
     EXPECT_EQ(frameTicks, 1);
 }
 
@@ -195,16 +187,16 @@ void Seen() { GetQueueStatus(QS_ALLINPUT); }
 const Waiting WaitingCases[] = {
     { "nothing", [](HWND) { Seen(); }, 0, 0 },
     { "a slideshow tick posted", [](HWND window) {
-         PostMessageW(window, WM_TIMER, ScreenWindow::Timer2Id, 0);
+         PostMessageW(window, WM_TIMER, ScreenWindow::SlideshowTimerId, 0);
          Seen();
      }, 1, 0 },
     { "the slideshow timer due", [](HWND window) {
-         SetTimer(window, ScreenWindow::Timer2Id, 200, nullptr);
+         SetTimer(window, ScreenWindow::SlideshowTimerId, 200, nullptr);
          Sleep(300);
          Seen();
      }, 1, 0 },
     { "the frame tick alone", [](HWND window) {
-         PostMessageW(window, WM_TIMER, ScreenWindow::Timer1Id, 0);
+         PostMessageW(window, WM_TIMER, ScreenWindow::FrameTimerId, 0);
          Seen();
      }, 0, 1 },
 };
@@ -215,20 +207,19 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 {
     for (const Waiting& waiting : WaitingCases) {
         SCOPED_TRACE(waiting.name);
-        test::SaverSetup saver(320, 240, true);
-        saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
+        test::SaverSetup saver(320, 240, true, test::IntervalSettings(100)); // counts the tick, changes nothing
         ScreenWindow& window = saver.window;
         const ScreenForm& form = saver.form;
         window.SetQueueLookFirst(GetParam());
         ASSERT_TRUE(saver.Create());
-        KillTimer(window.Handle(), ScreenWindow::Timer1Id);
+        KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
         MSG stale;
         while (PeekMessageW(&stale, nullptr, 0, 0, PM_REMOVE)) {
         }
 
         waiting.make(window.Handle());
         window.RunWaitingEventsButFrameTick();
-        KillTimer(window.Handle(), ScreenWindow::Timer2Id);
+        KillTimer(window.Handle(), ScreenWindow::SlideshowTimerId);
         EXPECT_EQ(form.Slideshow().SecondsElapsed, waiting.slideshowTicks);
         EXPECT_EQ(form.Scene().Angles, (std::array<std::int16_t, 3> { 0, 0, 0 })) << "no frame ran inside the pump";
         // Left waiting: the frame tick if it waited, nothing else.
@@ -236,7 +227,7 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
         int others = 0;
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            (message.message == WM_TIMER && message.wParam == ScreenWindow::Timer1Id ? frameTicks : others) += 1;
+            (message.message == WM_TIMER && message.wParam == ScreenWindow::FrameTimerId ? frameTicks : others) += 1;
         EXPECT_EQ(frameTicks, waiting.frameTicksLeft);
         EXPECT_EQ(others, 0);
     }
@@ -244,20 +235,19 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 
 TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
 {
-    test::SaverSetup saver(320, 240, true);
-    saver.module.IntervalSeconds = 100;
+    test::SaverSetup saver(320, 240, true, test::IntervalSettings(100));
     ScreenWindow& window = saver.window;
     const ScreenForm& form = saver.form;
     window.SetQueueLookFirst(GetParam());
     ASSERT_TRUE(saver.Create());
-    KillTimer(window.Handle(), ScreenWindow::Timer1Id);
+    KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
 
     const HWND handle = window.Handle();
     DWORD_PTR result = 0;
     LRESULT sent = 0;
     std::atomic<bool> answered { false };
     std::thread sender([&] {
-        sent = SendMessageTimeoutW(handle, WM_TIMER, ScreenWindow::Timer2Id, 0, SMTO_NORMAL, 5000, &result);
+        sent = SendMessageTimeoutW(handle, WM_TIMER, ScreenWindow::SlideshowTimerId, 0, SMTO_NORMAL, 5000, &result);
         answered = true;
     });
     // The message waits once the queue says so; it has been looked at.

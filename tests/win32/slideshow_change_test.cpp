@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/win32/screen_window.h"
-#include "core/main_module.h"
 #include "saver/screen_form.h"
-#include "../support/decode_gate.h"
-#include "../support/orientation_cases.h"
-#include "../support/picture_bytes.h"
-#include "../support/test_files.h"
+#include "support/decode_gate.h"
+#include "support/orientation_cases.h"
+#include "support/picture_bytes.h"
+#include "support/saver_setup.h"
+#include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -34,12 +34,12 @@ public:
     void MoveTo(std::int32_t left, std::int32_t top) override { m_window.MoveTo(left, top); }
     void SetBackColour(Rgb colour) override { m_window.SetBackColour(colour); }
     PictureBox& Display() override { return m_window.Display(); }
-    PictureBox& PicB() override { return m_window.PicB(); }
-    PictureBox& PicD() override { return m_window.PicD(); }
-    void StartTimer2() override { } // the test makes the change due itself
+    PictureBox& Backdrop() override { return m_window.Backdrop(); }
+    PictureBox& NaturalPicture() override { return m_window.NaturalPicture(); }
+    void StartSlideshowTimer() override { } // the test makes the change due itself
     std::int64_t MillisecondsNow() override { return m_window.MillisecondsNow(); }
-    PictureBox& PicMas() override { return m_window.PicMas(); }
-    PictureBox& PicMaskBall() override { return m_window.PicMaskBall(); }
+    PictureBox& BallSprite() override { return m_window.BallSprite(); }
+    PictureBox& BallMask() override { return m_window.BallMask(); }
     RandomSource& Random() override { return m_window.Random(); }
     void RunWaitingEventsButFrameTick() override { m_window.RunWaitingEventsButFrameTick(); }
     void ShowNormal() override { m_window.ShowNormal(); }
@@ -99,31 +99,25 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
         test::FileBytes(std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/pictures/quadrants.jpg")));
     const Text secondPath(second.begin(), second.end());
 
-    MainModule module;
-    module.UseSample = 0;
-    module.SizeMode = 1;
-    module.IntervalSeconds = 1;
-    module.ImageList = { u"", Text(first.begin(), first.end()), secondPath };
-    module.ImageCount = 2;
     test::DecodeGate gate; // outlives the window, whose picture box waits for its workers
     {
         ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
         CountingEnds host(window);
-        ScreenForm form(module, host, false);
-        window.PicDBox().HoldDecodesAhead(gate.HoldFor(secondPath));
+        ScreenForm form(test::SlideshowSettings({ Text(first.begin(), first.end()), secondPath }, 1, 1), host, false);
+        window.NaturalPictureBox().HoldDecodesAhead(gate.HoldFor(secondPath));
         ASSERT_TRUE(window.Create(form));
-        form.Form_Load();
-        ASSERT_EQ(PixelOf(window.PicB(), 160, 120), 0x808080u);
+        form.Start();
+        ASSERT_EQ(PixelOf(window.Backdrop(), 160, 120), 0x808080u);
         ASSERT_TRUE(PumpUntil([&] { return gate.Held() == 1; })) << "the second picture is decoded ahead";
 
-        form.Timer2_Timer();
+        form.OnSlideshowTick();
         EXPECT_EQ(form.Slideshow().WaitingEntry, 2) << "the change waits for its picture";
         FramesDrawn frames(form);
         EXPECT_TRUE(PumpUntil([&] { return frames() >= 20; })) << "frames are drawn meanwhile";
         PostMessageW(window.Handle(), WM_LBUTTONDOWN, 0, MAKELPARAM(100, 100));
         EXPECT_TRUE(PumpUntil([&] { return host.Ends == 1; })) << "a click is handled meanwhile";
         EXPECT_EQ(form.Slideshow().WaitingEntry, 2);
-        EXPECT_EQ(PixelOf(window.PicB(), 160, 120), 0x808080u) << "the picture before stays";
+        EXPECT_EQ(PixelOf(window.Backdrop(), 160, 120), 0x808080u) << "the picture before stays";
         EXPECT_EQ(PixelOf(window.Display(), 4, 4), 0x808080u);
 
         gate.Open();
@@ -133,8 +127,8 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
         })) << "the change follows the decode";
         EXPECT_EQ(form.Slideshow().ImageIndex, 0) << "the last entry was drawn: the walk goes round";
         // The quadrants fitted over the screen: red top left, white bottom right.
-        EXPECT_PRED2(test::NearColour, PixelOf(window.PicB(), 20, 20), test::QuarterRed);
-        EXPECT_PRED2(test::NearColour, PixelOf(window.PicB(), 300, 220), test::QuarterWhite);
+        EXPECT_PRED2(test::NearColour, PixelOf(window.Backdrop(), 20, 20), test::QuarterRed);
+        EXPECT_PRED2(test::NearColour, PixelOf(window.Backdrop(), 300, 220), test::QuarterWhite);
         EXPECT_PRED2(test::NearColour, PixelOf(window.Display(), 4, 4), test::QuarterRed) << "and is the backdrop";
         FramesDrawn after(form);
         EXPECT_TRUE(PumpUntil([&] { return after() >= 10; })) << "frames go on";

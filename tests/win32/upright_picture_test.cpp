@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/win32/dib_picture_box.h"
-#include "../support/orientation_cases.h"
-#include "../support/test_files.h"
+#include "support/orientation_cases.h"
+#include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/upright_picture.h"
-#include "../support/orientation_cases.h"
-#include "../support/picture_bytes.h"
-#include "../support/test_files.h"
+#include "support/orientation_cases.h"
+#include "support/picture_bytes.h"
+#include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -35,10 +35,10 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-        m_form.Cover_MouseDown();
+        m_form.OnPointerDown();
         return 0;
     case WM_MOUSEMOVE:
-        m_form.Cover_MouseMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
+        m_form.OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
         return 0;
     case WM_MOUSEACTIVATE:
         // A click on a cover ends the program; it does not take the

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/win32/window_host.h"
-#include "platform/cover_host.h"
+#include "saver/cover_host.h"
 #include "platform/monitors.h"
 #include "saver/cover_form.h"
 

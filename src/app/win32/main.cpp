@@ -5,10 +5,9 @@
 
 #include <memory>
 
-#include "app/preview_form.h"
-#include "app/preview_start.h"
+#include "preview/preview_form.h"
+#include "preview/preview_start.h"
 #include "app/start_mode.h"
-#include "core/main_module.h"
 #include "app/win32/cover_window.h"
 #include "app/win32/preview_window.h"
 #include "app/win32/program_settings.h"
@@ -24,11 +23,6 @@ using namespace vantrel;
 
 class WindowsStartHost final : public StartHost {
 public:
-    explicit WindowsStartHost(MainModule& module)
-        : m_module(module)
-    {
-    }
-
     bool HasWindow() const { return m_screenWindow != nullptr || (m_previewWindow && m_previewWindow->Handle()); }
 
     bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, win32::Wide(title)) != nullptr; }
@@ -38,34 +32,33 @@ public:
         m_previewWindow = std::make_unique<win32::PreviewWindow>();
         m_previewForm = std::make_unique<PreviewForm>(*m_previewWindow);
         m_previewWindow->Attach(*m_previewForm);
-        PreviewStartUp(argumentText, m_module, *m_previewWindow);
+        PreviewStartUp(argumentText, *m_previewWindow);
     }
 
-    void LoadSettings(FolderScan scan) override { win32::LoadProgramSettings(m_module, scan); }
+    LoadedSettings LoadSettings(FolderScan scan) override { return win32::LoadProgramSettings(scan); }
 
-    void ShowSettingsFormModal() override { win32::ShowSettingsFormModal(m_module); }
+    void ShowSettingsFormModal(const Settings& settings) override { win32::ShowSettingsFormModal(settings); }
 
     void HideCursor() override { ShowCursor(FALSE); }
 
-    void LoadScreenForm(bool testRun) override
+    void LoadScreenForm(LoadedSettings settings, bool testRun) override
     {
         // The other monitors are covered first, so the saver window's
         // topmost placement puts it above their covers.
         win32::Win32MonitorList monitors;
         m_covers = win32::CoverOtherMonitors(monitors, testRun);
         auto window = std::make_unique<win32::ScreenWindow>();
-        auto form = std::make_unique<ScreenForm>(m_module, *window, testRun);
+        auto form = std::make_unique<ScreenForm>(std::move(settings), *window, testRun);
         if (!window->Create(*form))
             return;
         m_screenWindow = std::move(window);
         m_screenForm = std::move(form);
-        m_screenForm->Form_Load();
+        m_screenForm->Start();
     }
 
     void EndProgram() override { ExitProcess(0); }
 
 private:
-    MainModule& m_module;
     std::unique_ptr<win32::ScreenWindow> m_screenWindow;
     std::unique_ptr<ScreenForm> m_screenForm;
     std::vector<std::unique_ptr<win32::CoverWindow>> m_covers;
@@ -82,8 +75,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     // searched, so a DLL planted beside the program (in a downloads folder,
     // say) is never picked up in place of a system one.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    static MainModule module;
-    static WindowsStartHost host { module };
+    static WindowsStartHost host;
     Main(ArgumentTextFromCommandLine(win32::FromWide(GetCommandLineW())), host);
     if (!host.HasWindow())
         return 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/preview_form.h"
+#include "preview/preview_form.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
@@ -46,9 +46,9 @@ void PreviewWindow::SetBackColour(Rgb colour)
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void PreviewWindow::PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+void PreviewWindow::PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
 {
-    m_imgPrevArea = { left, top, left + std::max(width, 0), top + std::max(height, 0) };
+    m_thumbnailArea = { left, top, left + std::max(width, 0), top + std::max(height, 0) };
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
@@ -96,18 +96,18 @@ void PreviewWindow::PaintInto(HDC dc, const RECT& area) const
 {
     // The picture at natural size from the control's corner, clipped to the
     // control; the back colour everywhere else.
-    const Dib& image = m_imgPrev.Image();
+    const Dib& image = m_thumbnail.Image();
     RECT picture {};
     if (image) {
-        const RECT natural { m_imgPrevArea.left, m_imgPrevArea.top, m_imgPrevArea.left + image.Width(),
-            m_imgPrevArea.top + image.Height() };
+        const RECT natural { m_thumbnailArea.left, m_thumbnailArea.top, m_thumbnailArea.left + image.Width(),
+            m_thumbnailArea.top + image.Height() };
         RECT shown {};
-        if (IntersectRect(&shown, &natural, &m_imgPrevArea))
+        if (IntersectRect(&shown, &natural, &m_thumbnailArea))
             IntersectRect(&picture, &shown, &area);
     }
     if (!IsRectEmpty(&picture)) {
         BitBlt(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top,
-            image.Dc(), picture.left - m_imgPrevArea.left, picture.top - m_imgPrevArea.top, SRCCOPY);
+            image.Dc(), picture.left - m_thumbnailArea.left, picture.top - m_thumbnailArea.top, SRCCOPY);
     }
     Brush back { CreateSolidBrush(RGB(m_backColour.r, m_backColour.g, m_backColour.b)) };
     if (!back)
@@ -159,7 +159,7 @@ void PreviewWindow::OnDestroy()
     // The host destroyed its pane, or the window was closed: the form is
     // unloaded, and preview mode has no other window to live for.
     if (m_form)
-        m_form->Form_Unload();
+        m_form->OnUnload();
     PostQuitMessage(0);
 }
 

@@ -1,5 +1,5 @@
 // The preview's window: a borderless window that becomes a child of the
-// host's preview pane and paints the Img_Prev picture at natural size from
+// host's preview pane and paints the Thumbnail picture at natural size from
 // the image control's top-left corner, light grey elsewhere. Its going away
 // unloads PreviewForm and ends the message loop.
 #pragma once
@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "app/win32/window_host.h"
-#include "platform/preview_host.h"
+#include "preview/preview_host.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/dpi_context.h"
 
@@ -38,8 +38,8 @@ public:
     ScreenTwips Screen() override;
     bool Load() override;
     void SetBackColour(Rgb colour) override;
-    PictureBox& ImgPrev() override { return m_imgPrev; }
-    void PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+    PictureBox& Thumbnail() override { return m_thumbnail; }
+    void PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void AddChildStyle() override;
     bool SetParent(std::int32_t host) override;
     bool LoadInHostAwareness(std::int32_t host) override;
@@ -69,8 +69,8 @@ private:
 
     PreviewForm* m_form = nullptr;
     Rgb m_backColour;
-    DibPictureBox m_imgPrev;
-    RECT m_imgPrevArea {}; // the image control, in client pixels
+    DibPictureBox m_thumbnail;
+    RECT m_thumbnailArea {}; // the image control, in client pixels
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;

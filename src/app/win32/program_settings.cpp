@@ -30,11 +30,11 @@ SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& cod
     return { files, codec, ProgramFolder(), RoamingAppDataFolder() };
 }
 
-void LoadProgramSettings(MainModule& module, FolderScan scan)
+LoadedSettings LoadProgramSettings(FolderScan scan)
 {
     Win32FileSystem files;
     const Win32TextCodec codec;
-    LoadSettings(module, ProgramSettingsPlatform(files, codec), scan);
+    return LoadSettings(ProgramSettingsPlatform(files, codec), scan);
 }
 
 }

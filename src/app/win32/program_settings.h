@@ -3,7 +3,6 @@
 // application-data folder (see settings_location.h for which is in use).
 #pragma once
 
-#include "core/main_module.h"
 #include "settings/settings_file.h"
 
 namespace vantrel::win32 {
@@ -17,6 +16,6 @@ Text ProgramFolder();
 SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec);
 
 // LoadSettings on the real files, from the settings file in use.
-void LoadProgramSettings(MainModule& module, FolderScan scan);
+LoadedSettings LoadProgramSettings(FolderScan scan);
 
 }

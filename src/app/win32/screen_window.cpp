@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
@@ -18,8 +18,8 @@ namespace {
 // setting up a fresh one (under Wine 8 that set-up rereads the X resource
 // files twice per paint).
 constexpr HostClass ScreenClass { .Name = L"VantrelScreenForm", .Style = CS_OWNDC, .Icon = VANTREL_ICON };
-constexpr UINT Timer1IntervalMs = 1;
-constexpr UINT Timer2IntervalMs = 1000;
+constexpr UINT FrameTimerIntervalMs = 1;
+constexpr UINT SlideshowTimerIntervalMs = 1000;
 
 Rgb SystemWindowColour()
 {
@@ -32,7 +32,7 @@ Rgb SystemWindowColour()
 ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
     : m_screenOverride(screenOverride)
 {
-    // Every clear of Display restores from Pic_B's image itself, which only
+    // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
     SetSharedBackdrop(true);
 }
@@ -45,11 +45,11 @@ bool ScreenWindow::Create(ScreenForm& form)
         return false;
     m_display.SetHost(m_window);
     m_display.GatherChanges();
-    // Pic_D shows pictures over the system's window colour and holds the
+    // NaturalPicture shows pictures over the system's window colour and holds the
     // sample picture from the start.
     m_picD.SetBackColour(SystemWindowColour());
     m_picD.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
-    SetTimer(m_window, Timer1Id, Timer1IntervalMs, nullptr);
+    SetTimer(m_window, FrameTimerId, FrameTimerIntervalMs, nullptr);
     return true;
 }
 
@@ -100,15 +100,15 @@ void ScreenWindow::RunWaitingEventsButFrameTick()
             break;
     }
     if (frameTickHeld)
-        PostMessageW(m_window, WM_TIMER, Timer1Id, 0);
+        PostMessageW(m_window, WM_TIMER, FrameTimerId, 0);
 }
 
 bool ScreenWindow::IsFrameTick(const MSG& message) const
 {
-    return message.message == WM_TIMER && message.hwnd == m_window && message.wParam == Timer1Id;
+    return message.message == WM_TIMER && message.hwnd == m_window && message.wParam == FrameTimerId;
 }
 
-void ScreenWindow::StartTimer2() { SetTimer(m_window, Timer2Id, Timer2IntervalMs, nullptr); }
+void ScreenWindow::StartSlideshowTimer() { SetTimer(m_window, SlideshowTimerId, SlideshowTimerIntervalMs, nullptr); }
 
 std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(GetTickCount64()); }
 
@@ -209,22 +209,22 @@ void ScreenWindow::OnPaint()
 
 void ScreenWindow::OnTimer(WPARAM id)
 {
-    if (id == Timer1Id && m_form)
-        m_form->Timer1_Timer();
-    if (id == Timer2Id && m_form)
-        m_form->Timer2_Timer();
+    if (id == FrameTimerId && m_form)
+        m_form->OnFrameTick();
+    if (id == SlideshowTimerId && m_form)
+        m_form->OnSlideshowTick();
 }
 
 void ScreenWindow::OnMouseDown()
 {
     if (m_form)
-        m_form->Display_MouseDown();
+        m_form->OnPointerDown();
 }
 
 void ScreenWindow::OnMouseMove(LPARAM position)
 {
     if (m_form)
-        m_form->Display_MouseMove(static_cast<float>(GET_X_LPARAM(position)), static_cast<float>(GET_Y_LPARAM(position)));
+        m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(position)), static_cast<float>(GET_Y_LPARAM(position)));
 }
 
 }

@@ -1,5 +1,5 @@
 // The saver's full-screen window: a borderless topmost popup that hosts the
-// Display picture box, delivers Timer1 ticks and mouse input to the saver
+// Display picture box, delivers the frame timer ticks and mouse input to the saver
 // logic and paints the changed parts of Display.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/win32/window_host.h"
-#include "platform/screen_host.h"
+#include "saver/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 
@@ -20,10 +20,10 @@ namespace vantrel::win32 {
 
 class ScreenWindow final : public ScreenHost {
 public:
-    // The window's timers: Timer1 draws the frames, Timer2 counts the
+    // The window's timers: the frame timer draws the frames, the slideshow timer counts the
     // slideshow's seconds.
-    static constexpr UINT_PTR Timer1Id = 1;
-    static constexpr UINT_PTR Timer2Id = 2;
+    static constexpr UINT_PTR FrameTimerId = 1;
+    static constexpr UINT_PTR SlideshowTimerId = 2;
 
     // screenOverride replaces the measured screen (used to measure frame cost
     // on sizes other than the real screen's).
@@ -31,13 +31,13 @@ public:
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-    // Creates the hidden window and starts Timer1; the form gets its events.
+    // Creates the hidden window and starts the frame timer; the form gets its events.
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
-    DibPictureBox& PicDBox() { return m_picD; }
-    DibPictureBox& PicBBox() { return m_picB; }
-    // Off: Display keeps a copy of Pic_B as its backdrop, a screen-sized
+    DibPictureBox& NaturalPictureBox() { return m_picD; }
+    DibPictureBox& BackdropBox() { return m_picB; }
+    // Off: Display keeps a copy of Backdrop as its backdrop, a screen-sized
     // image more (the reference the shared backdrop is measured against).
     void SetSharedBackdrop(bool on) { m_display.ShareBackdropOf(on ? &m_picB : nullptr); }
     // Copies what changed on Display since the last call onto the window.
@@ -53,9 +53,9 @@ public:
     void MoveTo(std::int32_t left, std::int32_t top) override;
     void SetBackColour(Rgb colour) override;
     PictureBox& Display() override { return m_display; }
-    PictureBox& PicB() override { return m_picB; }
-    PictureBox& PicMas() override { return m_picMas; }
-    PictureBox& PicMaskBall() override { return m_picMaskBall; }
+    PictureBox& Backdrop() override { return m_picB; }
+    PictureBox& BallSprite() override { return m_picMas; }
+    PictureBox& BallMask() override { return m_picMaskBall; }
     RandomSource& Random() override { return m_random; }
     void RunWaitingEventsButFrameTick() override;
     void ShowNormal() override;
@@ -63,8 +63,8 @@ public:
     void EndProgram() override;
 
     // Background pictures.
-    PictureBox& PicD() override { return m_picD; }
-    void StartTimer2() override;
+    PictureBox& NaturalPicture() override { return m_picD; }
+    void StartSlideshowTimer() override;
     std::int64_t MillisecondsNow() override;
 
 private:

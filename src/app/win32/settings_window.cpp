@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "app/start_mode.h"
 #include "app/win32/program_settings.h"
 #include "dialog/dialog_messages.h"
@@ -56,7 +56,7 @@ bool SettingsWindow::Create(SettingsForm& form)
         0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!CreateHostWindow(*this, SettingsClass,
             { .ExStyle = WindowExStyle, .Title = Wide(SettingsFormTitle), .Style = WindowStyle,
-                .Left = CW_USEDEFAULT, .Top = CW_USEDEFAULT, .Width = PicCWidth, .Height = PicCHeight,
+                .Left = CW_USEDEFAULT, .Top = CW_USEDEFAULT, .Width = MainPanelWidth, .Height = MainPanelHeight,
                 .Owner = m_owner }))
         return false;
     // The window's own icon in its title bar and in the task switcher.
@@ -95,7 +95,7 @@ bool SettingsWindow::CreateControls()
         box->Place(inner.Left, inner.Top, inner.Width(), inner.Height());
         m_boxes[At(layout.Id)] = std::move(box);
     }
-    m_boxes[At(C::Pic_Mbl)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
+    m_boxes[At(C::PanelTexture)]->LoadBuiltInPicture(VANTREL_PANEL_TEXTURE);
 
     const auto child = [&](DialogControl control, DWORD exStyle, const wchar_t* className, DWORD style) {
         const RECT place = ToRect(m_surface.ClientRect(control));
@@ -105,12 +105,12 @@ bool SettingsWindow::CreateControls()
             SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), FALSE);
         return window;
     };
-    m_list = child(C::List_1, WS_EX_CLIENTEDGE, L"LISTBOX",
+    m_list = child(C::PictureList, WS_EX_CLIENTEDGE, L"LISTBOX",
         WS_VSCROLL | WS_HSCROLL | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
-    m_scroll = child(C::Intval, 0, L"SCROLLBAR", SBS_VERT);
-    m_check = child(C::Chk_Sample, 0, L"BUTTON", BS_3STATE);
-    ShowIntvalValue(IntvalDesign.Value);
-    ShowCheckValue(ChkSampleDesignValue);
+    m_scroll = child(C::IntervalBar, 0, L"SCROLLBAR", SBS_VERT);
+    m_check = child(C::SampleCheck, 0, L"BUTTON", BS_3STATE);
+    ShowIntervalBarValue(IntervalBarDesign.Value);
+    ShowSampleCheckValue(SampleCheckDesignValue);
     return m_list && m_scroll && m_check;
 }
 
@@ -230,18 +230,18 @@ void SettingsWindow::SetListHorizontalExtent(std::int32_t extent)
     SendMessageW(m_list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
 }
 
-void SettingsWindow::ShowIntvalValue(std::int16_t value)
+void SettingsWindow::ShowIntervalBarValue(std::int16_t value)
 {
     SCROLLINFO info {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_POS;
-    info.nMin = IntvalDesign.Min;
-    info.nMax = IntvalDesign.Max;
+    info.nMin = IntervalBarDesign.Min;
+    info.nMax = IntervalBarDesign.Max;
     info.nPos = value;
     SetScrollInfo(m_scroll, SB_CTL, &info, TRUE);
 }
 
-void SettingsWindow::ShowCheckValue(std::int16_t value)
+void SettingsWindow::ShowSampleCheckValue(std::int16_t value)
 {
     const WPARAM state = value == 1 ? BST_CHECKED : value == 2 ? BST_INDETERMINATE : BST_UNCHECKED;
     SendMessageW(m_check, BM_SETCHECK, state, 0);
@@ -535,11 +535,11 @@ bool SettingsWindow::OnSetCursor(HWND over)
 DialogControl SettingsWindow::ControlUnder(HWND over) const
 {
     if (over == m_list)
-        return C::List_1;
+        return C::PictureList;
     if (over == m_scroll)
-        return C::Intval;
+        return C::IntervalBar;
     if (over == m_check)
-        return C::Chk_Sample;
+        return C::SampleCheck;
     POINT position {};
     RECT client {};
     if (over != m_window || !GetCursorPos(&position) || !ScreenToClient(m_window, &position)
@@ -554,9 +554,9 @@ void SettingsWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const HWND from = reinterpret_cast<HWND>(lParam);
     if (from == m_check && HIWORD(wParam) == BN_CLICKED)
-        m_form->Chk_Sample_Click();
+        m_form->OnSampleCheckClicked();
     else if (from == m_list && HIWORD(wParam) == LBN_SELCHANGE)
-        m_form->List_1_Click();
+        m_form->OnPictureChosen();
 }
 
 void SettingsWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
@@ -565,36 +565,36 @@ void SettingsWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
         return;
     switch (LOWORD(wParam)) {
     case SB_LINEUP:
-        m_form->Intval_Scroll(ScrollStep::LineUp);
+        m_form->OnIntervalScrolled(ScrollStep::LineUp);
         break;
     case SB_LINEDOWN:
-        m_form->Intval_Scroll(ScrollStep::LineDown);
+        m_form->OnIntervalScrolled(ScrollStep::LineDown);
         break;
     case SB_PAGEUP:
-        m_form->Intval_Scroll(ScrollStep::PageUp);
+        m_form->OnIntervalScrolled(ScrollStep::PageUp);
         break;
     case SB_PAGEDOWN:
-        m_form->Intval_Scroll(ScrollStep::PageDown);
+        m_form->OnIntervalScrolled(ScrollStep::PageDown);
         break;
     default:
         break;
     }
 }
 
-void ShowSettingsFormModal(MainModule& module)
+void ShowSettingsFormModal(const Settings& settings)
 {
     // COM on the dialog's thread, for the shell's folder browser.
     const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
     Win32FileSystem files;
     const Win32TextCodec codec;
-    const SettingsPlatform settings = ProgramSettingsPlatform(files, codec);
+    const SettingsPlatform settingsFiles = ProgramSettingsPlatform(files, codec);
     Win32ShellServices shell { ProgramTitle };
     SettingsWindow window;
-    SettingsForm form(module, window, shell, files, settings);
+    SettingsForm form(settings, window, shell, files, settingsFiles);
     if (!window.Create(form))
         return;
     shell.SetOwner(window.Handle());
-    form.Form_Load();
+    form.Start();
     window.RunModal();
 }
 

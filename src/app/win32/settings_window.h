@@ -12,12 +12,12 @@
 #include <optional>
 
 #include "platform/win32/dpi_context.h"
-#include "core/main_module.h"
+#include "settings/settings.h"
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "app/win32/window_host.h"
 #include "dialog/dialog_control.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dib_picture_box.h"
 
@@ -55,8 +55,8 @@ public:
     void ListAddItems(const std::vector<Text>& items) override;
     std::int32_t ListCount() override;
     void SetListHorizontalExtent(std::int32_t extent) override;
-    void ShowIntvalValue(std::int16_t value) override;
-    void ShowCheckValue(std::int16_t value) override;
+    void ShowIntervalBarValue(std::int16_t value) override;
+    void ShowSampleCheckValue(std::int16_t value) override;
     void SetHandCursor(DialogControl control) override;
     void SetMousePointer(MousePointer pointer) override;
     std::optional<PixelPoint> CursorPos() override;
@@ -125,8 +125,8 @@ private:
     HostWindow m_window;
 };
 
-// Shows SettingsForm modally over the settings and the image list of the
-// module; returns when the dialog has closed.
-void ShowSettingsFormModal(MainModule& module);
+// Shows SettingsForm modally over the settings read at start (the form lists
+// their folder itself); returns when the dialog has closed.
+void ShowSettingsFormModal(const Settings& settings);
 
 }

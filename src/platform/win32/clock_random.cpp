@@ -6,9 +6,9 @@
 
 namespace vantrel::win32 {
 
-ClockRandom::ClockRandom() { Randomize(); }
+ClockRandom::ClockRandom() { Reseed(); }
 
-void ClockRandom::Randomize()
+void ClockRandom::Reseed()
 {
     LARGE_INTEGER count {};
     QueryPerformanceCounter(&count);
@@ -18,7 +18,7 @@ void ClockRandom::Randomize()
     m_engine.seed(seed);
 }
 
-float ClockRandom::Rnd()
+float ClockRandom::NextUnit()
 {
     // The top 24 bits of one draw: every single-precision multiple of 2^-24
     // in [0, 1), uniformly, and never 1.

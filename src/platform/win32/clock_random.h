@@ -13,8 +13,8 @@ class ClockRandom final : public RandomSource {
 public:
     ClockRandom();
 
-    void Randomize() override;
-    float Rnd() override;
+    void Reseed() override;
+    float NextUnit() override;
 
 private:
     std::mt19937 m_engine;

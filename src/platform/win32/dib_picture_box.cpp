@@ -95,7 +95,7 @@ void DibPictureBox::SetBackColour(Rgb colour)
     MarkAllDrawn();
 }
 
-void DibPictureBox::Cls()
+void DibPictureBox::Clear()
 {
     const RECT area = Intersection(m_drawn, WholeImage());
     m_drawn = RECT {};
@@ -113,7 +113,7 @@ void DibPictureBox::Cls()
     Invalidate(area);
 }
 
-void DibPictureBox::SetForeColor(Rgb colour) { m_foreColour = colour; }
+void DibPictureBox::SetLineColour(Rgb colour) { m_foreColour = colour; }
 
 void DibPictureBox::SetDrawWidth(std::int32_t width) { m_drawWidth = std::max(width, 1); }
 
@@ -148,7 +148,7 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
     if (&box == m_sharedBackdrop) {
         // Already the backdrop: it shows whole at once.
         MarkAllDrawn();
-        Cls();
+        Clear();
         return;
     }
     // Another box's picture: a copy of it, in place of the shared one.
@@ -166,7 +166,7 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
     BitBlt(m_backdrop.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
     // The box shows its new picture at once.
     MarkAllDrawn();
-    Cls();
+    Clear();
 }
 
 bool DibPictureBox::LoadPicture(const Text& path)

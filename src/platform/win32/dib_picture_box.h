@@ -76,8 +76,8 @@ public:
     void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void Resize(std::int32_t width, std::int32_t height) override;
     void SetBackColour(Rgb colour) override;
-    void Cls() override;
-    void SetForeColor(Rgb colour) override;
+    void Clear() override;
+    void SetLineColour(Rgb colour) override;
     void SetDrawWidth(std::int32_t width) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void SetBackdropFrom(const PictureBox& source) override;

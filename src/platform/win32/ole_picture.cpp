@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/numeric.h"
-#include "platform/jpeg_orientation.h"
+#include "pictures/jpeg_orientation.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/win32_file_system.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/text.h"
-#include "platform/picture_check.h"
+#include "pictures/picture_check.h"
 
 namespace vantrel::win32 {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/jpeg_orientation.h"
-#include "platform/picture_orientation.h"
+#include "pictures/jpeg_orientation.h"
+#include "pictures/picture_orientation.h"
 
 namespace vantrel::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <objbase.h>
 
-#include "platform/jpeg_orientation.h"
+#include "pictures/jpeg_orientation.h"
 #include "platform/win32/ole_picture.h"
 
 namespace vantrel::win32 {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/colour.h"
-#include "platform/picture_check.h"
+#include "pictures/picture_check.h"
 
 namespace vantrel::win32 {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 namespace vantrel::e2e {
 namespace {

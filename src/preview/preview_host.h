@@ -30,8 +30,8 @@ public:
     virtual void SetBackColour(Rgb colour) = 0;
     // The image control: shows its picture at natural size from the
     // control's top-left corner, clipped to the control.
-    virtual PictureBox& ImgPrev() = 0;
-    virtual void PlaceImgPrev(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
+    virtual PictureBox& Thumbnail() = 0;
+    virtual void PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
 
     // Adds the child-window bit to the window's style.
     virtual void AddChildStyle() = 0;

@@ -26,15 +26,15 @@ public:
     // Hidden, screen-sized background buffer, the backdrop of Display (a
     // copy of it, or its image itself). What is drawn into it shows on
     // Display only whole, never in parts: at Display's next
-    // SetBackdropFrom(PicB()) at the latest.
-    virtual PictureBox& PicB() = 0;
+    // SetBackdropFrom(Backdrop()) at the latest.
+    virtual PictureBox& Backdrop() = 0;
 
-    // Background pictures: Pic_D holds one picture at its natural size, over
+    // Background pictures: NaturalPicture holds one picture at its natural size, over
     // the system's window colour, and holds the built-in sample picture when
-    // the window is created; Timer2 ticks once a second, from its start
+    // the window is created; the slideshow timer ticks once a second, from its start
     // until the program ends.
-    virtual PictureBox& PicD() = 0;
-    virtual void StartTimer2() = 0;
+    virtual PictureBox& NaturalPicture() = 0;
+    virtual void StartSlideshowTimer() = 0;
     // A steady clock in milliseconds from an arbitrary start: how long a
     // change has waited for its picture.
     virtual std::int64_t MillisecondsNow() = 0;
@@ -42,8 +42,8 @@ public:
     // The ball: hidden square boxes for the painted ball and its mask (72 x
     // 72 at 96 dots per inch), and the random numbers of its colours and
     // direction.
-    virtual PictureBox& PicMas() = 0;
-    virtual PictureBox& PicMaskBall() = 0;
+    virtual PictureBox& BallSprite() = 0;
+    virtual PictureBox& BallMask() = 0;
     virtual RandomSource& Random() = 0;
 
     // The frame's event pump, the first step of every frame. The events

@@ -11,14 +11,10 @@
 #include "core/pixel_rect.h"
 #include "core/screen_twips.h"
 #include "core/text.h"
+#include "dialog/dialog_control.h"
 #include "platform/picture_box.h"
 
 namespace vantrel {
-
-// The dialog's control names and button faces are its design's
-// (dialog/dialog_control.h); the window names them by those values.
-enum class DialogControl : std::uint8_t;
-enum class ButtonFace : std::uint8_t;
 
 // The application-wide mouse pointer.
 enum class MousePointer : std::uint8_t { Default, Hourglass };
@@ -35,8 +31,8 @@ public:
     virtual PixelRect WindowRect() = 0;
     virtual void MoveToPx(std::int32_t left, std::int32_t top) = 0;
 
-    // The image of one of the picture boxes (Pic_C, Pic_Mbl, Pic_F, Pic_1,
-    // Pic_K, Pic_kind, Pic_Size): it covers the box's inner area, inside the
+    // The image of one of the picture boxes (MainPanel, PanelTexture, PreviewSource, SettingsPanel,
+    // PreviewBox, KindBox, SizeBox): it covers the box's inner area, inside the
     // border the design gives the box.
     virtual PictureBox& Picture(DialogControl box) = 0;
 
@@ -44,10 +40,10 @@ public:
     virtual void SetCaption(DialogControl label, const Text& text) = 0;
     virtual Text Caption(DialogControl label) = 0;
 
-    // The picture of an image button (Image_ok, Image_can, Folder, Cmd_Clear).
+    // The picture of an image button (OkButton, CancelButton, Folder, ClearButton).
     virtual void SetButtonFace(DialogControl image, ButtonFace face) = 0;
 
-    // List_1, which keeps its entries sorted itself.
+    // PictureList, which keeps its entries sorted itself.
     virtual void ListClear() = 0;
     virtual void ListAddItem(const Text& item) = 0;
     // Adds the entries one after another; the list is drawn again only
@@ -57,9 +53,9 @@ public:
     // The width in pixels over which the list can be scrolled sideways.
     virtual void SetListHorizontalExtent(std::int32_t extent) = 0;
 
-    // Intval and Chk_Sample show the values their logic holds.
-    virtual void ShowIntvalValue(std::int16_t value) = 0;
-    virtual void ShowCheckValue(std::int16_t value) = 0;
+    // IntervalBar and SampleCheck show the values their logic holds.
+    virtual void ShowIntervalBarValue(std::int16_t value) = 0;
+    virtual void ShowSampleCheckValue(std::int16_t value) = 0;
 
     // The hand pointer shows while the pointer is over the control.
     virtual void SetHandCursor(DialogControl control) = 0;
@@ -78,7 +74,7 @@ public:
         = 0;
     virtual void ShowPicture(DialogControl box, bool visible) = 0;
 
-    // The text of List_1's selected entry; none when no entry is selected.
+    // The text of PictureList's selected entry; none when no entry is selected.
     virtual std::optional<Text> ListSelectedText() = 0;
 
     // Dispatches the window events that are waiting, once.

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-#include "app/preview_form.h"
-#include "core/main_module.h"
+#include "preview/preview_form.h"
 #include "core/text.h"
-#include "platform/preview_host.h"
+#include "preview/preview_host.h"
 
 namespace vantrel {
 
@@ -20,6 +19,14 @@ namespace vantrel {
 // fit 32 signed bits. "/p 1234" and "/p:1234" give 1234, "/p1234" 234.
 std::int32_t ReadHostHandle(TextView argumentText);
 
+// A window's placement in twips.
+struct TwipsPlacement {
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+};
+
 // The preview window's placement for a host rectangle: left and top 0,
 // width and height the host's outer size in twips, rounded half to even.
 // A side whose twips do not fit 16 signed bits stays 0.
@@ -30,6 +37,8 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& scr
 // made or that the host will not take as its child, neither as first made
 // nor made again in the host's own DPI awareness: nothing would ever end
 // such a preview. Otherwise the program lives until the window is gone.
-void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& window);
+// Gives the placement the window took in the host's pane: left and top 0,
+// the pane's outer size.
+TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window);
 
 }

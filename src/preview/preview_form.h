@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/colour.h"
-#include "platform/preview_host.h"
+#include "preview/preview_host.h"
 
 namespace vantrel {
 
@@ -16,7 +16,7 @@ public:
     explicit PreviewForm(PreviewHost& window);
 
     // The window is going away: a close request to it follows it.
-    void Form_Unload();
+    void OnUnload();
 
 private:
     PreviewHost& m_window;

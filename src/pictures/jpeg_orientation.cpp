@@ -1,4 +1,5 @@
-#include "platform/jpeg_orientation.h"
+// The reading of a JPEG file's EXIF orientation tag.
+#include "pictures/jpeg_orientation.h"
 
 #include <cstddef>
 

@@ -18,9 +18,9 @@
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
 #include "dialog/dialog_control.h"
-#include "platform/settings_host.h"
+#include "dialog/settings_host.h"
 
-#include "fake_picture_box.h"
+#include "support/fake_picture_box.h"
 
 namespace vantrel::test {
 
@@ -47,19 +47,19 @@ public:
     std::optional<PixelPoint> cursor = PixelPoint { 100, 200 };
 
     std::vector<std::string> log;
-    // The picture files Pic_F can load.
+    // The picture files PreviewSource can load.
     FakePictureFiles pictures;
     PixelRect outer {};
     std::int32_t horizontalExtent = 0;
     std::map<DialogControl, Text> captions;
     std::map<DialogControl, ButtonFace> faces;
     std::vector<Text> list; // sorted, as the list box keeps it
-    std::int16_t intvalShown = -5;
+    std::int16_t intervalShown = -5;
     std::int16_t checkShown = 1;
     std::vector<MousePointer> pointers;
     std::vector<std::pair<PixelRect, PixelRect>> animations;
     int pumps = 0;
-    // The window's clock. Each count given to lbl_Kei moves it on by
+    // The window's clock. Each count given to PictureCount moves it on by
     // countShownMs: by default a count takes longer to show than the scan
     // waits between two pumps, so the scan pumps after every file it finds
     // and nowhere else. A test of the pacing sets countShownMs to 0 and
@@ -70,7 +70,7 @@ public:
     bool unloaded = false;
     int endCalls = 0;
 
-    // The index of List_1's selected entry; none when none is selected.
+    // The index of PictureList's selected entry; none when none is selected.
     std::optional<std::size_t> selectedEntry;
     std::map<DialogControl, PixelPoint> places;
     std::map<DialogControl, std::pair<std::int32_t, std::int32_t>> outerSizes;
@@ -100,7 +100,7 @@ public:
     PictureBox& Picture(DialogControl box) override { return *m_boxes.at(box); }
     void SetCaption(DialogControl label, const Text& text) override
     {
-        if (label == DialogControl::lbl_Kei)
+        if (label == DialogControl::PictureCount)
             clockMs += countShownMs;
         captions[label] = text;
     }
@@ -119,8 +119,8 @@ public:
     }
     std::int32_t ListCount() override { return static_cast<std::int32_t>(list.size()); }
     void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
-    void ShowIntvalValue(std::int16_t value) override { intvalShown = value; }
-    void ShowCheckValue(std::int16_t value) override { checkShown = value; }
+    void ShowIntervalBarValue(std::int16_t value) override { intervalShown = value; }
+    void ShowSampleCheckValue(std::int16_t value) override { checkShown = value; }
     void SetHandCursor(DialogControl control) override { surface.SetHandPointer(control); }
     void SetMousePointer(MousePointer pointer) override
     {

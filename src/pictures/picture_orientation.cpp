@@ -1,4 +1,5 @@
-#include "platform/picture_orientation.h"
+// The turn of a decoded picture's pixels upright by its EXIF orientation.
+#include "pictures/picture_orientation.h"
 
 #include <cstddef>
 

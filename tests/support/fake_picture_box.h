@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/picture_box.h"
-#include "raster_context.h"
+#include "support/raster_context.h"
 
 namespace vantrel::test {
 
@@ -62,8 +62,8 @@ public:
         Log("backcolour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
         m_backColour = c;
     }
-    void Cls() override { Log("cls"); }
-    void SetForeColor(Rgb c) override { m_grey = c.r; }
+    void Clear() override { Log("clear"); }
+    void SetLineColour(Rgb c) override { m_grey = c.r; }
     // Lines wider than a pixel log their width too.
     void SetDrawWidth(std::int32_t width) override { m_drawWidth = width; }
     void Line(float, float, float, float) override

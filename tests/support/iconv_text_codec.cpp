@@ -1,4 +1,5 @@
-#include "iconv_text_codec.h"
+// The text codec of the native tests: code page 932 through iconv.
+#include "support/iconv_text_codec.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,11 +1,13 @@
-#include "app/preview_start.h"
+// The preview's start-up: the host pane's number, the window made a child
+// of that pane and placed over it.
+#include "preview/preview_start.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
-#include "app/resource_ids.h"
+#include "core/resource_ids.h"
 #include "core/decimal_number.h"
 #include "core/guard.h"
 #include "core/numeric.h"
@@ -68,18 +70,18 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& scr
     return placement;
 }
 
-void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& window)
+TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
 {
     const std::int32_t host = ReadHostHandle(argumentText);
     bool hostExists = false;
     Guarded([&] { hostExists = host != 0 && window.HostExists(host); });
     if (!hostExists) {
         window.EndProgram();
-        return;
+        return {};
     }
 
     ScreenTwips screen;
-    TwipsPlacement& placement = module.PreviewPlacement;
+    TwipsPlacement placement;
     // The host's size in the pixels the window is made in.
     auto measureHost = [&] {
         PixelRect hostRect;
@@ -91,10 +93,8 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
             const ScreenTwips read = window.Screen();
             screen = read;
         });
-        Guarded([&] {
-            placement.Left = 0;
-            placement.Top = 0;
-        });
+        placement.Left = 0;
+        placement.Top = 0;
         Guarded([&] {
             const TwipsPlacement size = PreviewPlacementFor(hostRect, screen);
             placement.Width = size.Width;
@@ -107,10 +107,10 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
     Guarded([&] { loaded = window.Load(); });
     if (!loaded) {
         window.EndProgram();
-        return;
+        return placement;
     }
     Guarded([&] { window.SetBackColour(PreviewBackColour); });
-    Guarded([&] { window.ImgPrev().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); });
+    Guarded([&] { window.Thumbnail().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); });
 
     Guarded([&] { window.AddChildStyle(); });
     bool parented = false;
@@ -128,7 +128,7 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
     }
     if (!parented) {
         window.EndProgram();
-        return;
+        return placement;
     }
 
     Guarded([&] {
@@ -136,9 +136,10 @@ void PreviewStartUp(const Text& argumentText, MainModule& module, PreviewHost& w
             TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] {
-        window.PlaceImgPrev(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
+        window.PlaceThumbnail(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] { window.Show(); });
+    return placement;
 }
 
 }

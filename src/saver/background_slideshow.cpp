@@ -1,0 +1,142 @@
+// The saver's background: the sample, or the folder's pictures changed
+// every interval without waiting for a decode.
+#include "saver/background_slideshow.h"
+
+#include "core/guard.h"
+
+namespace vantrel {
+
+BackgroundSlideshow::BackgroundSlideshow(const Settings& settings, const ImageList& images, ScreenHost& window)
+    : m_settings(settings)
+    , m_images(images)
+    , m_window(window)
+{
+}
+
+void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenHeight)
+{
+    m_screenWidth = screenWidth;
+    m_screenHeight = screenHeight;
+    if (UsesSample(m_settings)) {
+        const PictureBox& naturalPicture = m_window.NaturalPicture();
+        DrawIntoBackdrop(SamplePlacement(static_cast<float>(naturalPicture.Width()),
+            static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));
+        return;
+    }
+    if (m_images.Empty())
+        return;
+    m_state.ImageIndex = 0;
+    // A first picture that cannot be drawn leaves the backdrop black; the
+    // slideshow starts all the same.
+    Guarded([&] { NextBackground(); });
+    m_window.StartSlideshowTimer();
+}
+
+void BackgroundSlideshow::OnTick()
+{
+    ++m_state.SecondsElapsed;
+    if (m_state.SecondsElapsed < m_settings.IntervalSeconds)
+        return;
+    m_state.SecondsElapsed = 0;
+    // A change still waiting for its picture stands for this one.
+    if (m_state.WaitingEntry != 0)
+        return;
+    m_state.WaitingEntry = m_state.ImageIndex + 1;
+    m_state.WaitingSinceMs = m_window.MillisecondsNow();
+    ContinueChange();
+}
+
+void BackgroundSlideshow::ContinueWaitingChange()
+{
+    if (m_state.WaitingEntry != 0)
+        ContinueChange();
+}
+
+// A change draws the next entry into the backdrop and makes the backdrop
+// Display's new one. It never waits for a decode: while the entry's picture
+// is still being decoded, the frames and the mouse go on and the change is
+// tried again before each frame; one that has waited ChangeWaitLimitMs
+// counts as a failed load of its entry. An entry that does not load counts
+// as used and leaves the backdrop as it was.
+void BackgroundSlideshow::ContinueChange()
+{
+    const std::int32_t entry = m_state.WaitingEntry;
+    const PictureLoad load
+        = Listed(entry) ? m_window.NaturalPicture().LoadPictureWithoutWaiting(PathOf(entry)) : PictureLoad::Failed;
+    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_state.WaitingSinceMs < ChangeWaitLimitMs)
+        return;
+    m_state.WaitingEntry = 0;
+    m_state.ImageIndex = entry;
+    if (load == PictureLoad::Loaded)
+        DrawNaturalPictureIntoBackdrop();
+    EndChange();
+    m_window.Display().SetBackdropFrom(m_window.Backdrop());
+}
+
+// The load step's picture: the next entry loaded and drawn into the
+// backdrop, over what is there. An entry that does not load counts as used
+// and leaves the backdrop as it was.
+void BackgroundSlideshow::NextBackground()
+{
+    const std::int32_t entry = ++m_state.ImageIndex;
+    if (Listed(entry) && m_window.NaturalPicture().LoadPicture(PathOf(entry)))
+        DrawNaturalPictureIntoBackdrop();
+    EndChange();
+}
+
+// After the entry drawn last: the walk goes round, and the picture of the
+// next change is decoded in the meantime, so that the change itself is a
+// placement and a copy. Only a hint: nothing of what is shown depends on it.
+void BackgroundSlideshow::EndChange()
+{
+    std::int32_t& index = m_state.ImageIndex;
+    if (index >= static_cast<std::int32_t>(m_images.Count()))
+        index = 0;
+    if (Listed(index + 1))
+        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1), SlideshowStretch()); });
+}
+
+// How a change stretches a picture of a given size: the placement's rule on
+// this screen in this size mode. Plain arithmetic on copied values, so a
+// worker may apply it.
+StretchRule BackgroundSlideshow::SlideshowStretch() const
+{
+    return [sizeMode = m_settings.SizeMode, width = m_screenWidth, height = m_screenHeight](
+               std::int32_t w, std::int32_t h) {
+        const BackgroundPlacement placement
+            = SlideshowPlacement(sizeMode, static_cast<float>(w), static_cast<float>(h), width, height);
+        return placement.Stretch ? StretchedSize { placement.Width, placement.Height } : StretchedSize {};
+    };
+}
+
+bool BackgroundSlideshow::Listed(std::int32_t entry) const
+{
+    return entry >= 1 && static_cast<std::size_t>(entry) <= m_images.Count();
+}
+
+const Text& BackgroundSlideshow::PathOf(std::int32_t entry) const
+{
+    return m_images[static_cast<std::size_t>(entry) - 1];
+}
+
+void BackgroundSlideshow::DrawNaturalPictureIntoBackdrop()
+{
+    const PictureBox& naturalPicture = m_window.NaturalPicture();
+    DrawIntoBackdrop(SlideshowPlacement(m_settings.SizeMode, static_cast<float>(naturalPicture.Width()),
+        static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));
+}
+
+void BackgroundSlideshow::DrawIntoBackdrop(const BackgroundPlacement& placement)
+{
+    PictureBox& backdrop = m_window.Backdrop();
+    const PictureBox& naturalPicture = m_window.NaturalPicture();
+    if (placement.Stretch) {
+        backdrop.SetStretchMode(StretchMode::ColorOnColor);
+        backdrop.StretchBltFrom(naturalPicture, placement.SourceWidth, placement.SourceHeight, placement.X,
+            placement.Y, placement.Width, placement.Height);
+        return;
+    }
+    backdrop.Blit(placement.X, placement.Y, placement.Width, placement.Height, naturalPicture, 0, 0, RasterOp::SrcCopy);
+}
+
+}
