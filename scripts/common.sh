@@ -93,7 +93,7 @@ packages_of() {
 
 # Installs with apt-get (through sudo for a user other than root) the
 # packages of the given groups whose file is missing.
-#   install_dependencies build wine
+#   install_dependencies cmake windows wine
 install_dependencies() {
     local entries entry missing=()
     entries=$(entries_of "$@") || return 1
