@@ -35,8 +35,8 @@ public:
     // until the program ends.
     virtual PictureBox& NaturalPicture() = 0;
     virtual void StartSlideshowTimer() = 0;
-    // A steady clock in milliseconds from an arbitrary start: how long a
-    // change has waited for its picture.
+    // The program's steady clock in whole milliseconds from an arbitrary
+    // start (the dialog's, too): how long a change has waited for its picture.
     virtual std::int64_t MillisecondsNow() = 0;
 
     // The ball: hidden square boxes for the painted ball and its mask (72 x

@@ -1,3 +1,5 @@
+// The saver's window: made, its messages routed to ScreenForm, and each
+// frame's changes of Display copied onto it.
 #include "app/win32/screen_window.h"
 
 #include <windowsx.h>
@@ -6,6 +8,7 @@
 
 #include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
+#include "platform/win32/steady_clock.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
 #include "saver/screen_form.h"
@@ -29,12 +32,15 @@ Rgb SystemWindowColour()
 
 }
 
-ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride)
+ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const ScreenWindowOptions& options)
     : m_screenOverride(screenOverride)
+    , m_picD(nullptr, options.NaturalPictureDecode)
+    , m_queueLookFirst(options.QueueLookFirst)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
-    SetSharedBackdrop(true);
+    if (options.SharedBackdrop)
+        m_display.ShareBackdropOf(&m_picB);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)
@@ -110,7 +116,7 @@ bool ScreenWindow::IsFrameTick(const MSG& message) const
 
 void ScreenWindow::StartSlideshowTimer() { SetTimer(m_window, SlideshowTimerId, SlideshowTimerIntervalMs, nullptr); }
 
-std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(GetTickCount64()); }
+std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(SteadyMilliseconds()); }
 
 void ScreenWindow::ShowNormal()
 {
