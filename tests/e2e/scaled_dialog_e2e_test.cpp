@@ -24,25 +24,6 @@ constexpr int DesignHeight = 389;
 constexpr int ScreenWidth = 2048;
 constexpr int ScreenHeight = 1536;
 
-// The calling thread in an awareness while the owner lives.
-class ThreadAwareness {
-public:
-    explicit ThreadAwareness(DPI_AWARENESS_CONTEXT awareness)
-        : m_previous(SetThreadDpiAwarenessContext(awareness))
-    {
-    }
-    ThreadAwareness(const ThreadAwareness&) = delete;
-    ThreadAwareness& operator=(const ThreadAwareness&) = delete;
-    ~ThreadAwareness()
-    {
-        if (m_previous)
-            SetThreadDpiAwarenessContext(m_previous);
-    }
-
-private:
-    DPI_AWARENESS_CONTEXT m_previous;
-};
-
 // The client area's pixels on the screen, in the screen's own pixels, and
 // how many of them one of the dialog's pixels takes on a side.
 struct ClientOnScreen {
@@ -75,7 +56,7 @@ protected:
     void SetUp() override
     {
         if (std::getenv(ScaledRunVariable) == nullptr)
-            GTEST_SKIP() << "needs a display of 192 dots per inch; run by the test e2e_tests_192dpi";
+            GTEST_SKIP() << "needs a display of 192 dots per inch on 2048 x 1536; run by scripts/windows-tests";
         AssertScaledDisplay();
         if (HasFatalFailure())
             return;

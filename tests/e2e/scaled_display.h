@@ -19,6 +19,25 @@ namespace vantrel::e2e {
 inline constexpr char ScaledRunVariable[] = "VANTREL_SCALED_RUN";
 inline constexpr int ScaledDpi = 192;
 
+// The calling thread in a DPI awareness while the owner lives.
+class ThreadAwareness {
+public:
+    explicit ThreadAwareness(DPI_AWARENESS_CONTEXT awareness)
+        : m_previous(SetThreadDpiAwarenessContext(awareness))
+    {
+    }
+    ThreadAwareness(const ThreadAwareness&) = delete;
+    ThreadAwareness& operator=(const ThreadAwareness&) = delete;
+    ~ThreadAwareness()
+    {
+        if (m_previous)
+            SetThreadDpiAwarenessContext(m_previous);
+    }
+
+private:
+    DPI_AWARENESS_CONTEXT m_previous;
+};
+
 // The set-up's check that the display is scaled: the system's dots per inch
 // and the primary monitor's, which the saver and the system's scaling of a
 // DPI-unaware window go by. The two can differ: Wine 10 gives a monitor its
@@ -27,14 +46,16 @@ inline constexpr int ScaledDpi = 192;
 // Asked in per-monitor awareness, in which neither is virtualised.
 inline void AssertScaledDisplay()
 {
-    const DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    const int system = static_cast<int>(GetDpiForSystem());
+    int system = 0;
     UINT monitorX = 0;
     UINT monitorY = 0;
-    const HRESULT asked
-        = GetDpiForMonitor(MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), MDT_EFFECTIVE_DPI, &monitorX, &monitorY);
-    if (previous)
-        SetThreadDpiAwarenessContext(previous);
+    HRESULT asked = E_FAIL;
+    {
+        const ThreadAwareness aware(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        system = static_cast<int>(GetDpiForSystem());
+        asked = GetDpiForMonitor(
+            MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), MDT_EFFECTIVE_DPI, &monitorX, &monitorY);
+    }
     ASSERT_EQ(system, ScaledDpi) << "the system's dots per inch: the prefix's LogPixels was not taken up";
     ASSERT_EQ(asked, S_OK) << "the primary monitor's dots per inch could not be read";
     ASSERT_EQ(static_cast<int>(monitorX), ScaledDpi)
