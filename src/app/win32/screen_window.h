@@ -11,6 +11,7 @@
 #include "saver/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/power_notification.h"
 
 namespace vantrel {
 class ScreenForm;
@@ -26,12 +27,16 @@ public:
     static constexpr UINT_PTR SlideshowTimerId = 2;
 
     // screenOverride replaces the measured screen (used to measure frame cost
-    // on sizes other than the real screen's).
-    explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt);
+    // on sizes other than the real screen's); displayState registers the
+    // window for the display's power state when it is made.
+    explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt,
+        DisplayStateRegistration displayState = SystemDisplayStateRegistration);
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-    // Creates the hidden window and starts the frame timer; the form gets its events.
+    // Creates the hidden window, registers it for the display's power state
+    // (a registration that fails leaves the saver as it is without one) and
+    // starts the frame timer; the form gets its events.
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
@@ -67,6 +72,12 @@ public:
     void StartSlideshowTimer() override;
     std::int64_t MillisecondsNow() override;
 
+    // The clocks while the display is off.
+    void StopFrameTimer() override;
+    void StartFrameTimer() override;
+    void StopSlideshowTimer() override;
+    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override;
+
 private:
     template<typename Host>
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -76,6 +87,7 @@ private:
     void OnTimer(WPARAM id);
     void OnMouseDown();
     void OnMouseMove(LPARAM position);
+    void OnPowerSettingChange(const POWERBROADCAST_SETTING& setting);
     bool IsFrameTick(const MSG& message) const;
 
     std::optional<ScreenTwips> m_screenOverride;
@@ -87,14 +99,20 @@ private:
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included
     bool m_queueLookFirst = true;
+    // The slideshow timer's first tick after a resume comes early; from it
+    // on the timer ticks every second again.
+    bool m_slideshowPeriodShort = false;
 
     // The ball's hidden boxes and random numbers.
     DibPictureBox m_picMas;
     DibPictureBox m_picMaskBall;
     ClockRandom m_random;
 
-    // Last, so that the window goes before everything it shows.
+    // So that the window goes before everything it shows.
     HostWindow m_window;
+    // After the window: the registration is undone while the window is still there.
+    DisplayStateRegistration m_displayStateCalls;
+    PowerNotification m_displayState;
 };
 
 }
