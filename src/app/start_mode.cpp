@@ -1,3 +1,5 @@
+// Start-up: the argument text read into a mode, and the hand-over to the
+// window of that mode.
 #include "app/start_mode.h"
 
 #include "core/guard.h"

@@ -1,3 +1,4 @@
+// A colour as red, green and blue levels of 0 to 255.
 #pragma once
 
 #include <algorithm>

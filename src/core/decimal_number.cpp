@@ -1,3 +1,4 @@
+// The reading of a decimal number text: sign, digits, fraction and exponent.
 #include "core/decimal_number.h"
 
 #include <limits>

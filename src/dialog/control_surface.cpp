@@ -1,3 +1,5 @@
+// The dialog's windowless controls: where each lies, which one a point hits,
+// and what a press and a release over them come to.
 #include "dialog/control_surface.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The settings dialog's load step, its unload, the interval bar, the size
+// choice, the sample check box, the image buttons and the toggle boxes.
 #include "dialog/settings_form.h"
 
 #include <algorithm>
@@ -59,18 +61,6 @@ void ZoomToCursor(PixelPoint cursor, SettingsHost& window)
 std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixelX)
 {
     return RoundToInt32(listWidthPx / twipsPerPixelX + 300);
-}
-
-Text BareFileName(TextView path)
-{
-    const std::size_t last = path.find_last_of(u":\\");
-    return Text(last == TextView::npos ? path : path.substr(last + 1));
-}
-
-Text DecimalText(std::int32_t value)
-{
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
 }
 
 SettingsForm::SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,

@@ -10,6 +10,7 @@
 
 #include "core/text.h"
 #include "dialog/control_surface.h"
+#include "dialog/dialog_text.h"
 #include "dialog/settings_layout.h"
 #include "platform/file_system.h"
 #include "dialog/dialog_control.h"
@@ -38,19 +39,6 @@ void ZoomToCursor(PixelPoint cursor, SettingsHost& window);
 // The sideways scroll range of a list: its width divided by the twips per
 // pixel, plus 300, rounded half to even.
 std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixelX);
-
-// The name of a file without its folder.
-Text BareFileName(TextView path);
-
-// Plain decimal text, without a blank before it.
-Text DecimalText(std::int32_t value);
-
-// A single-precision number with up to 7 significant digits, without a
-// blank before it and, for a whole number, without a decimal point.
-Text SingleText(float value);
-
-// The preview's size text: "Size ： " w " * " h.
-Text PreviewSizeText(float width, float height);
 
 // The preview's size for a picture of width x height: 100 on the longer
 // side (the width for a square), the other side in proportion, in single
@@ -154,7 +142,7 @@ public:
 private:
     void SetIntervalBarValue(std::int32_t value);
     void SetSampleCheckValue(std::int32_t value);
-    // PictureList and PictureCount from the global image list.
+    // PictureList and PictureCount from the form's image list.
     void ShowImageList();
     // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.

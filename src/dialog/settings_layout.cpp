@@ -1,3 +1,5 @@
+// The settings dialog's design: every control's place, size, look and
+// caption, in stacking order.
 #include "dialog/settings_layout.h"
 
 #include <array>

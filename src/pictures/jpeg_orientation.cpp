@@ -1,3 +1,4 @@
+// The reading of a JPEG file's EXIF orientation tag.
 #include "pictures/jpeg_orientation.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The check of a picture file's header before it is decoded: its format,
+// its size, and whether it is whole enough to load.
 #include "pictures/picture_check.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The turn of a decoded picture's pixels upright by its EXIF orientation.
 #include "pictures/picture_orientation.h"
 
 #include <cstddef>

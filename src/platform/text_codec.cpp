@@ -1,3 +1,4 @@
+// What every text codec shares: the rules for what cannot be converted.
 #include "platform/text_codec.h"
 
 namespace vantrel {

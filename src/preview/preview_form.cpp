@@ -1,3 +1,4 @@
+// The preview window's one handler: its unload.
 #include "preview/preview_form.h"
 
 namespace vantrel {

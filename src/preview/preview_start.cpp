@@ -1,3 +1,5 @@
+// The preview's start-up: the host pane's number, the window made a child
+// of that pane and placed over it.
 #include "preview/preview_start.h"
 
 #include <cmath>

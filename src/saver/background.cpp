@@ -1,3 +1,5 @@
+// Where a background picture lies on the screen: the sample stretched
+// over it, a slideshow picture at natural size or fitted.
 #include "saver/background.h"
 
 #include "core/numeric.h"

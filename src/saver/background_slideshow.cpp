@@ -1,3 +1,5 @@
+// The saver's background: the sample, or the folder's pictures changed
+// every interval without waiting for a decode.
 #include "saver/background_slideshow.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The ball: its shades and discs, its mask, its random draws and its motion.
 #include "saver/ball.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The covers of the monitors beside the primary one, and their mouse rule.
 #include "saver/cover_form.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The cube: its corners and edges, its turn per frame, and the order in
+// which a frame draws its far edges, the ball and its near edges.
 #include "saver/cube_scene.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The 4 x 4 matrices and vectors of the cube's turn.
 #include "saver/matrix.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The rule by which a mouse movement ends the saver.
 #include "saver/mouse_rule.h"
 
 namespace vantrel {

@@ -1,3 +1,4 @@
+// The image list and the folder scan that fills it, with the path routines.
 #include "settings/image_list.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Numbers as the settings file holds them: read from text, and written
+// with their leading blank.
 #include "settings/number_text.h"
 
 #include <cstddef>

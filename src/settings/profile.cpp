@@ -1,3 +1,5 @@
+// The settings file's sections and keys: the reads and the group write, as
+// the system's own profile functions do them.
 #include "settings/profile.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The two profile routines of the shared module and the group write the
+// The two profile routines, ReadIniValue and WriteIniValue, and the group write the
 // settings dialog saves with. A file is read and written in its own encoding:
 // UTF-8 or UTF-16 when it starts with that byte order mark, code page 932
 // otherwise, and a new file in code page 932 (see profile_encoding.h, and

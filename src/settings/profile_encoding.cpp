@@ -1,3 +1,5 @@
+// The settings file's encodings: Shift_JIS without a byte order mark,
+// UTF-8 or UTF-16 with one, read and written back alike.
 #include "settings/profile_encoding.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The settings file's text: its lines, sections, names and values, as the
+// system's profile reader splits them.
 #include "settings/profile_text.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The settings file's keys: the start-up read of every setting and the
+// dialog's group write.
 #include "settings/settings_file.h"
 
 #include <optional>

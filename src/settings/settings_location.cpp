@@ -1,3 +1,5 @@
+// Which settings file is in use (beside the program or per user) and where
+// a save writes.
 #include "settings/settings_location.h"
 
 #include <optional>

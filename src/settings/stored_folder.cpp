@@ -1,3 +1,5 @@
+// Whether a picture folder's path can be stored in the settings file and
+// read back as the same folder.
 #include "settings/stored_folder.h"
 
 #include <string>

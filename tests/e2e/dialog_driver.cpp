@@ -1,3 +1,5 @@
+// Drives the real settings dialog from a test: starts it, finds its
+// window, clicks its controls.
 #include "dialog_driver.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// Drives the system's folder browser the dialog opens: finds it, picks a
+// folder, cancels.
 #include "folder_browser_driver.h"
 
 #include <shellapi.h>

@@ -1,3 +1,5 @@
+// Drives the real Vantrel.scr from a test: starts it in a folder of its
+// own, reads the screen, moves and clicks the mouse, ends it.
 #include "saver_driver.h"
 
 #include <string>

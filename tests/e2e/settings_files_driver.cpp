@@ -1,3 +1,5 @@
+// The settings files of an end-to-end test: the folders it makes, the
+// files it writes and reads back, and immutable ones.
 #include "settings_files_driver.h"
 
 #include <gtest/gtest.h>

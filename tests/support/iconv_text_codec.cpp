@@ -1,3 +1,4 @@
+// The text codec of the native tests: code page 932 through iconv.
 #include "support/iconv_text_codec.h"
 
 #include <cerrno>
