@@ -60,6 +60,9 @@ class ScreenForm final : private FrameCanvas {
 public:
     // The settings and the pictures read at start, which the form keeps.
     ScreenForm(LoadedSettings settings, ScreenHost& window, bool testRun);
+    // Its slideshow refers to its settings and pictures.
+    ScreenForm(const ScreenForm&) = delete;
+    ScreenForm& operator=(const ScreenForm&) = delete;
 
     void Start();
     void OnFrameTick();

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/win32/screen_window.h"
-#include "core/main_module.h"
 #include "saver/screen_form.h"
+#include "settings/settings_file.h"
 
 #include "bench_clock.h"
 
@@ -53,9 +53,9 @@ struct Saver {
     ScreenForm form;
 
     // sharedBackdrop off: Display keeps a copy of Backdrop (the reference).
-    Saver(MainModule& module, int width, int height, bool sharedBackdrop = true)
+    Saver(LoadedSettings settings, int width, int height, bool sharedBackdrop = true)
         : window(Screen(width, height))
-        , form(module, window, false)
+        , form(std::move(settings), window, false)
     {
         window.SetSharedBackdrop(sharedBackdrop);
         if (window.Create(form))
@@ -72,24 +72,25 @@ struct Saver {
 // Milliseconds from creating the window to the first frame on the screen.
 double StartToFirstFrame(int width, int height, bool sample)
 {
-    MainModule module;
-    module.UseSample = sample ? 1 : 0;
+    LoadedSettings settings;
+    settings.Values.UseSample = sample ? 1 : 0;
     const double start = Seconds();
-    Saver saver(module, width, height);
+    Saver saver(std::move(settings), width, height);
     saver.Frame();
     GdiFlush();
     return (Seconds() - start) * 1e3;
 }
 
-MainModule Slideshow(const std::string& picture)
+Text PathOf(const std::string& picture) { return Text(picture.begin(), picture.end()); }
+
+LoadedSettings Slideshow(const std::string& picture)
 {
-    MainModule module;
-    module.UseSample = 0;
-    module.SizeMode = 1;
-    module.IntervalSeconds = 1;
-    module.ImageList = { u"", Text(picture.begin(), picture.end()) };
-    module.ImageCount = 1;
-    return module;
+    LoadedSettings settings;
+    settings.Values.UseSample = 0;
+    settings.Values.SizeMode = 1;
+    settings.Values.IntervalSeconds = 1;
+    settings.Images.Add(PathOf(picture));
+    return settings;
 }
 
 struct ChangeFigures {
@@ -103,13 +104,12 @@ struct ChangeFigures {
 ChangeFigures MeasureChange(int width, int height, const std::string& picture)
 {
     ChangeFigures figures;
-    MainModule module = Slideshow(picture);
-    Saver saver(module, width, height);
+    Saver saver(Slideshow(picture), width, height);
     figures.picturesWide = saver.window.NaturalPicture().Width();
     std::vector<double> loads, changes;
     for (int i = 0; i < 5; ++i) {
         double start = Seconds();
-        saver.window.NaturalPicture().LoadPicture(module.ImageList[1]);
+        saver.window.NaturalPicture().LoadPicture(PathOf(picture));
         loads.push_back((Seconds() - start) * 1e3);
         start = Seconds();
         saver.form.OnSlideshowTick();
@@ -138,9 +138,9 @@ ChangeFigures MeasureChange(int width, int height, const std::string& picture)
 // Microseconds per frame over the sample's backdrop.
 double FrameOnPicture(int width, int height)
 {
-    MainModule module;
-    module.UseSample = 1;
-    Saver saver(module, width, height);
+    LoadedSettings settings;
+    settings.Values.UseSample = 1;
+    Saver saver(std::move(settings), width, height);
     for (int i = 0; i < 50; ++i)
         saver.Frame();
     GdiFlush();
@@ -161,10 +161,10 @@ struct HeldImages {
 
 HeldImages ScreenSizedImages(int width, int height, bool sharedBackdrop)
 {
-    MainModule module;
-    module.UseSample = 1;
+    LoadedSettings settings;
+    settings.Values.UseSample = 1;
     const double before = CommitMb();
-    Saver saver(module, width, height, sharedBackdrop);
+    Saver saver(std::move(settings), width, height, sharedBackdrop);
     saver.Frame();
     HeldImages held;
     held.commitMb = CommitMb() - before;
@@ -228,15 +228,16 @@ int main()
     std::printf("Memory at 3840 x 2160 (commit, MB; one screen-sized image is %.1f MB)\n", 3840.0 * 2160 * 4 / 1048576);
     const double before = CommitMb();
     {
-        MainModule module = Slideshow(pictures + "\\6000x4000.jpg");
-        module.UseSample = 1;
-        Saver saver(module, 3840, 2160);
+        // The sample at the load step; a slideshow tick changes to the
+        // listed picture all the same.
+        LoadedSettings settings = Slideshow(pictures + "\\6000x4000.jpg");
+        settings.Values.UseSample = 1;
+        Saver saver(std::move(settings), 3840, 2160);
         saver.Frame();
         const double loaded = CommitMb();
         std::printf("  saver with the sample loaded: +%.1f (Display image, Backdrop; NaturalPicture %d x %d)\n",
             loaded - before, saver.window.NaturalPicture().Width(), saver.window.NaturalPicture().Height());
         const double peakBefore = PeakCommitMb();
-        module.UseSample = 0;
         saver.form.OnSlideshowTick();
         saver.Frame();
         std::printf("  after a change to the 6000 x 4000 JPEG: +%.1f, peak during it +%.1f (NaturalPicture %d x %d)\n",

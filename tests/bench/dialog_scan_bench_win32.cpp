@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "core/main_module.h"
 #include "platform/win32/win32_file_system.h"
 #include "settings/image_list.h"
 
@@ -96,13 +95,13 @@ int ListCountNow(HWND list)
 double StartUpScan(const std::wstring& folder)
 {
     vantrel::win32::Win32FileSystem files;
-    const vantrel::Text path(folder.begin(), folder.end());
+    vantrel::Settings settings;
+    settings.ImageKinds = { 1, 1, 1, 1 };
+    settings.ImageFolder = vantrel::Text(folder.begin(), folder.end());
     std::vector<double> times;
     for (int run = 0; run < 3; ++run) {
-        vantrel::MainModule module;
-        module.ImageKinds = { 1, 1, 1, 1 };
         const double start = Seconds();
-        vantrel::BuildImageList(module, files, path);
+        const vantrel::ImageList list = vantrel::BuildImageList(files, settings);
         times.push_back(Seconds() - start);
     }
     return Median(times);

@@ -70,13 +70,7 @@ double Longest(const std::vector<double>& values)
 
 Figures Measure(const std::string& picture, const Way& way)
 {
-    test::SaverSetup saver(1920, 1080);
-    MainModule& module = saver.module;
-    module.UseSample = 0;
-    module.SizeMode = 1;
-    module.IntervalSeconds = 1;
-    module.ImageList = { u"", Text(picture.begin(), picture.end()) };
-    module.ImageCount = 1;
+    test::SaverSetup saver(1920, 1080, false, test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 1));
     auto& window = saver.window;
     auto& form = saver.form;
     window.NaturalPictureBox().SetDecodeAhead(way.ahead);

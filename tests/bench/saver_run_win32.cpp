@@ -7,21 +7,20 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <utility>
 
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
-#include "core/main_module.h"
 #include "saver/screen_form.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int)
 {
     using namespace vantrel;
-    static MainModule module;
-    win32::LoadProgramSettings(module, FolderScan::Scan);
+    LoadedSettings settings = win32::LoadProgramSettings(FolderScan::Scan);
     ShowCursor(FALSE);
     win32::ScreenWindow window;
     window.SetQueueLookFirst(!(arguments && std::wcscmp(arguments, L"reference") == 0));
-    ScreenForm form(module, window, false);
+    ScreenForm form(std::move(settings), window, false);
     if (!window.Create(form))
         return 1;
     form.Start();

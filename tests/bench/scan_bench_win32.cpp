@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/main_module.h"
 #include "platform/win32/win32_file_system.h"
 #include "settings/image_list.h"
 
@@ -87,12 +86,12 @@ private:
 };
 
 // The exchange sort: every pair a < b, exchanged when entry a >= entry b.
-void ExchangeSort(std::vector<Text>& list, int count)
+void ExchangeSort(std::vector<Text>& list)
 {
-    for (int a = 1; a <= count; ++a)
-        for (int b = a + 1; b <= count; ++b)
-            if (list[static_cast<std::size_t>(a)] >= list[static_cast<std::size_t>(b)])
-                std::swap(list[static_cast<std::size_t>(a)], list[static_cast<std::size_t>(b)]);
+    for (std::size_t a = 0; a < list.size(); ++a)
+        for (std::size_t b = a + 1; b < list.size(); ++b)
+            if (list[a] >= list[b])
+                std::swap(list[a], list[b]);
 }
 
 void Measure(int fileCount)
@@ -102,38 +101,37 @@ void Measure(int fileCount)
     std::printf("folder of %d matching files (ready after %.1f s)\n", fileCount, Seconds() - createStart);
     win32::Win32FileSystem files;
 
-    MainModule module;
-    module.ImageKinds = { 1, 1, 1, 1 };
+    Settings settings;
+    settings.ImageKinds = { 1, 1, 1, 1 };
+    settings.ImageFolder = folder.Path();
     std::vector<double> listing, sort, whole;
     std::vector<Text> unsorted;
+    ImageList sorted;
     for (int run = 0; run < Repeats; ++run) {
         // BuildImageList's passes, with the sort timed on its own.
         double start = Seconds();
-        module.ImageCount = 0;
+        ImageList list;
         FolderSnapshot snapshot(files);
-        for (std::int16_t attribute : { 0, 32, 1 }) {
-            module.AttributeFilter = attribute;
+        for (std::int16_t attribute : { 0, 32, 1 })
             for (const char16_t* pattern : { u"\\*.bmp", u"\\*.gif", u"\\*.jpg", u"\\*.wmf" })
-                CollectFiles(module, snapshot, folder.Path() + pattern, attribute);
-        }
+                CollectFiles(list, snapshot, folder.Path() + pattern, attribute);
         listing.push_back(Seconds() - start);
-        unsorted = module.ImageList;
+        unsorted = list.Paths();
         start = Seconds();
-        SortImageList(module);
+        SortImageList(list);
         sort.push_back(Seconds() - start);
 
         start = Seconds();
-        BuildImageList(module, files, folder.Path());
+        sorted = BuildImageList(files, settings);
         whole.push_back(Seconds() - start);
     }
-    const std::vector<Text> sorted = module.ImageList;
 
     const double exchangeStart = Seconds();
-    ExchangeSort(unsorted, module.ImageCount);
+    ExchangeSort(unsorted);
     const double exchange = Seconds() - exchangeStart;
-    const bool same = std::equal(sorted.begin() + 1, sorted.begin() + 1 + module.ImageCount, unsorted.begin() + 1);
+    const bool same = sorted.Paths() == unsorted;
 
-    std::printf("  ImageCount %d\n", module.ImageCount);
+    std::printf("  pictures listed %zu\n", sorted.Count());
     std::printf("  listing (3 passes)        %9.1f ms\n", Median(listing) * 1e3);
     std::printf("  SortImageList             %9.1f ms\n", Median(sort) * 1e3);
     std::printf("  BuildImageList, whole     %9.1f ms\n", Median(whole) * 1e3);

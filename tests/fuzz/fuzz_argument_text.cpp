@@ -13,10 +13,10 @@ class CountingHost final : public StartHost {
 public:
     bool WindowExists(const char16_t*) override { return false; }
     void StartPreview(const Text&) override { ++handovers; }
-    void LoadSettings(FolderScan) override { }
-    void ShowSettingsFormModal() override { ++handovers; }
+    LoadedSettings LoadSettings(FolderScan) override { return {}; }
+    void ShowSettingsFormModal(const Settings&) override { ++handovers; }
     void HideCursor() override { }
-    void LoadScreenForm(bool) override { ++handovers; }
+    void LoadScreenForm(LoadedSettings, bool) override { ++handovers; }
     void EndProgram() override { }
     int handovers = 0;
 };

@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     ReadIniValue(profile, SettingsSection, IntervalSecondsKey, fuzz::ProfilePath);
 
-    MainModule module;
     const SettingsPlatform platform { files, fuzz::Codec(), u"C:\\Saver" };
-    LoadSettings(module, platform);
+    LoadSettings(platform);
     return 0;
 }

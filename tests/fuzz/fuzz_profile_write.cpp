@@ -62,13 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     // The whole group of the settings dialog, in one replacement.
-    const SettingsValues values { text, { 1, 0, 1, static_cast<std::int16_t>(choice) }, 1,
-        static_cast<std::int16_t>(-choice), 0 };
+    const Settings values { .ImageKinds = { 1, 0, 1, static_cast<std::int16_t>(choice) }, .ImageFolder = text,
+        .SizeMode = 1, .IntervalSeconds = static_cast<std::int16_t>(-choice), .UseSample = 0 };
     if (!WriteSettings({ files, fuzz::Codec(), u"C:\\Saver" }, values))
         std::abort();
-    MainModule module;
-    LoadSettings(module, { files, fuzz::Codec(), u"C:\\Saver" });
-    if (module.IntervalSeconds != -choice || module.SizeMode != 1 || module.ImageKinds[3] != choice)
+    const Settings loaded = LoadSettings({ files, fuzz::Codec(), u"C:\\Saver" }).Values;
+    if (loaded.IntervalSeconds != -choice || loaded.SizeMode != 1 || loaded.ImageKinds[3] != choice)
         std::abort();
     return 0;
 }

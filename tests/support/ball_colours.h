@@ -1,8 +1,8 @@
 // The ball's ten base colours as the tests expect them, written out here
 // apart from the program's table, for the tests that check the program's
-// colours: the settings load's reading of its table and the ball on the
-// real screen. A test that only needs colours to draw with takes the
-// program's own table (LoadBallColours).
+// colours: the palette itself and the ball on the real screen. A test that
+// only needs colours to draw with takes the program's own table
+// (BallPalette in saver/ball.h).
 #pragma once
 
 #include <array>

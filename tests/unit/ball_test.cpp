@@ -1,8 +1,11 @@
+// The ball's painting and motion, natively on a recording raster: its shades,
+// its discs at each display scale, its mask, its random draws and its bounces.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/ball_colours.h"
 #include "support/raster_context.h"
 #include "saver/ball.h"
 
@@ -81,16 +84,6 @@ TEST(PaintBall, AFailedBrushLeavesThePreviousOneSelectedAndNothingLeaks)
     }
 }
 
-TEST(PaintBall, HighlightAboveAndLeftOfTheCentreRimInTheBaseColour)
-{
-    RasterContext context(72, 72);
-    PaintBall(context, 76, 0, 0);
-    EXPECT_EQ(context.At(19, 19), (Rgb { 255, 255, 255 })) << "the last disc is white";
-    EXPECT_EQ(context.At(36, 70), (Rgb { 76, 0, 0 })) << "the rim (lower right) keeps the base colour";
-    EXPECT_EQ(context.At(0, 0), (Rgb {})) << "the corners stay black";
-    EXPECT_EQ(context.At(71, 71), (Rgb {}));
-}
-
 TEST(PaintBall, RepaintingLeavesNoTraceOfTheEarlierColour)
 {
     RasterContext once(72, 72);
@@ -107,10 +100,11 @@ TEST(PaintBall, RepaintingLeavesNoTraceOfTheEarlierColour)
     EXPECT_NE(once.Pixels(), other.Pixels());
 }
 
-// On a scaled display the ball keeps its 64 steps, their colours and its 18
-// visible discs; the discs' centres and radii are scaled, and every one of
-// them stays inside the mask's disc.
-TEST(PaintBall, AtADisplaysScaleTheSameDiscsScaled)
+// At 100 % and on a scaled display the ball keeps its 64 steps, their
+// colours and its 18 visible discs; the discs' centres and radii are scaled,
+// every one of them stays inside the mask's disc, the highlight is above and
+// left of the centre and the rim keeps the base colour.
+TEST(PaintBall, AtEachDisplayScaleTheSameDiscsScaled)
 {
     struct Case {
         double scale;
@@ -121,7 +115,9 @@ TEST(PaintBall, AtADisplaysScaleTheSameDiscsScaled)
         { 1.0, 72, "circle 36,36 r36", "circle 35,35 r34", "circle 19,19 r2" },
         { 1.25, 90, "circle 45,45 r45", "circle 44,44 r43", "circle 24,24 r3" }, // 21.25 -> 21, 42.5 -> 42
         { 1.5, 108, "circle 54,54 r54", "circle 52,52 r51", "circle 28,28 r3" }, // 1.5 -> 2, 3, 25.5 -> 26, 51
+        { 1.75, 126, "circle 63,63 r63", "circle 61,61 r59", "circle 33,33 r3" }, // 3.5 -> 4, 29.75 -> 30, 59.5 -> 60
         { 2.0, 144, "circle 72,72 r72", "circle 70,70 r68", "circle 38,38 r4" },
+        { 3.0, 216, "circle 108,108 r108", "circle 105,105 r102", "circle 57,57 r6" },
     };
     for (const Case& c : cases) {
         const BallMeasures ball = BallMeasuresAt(c.scale);
@@ -145,18 +141,24 @@ TEST(PaintBall, AtADisplaysScaleTheSameDiscsScaled)
         EXPECT_EQ(context.LiveBrushes(), 0);
         EXPECT_TRUE(context.misuse.empty());
 
-        // The rim in the base colour, the highlight white, the corners black,
-        // and nothing painted outside the mask's disc.
-        EXPECT_EQ(context.At(ball.Half, ball.Size - 2), (Rgb { 0, 0, 88 })) << c.scale;
-        EXPECT_EQ(context.At(ball.Half / 2 + 1, ball.Half / 2 + 1), (Rgb { 255, 255, 255 })) << c.scale;
+        // In a blue and in a red: the rim (lower right) in the base colour,
+        // the last disc, the highlight, white, the corners black, and nothing
+        // painted outside the mask's disc.
         RasterContext mask(ball.Size, ball.Size, Rgb { 255, 255, 255 });
         PaintBallMask(mask);
-        int outside = 0;
-        for (int y = 0; y < ball.Size; ++y)
-            for (int x = 0; x < ball.Size; ++x)
-                outside += context.At(x, y) != Rgb {} && mask.At(x, y) != Rgb {};
-        EXPECT_EQ(outside, 0) << c.scale;
-        EXPECT_EQ(context.At(0, 0), (Rgb {}));
+        for (const Rgb base : { Rgb { 0, 0, 88 }, Rgb { 76, 0, 0 } }) {
+            RasterContext painted(ball.Size, ball.Size);
+            PaintBall(painted, base.r, base.g, base.b, c.scale);
+            EXPECT_EQ(painted.At(ball.Half, ball.Size - 2), base) << c.scale;
+            EXPECT_EQ(painted.At(ball.Half / 2 + 1, ball.Half / 2 + 1), (Rgb { 255, 255, 255 })) << c.scale;
+            int outside = 0;
+            for (int y = 0; y < ball.Size; ++y)
+                for (int x = 0; x < ball.Size; ++x)
+                    outside += painted.At(x, y) != Rgb {} && mask.At(x, y) != Rgb {};
+            EXPECT_EQ(outside, 0) << c.scale;
+            EXPECT_EQ(painted.At(0, 0), (Rgb {}));
+            EXPECT_EQ(painted.At(ball.Size - 1, ball.Size - 1), (Rgb {}));
+        }
     }
 }
 
@@ -171,6 +173,17 @@ TEST(PaintBallMask, OneBlackDiscAsStepZeroDrawsIt)
     EXPECT_EQ(context.log, expected);
     EXPECT_TRUE(context.misuse.empty());
     EXPECT_EQ(context.LiveBrushes(), 0);
+}
+
+TEST(BallPalette, HoldsTheTenBaseColours)
+{
+    ASSERT_EQ(BallPalette.size(), test::ExpectedBallColours.size());
+    for (std::size_t i = 0; i < test::ExpectedBallColours.size(); ++i) {
+        const test::BallColour& expected = test::ExpectedBallColours[i];
+        EXPECT_EQ(BallPalette[i].Red, expected.Red) << "colour " << i;
+        EXPECT_EQ(BallPalette[i].Green, expected.Green) << "colour " << i;
+        EXPECT_EQ(BallPalette[i].Blue, expected.Blue) << "colour " << i;
+    }
 }
 
 TEST(BallDraws, DirectionAndColourIndex)

@@ -12,16 +12,21 @@ namespace {
 
 using Paths = std::vector<Text>;
 
-Paths Listed(const MainModule& module)
+// The settings of a scan of folder with every kind on.
+Settings AllKindsOn(const Text& folder)
 {
-    return Paths(module.ImageList.begin() + 1, module.ImageList.begin() + 1 + module.ImageCount);
+    Settings settings;
+    settings.ImageKinds = { 1, 1, 1, 1 };
+    settings.ImageFolder = folder;
+    return settings;
 }
 
-MainModule AllKindsOn()
+ImageList ListOf(const Paths& paths)
 {
-    MainModule module;
-    module.ImageKinds = { 1, 1, 1, 1 };
-    return module;
+    ImageList list;
+    for (const Text& path : paths)
+        list.Add(path);
+    return list;
 }
 
 TEST(ParentPath, DropsTheLastNameAndABackslashFoundLast)
@@ -133,12 +138,10 @@ TEST(BuildImageList, TheAttributeFilterFolder)
     files.AddFile(u"C:\\Pics\\folder.jpg", FileAttribute::Directory);
     files.AddFile(u"C:\\Pics\\notes.txt", 0);
 
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\Pics");
-    EXPECT_EQ(Listed(module),
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\Pics"));
+    EXPECT_EQ(list.Paths(),
         (Paths { u"C:\\Pics\\Moon.bmp", u"C:\\Pics\\cat.gif", u"C:\\Pics\\indexed.jpg", u"C:\\Pics\\normal.jpg",
             u"C:\\Pics\\sea.jpg" }));
-    EXPECT_EQ(module.AttributeFilter, 1); // the last pass
     // One look at the folder serves all three passes: each pattern listed
     // once, each listed file queried once.
     EXPECT_EQ(files.listedPatterns,
@@ -165,10 +168,10 @@ TEST(BuildImageList, KindOnlyWhenItsFlagIsExactlyOne)
         { { -1, 2, 32767, -32768 }, {} },
     };
     for (const Case& c : cases) {
-        MainModule module;
-        module.ImageKinds = c.kinds;
-        BuildImageList(module, files, u"C:\\P");
-        EXPECT_EQ(Listed(module), c.listed);
+        Settings settings;
+        settings.ImageKinds = c.kinds;
+        settings.ImageFolder = u"C:\\P";
+        EXPECT_EQ(BuildImageList(files, settings).Paths(), c.listed);
     }
 }
 
@@ -177,10 +180,9 @@ TEST(BuildImageList, EmptyPathScansTheCurrentDriveRoot)
     MemoryFileSystem files;
     files.AddFile(u"\\sea.jpg");
     files.AddFile(u"C:\\other.jpg");
-    MainModule module = AllKindsOn();
     EXPECT_TRUE(FolderExists(files, u""));
-    BuildImageList(module, files, u"");
-    EXPECT_EQ(Listed(module), (Paths { u"\\sea.jpg" }));
+    const ImageList list = BuildImageList(files, AllKindsOn(u""));
+    EXPECT_EQ(list.Paths(), (Paths { u"\\sea.jpg" }));
     EXPECT_EQ(files.listedPatterns.front(), u"\\*.*");
     EXPECT_EQ(files.listedPatterns[1], u"\\*.bmp");
 }
@@ -190,9 +192,8 @@ TEST(BuildImageList, DriveRootGivesTwoBackslashes)
     MemoryFileSystem files;
     files.AddFile(u"C:\\sea.jpg");
     files.AddFile(u"C:\\Pics\\deeper.jpg");
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\");
-    EXPECT_EQ(Listed(module), (Paths { u"C:\\\\sea.jpg" })); // no descent into sub-folders
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\"));
+    EXPECT_EQ(list.Paths(), (Paths { u"C:\\\\sea.jpg" })); // no descent into sub-folders
 }
 
 TEST(BuildImageList, AFileAddedAgainInAnotherCaseIsOneFile)
@@ -203,9 +204,8 @@ TEST(BuildImageList, AFileAddedAgainInAnotherCaseIsOneFile)
     files.AddFile(u"C:\\P\\a.jpg");
     files.AddFile(u"C:\\P\\A.jpg", FileAttribute::ReadOnly);
     files.AddFile(u"c:\\p\\b.JPG");
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\P");
-    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG" }));
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\P"));
+    EXPECT_EQ(list.Paths(), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG" }));
     EXPECT_EQ(files.Attributes(u"C:\\P\\a.jpg").Attributes, FileAttribute::ReadOnly);
 }
 
@@ -215,30 +215,28 @@ TEST(SortImageList, CodeUnitOrder)
     // case before lower case, digits one at a time, a beginning of a text
     // before the text, and a surrogate pair (D83D DE00) before U+FF71, where
     // code point order would have it after.
-    MainModule module;
-    module.ImageList = { u"unused", u"img2.jpg", u"ｱ.jpg", u"apple.jpg", u"img10.jpg", u"Zebra.jpg", u"img1.jpg",
-        u"画.jpg", u"é.jpg", u"_x.jpg", u"😀.jpg", u"IMG2.jpg", u"\\x.jpg", u"img1", u"beyond the count" };
-    module.ImageCount = 13;
-    SortImageList(module);
-    EXPECT_EQ(module.ImageList,
-        (Paths { u"unused", u"IMG2.jpg", u"Zebra.jpg", u"\\x.jpg", u"_x.jpg", u"apple.jpg", u"img1", u"img1.jpg",
-            u"img10.jpg", u"img2.jpg", u"é.jpg", u"画.jpg", u"😀.jpg", u"ｱ.jpg", u"beyond the count" }));
+    ImageList list = ListOf({ u"img2.jpg", u"ｱ.jpg", u"apple.jpg", u"img10.jpg", u"Zebra.jpg", u"img1.jpg", u"画.jpg",
+        u"é.jpg", u"_x.jpg", u"😀.jpg", u"IMG2.jpg", u"\\x.jpg", u"img1" });
+    SortImageList(list);
+    EXPECT_EQ(list.Paths(),
+        (Paths { u"IMG2.jpg", u"Zebra.jpg", u"\\x.jpg", u"_x.jpg", u"apple.jpg", u"img1", u"img1.jpg", u"img10.jpg",
+            u"img2.jpg", u"é.jpg", u"画.jpg", u"😀.jpg", u"ｱ.jpg" }));
 }
 
 TEST(BuildImageList, NoSortForNoneOrOneMatch)
 {
     MemoryFileSystem files;
     files.AddFile(u"C:\\P\\only.jpg");
-    MainModule module = AllKindsOn();
-    module.ImageList = { u"", u"z", u"a", u"stale" };
-    BuildImageList(module, files, u"C:\\P");
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], u"C:\\P\\only.jpg");
-    EXPECT_EQ(module.ImageList.size(), 2u); // grown to exactly 0..ImageCount
+    Settings settings = AllKindsOn(u"C:\\P");
+    const ImageList list = BuildImageList(files, settings);
+    ASSERT_EQ(list.Count(), 1u);
+    EXPECT_EQ(list[0], u"C:\\P\\only.jpg");
+    EXPECT_EQ(list.Paths(), (Paths { u"C:\\P\\only.jpg" })); // exactly the one entry
 
-    module.ImageKinds = { 0, 0, 0, 0 };
-    BuildImageList(module, files, u"C:\\P");
-    EXPECT_EQ(module.ImageCount, 0);
+    settings.ImageKinds = { 0, 0, 0, 0 };
+    const ImageList none = BuildImageList(files, settings);
+    EXPECT_EQ(none.Count(), 0u);
+    EXPECT_TRUE(none.Empty());
 }
 
 TEST(CollectFiles, StopsAtTheFirstFailedQueryKeepingWhatItAdded)
@@ -249,10 +247,9 @@ TEST(CollectFiles, StopsAtTheFirstFailedQueryKeepingWhatItAdded)
     files.AddFile(u"C:\\P\\c.jpg");
     files.AddFile(u"C:\\P\\d.gif");
     files.Vanish(u"C:\\P\\b.jpg");
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\P");
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\P"));
     // c.jpg comes after the vanished file in its listing; the next pattern goes on.
-    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\d.gif" }));
+    EXPECT_EQ(list.Paths(), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\d.gif" }));
 }
 
 TEST(FolderSnapshot, AsksAboutTheListedFilesTogetherAndAFailedOneAgainEachTime)
@@ -266,8 +263,7 @@ TEST(FolderSnapshot, AsksAboutTheListedFilesTogetherAndAFailedOneAgainEachTime)
     files.AddFile(u"C:\\P\\x.bmp", 0);
     files.AddFolder(u"C:\\P\\sub.jpg");
     files.Vanish(u"C:\\P\\gone.jpg");
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\P");
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\P"));
     // One batch for each listing that lists anything: the files a scan's
     // listing admits, as the scan names them.
     EXPECT_EQ(files.attributeBatches,
@@ -277,17 +273,17 @@ TEST(FolderSnapshot, AsksAboutTheListedFilesTogetherAndAFailedOneAgainEachTime)
     // which each end the pattern there (after a.jpg in pass 0 and b.JPG in
     // pass 32).
     EXPECT_EQ(files.attributeQueries.at(u"C:\\P\\gone.jpg"), 4);
-    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG", u"C:\\P\\x.bmp" }));
+    EXPECT_EQ(list.Paths(), (Paths { u"C:\\P\\a.jpg", u"C:\\P\\b.JPG", u"C:\\P\\x.bmp" }));
 }
 
 TEST(CollectFiles, ThePrefixComesFromThePattern)
 {
     MemoryFileSystem files;
     files.AddFile(u"C:\\P\\a.jpg");
-    MainModule module;
-    CollectFiles(module, files, u"C:\\P\\*.JPG", 32);
-    CollectFiles(module, files, u"C:\\P\\*.jpg", 0); // wrong attribute value
-    EXPECT_EQ(Listed(module), (Paths { u"C:\\P\\a.jpg" }));
+    ImageList list;
+    CollectFiles(list, files, u"C:\\P\\*.JPG", 32);
+    CollectFiles(list, files, u"C:\\P\\*.jpg", 0); // wrong attribute value
+    EXPECT_EQ(list.Paths(), (Paths { u"C:\\P\\a.jpg" }));
 }
 
 class FullList : public ::testing::Test {
@@ -308,11 +304,28 @@ TEST_F(FullList, StopsAt32767)
 {
     Fill(u"C:\\P", u".bmp", 32767, 0);
     Fill(u"C:\\P", u".gif", 5, 0);
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\P");
-    EXPECT_EQ(module.ImageCount, 32767);
-    EXPECT_EQ(module.ImageList[1], u"C:\\P\\f100000.bmp");
-    EXPECT_EQ(module.ImageList[32767], u"C:\\P\\f132766.bmp");
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\P"));
+    EXPECT_EQ(list.Count(), 32767u);
+    EXPECT_EQ(list[0], u"C:\\P\\f100000.bmp");
+    EXPECT_EQ(list[32766], u"C:\\P\\f132766.bmp");
+    EXPECT_TRUE(list.Full());
+}
+
+TEST(ImageList, TakesNoPathOnceFull)
+{
+    ImageList list;
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(list.Full());
+    for (int i = 0; i < 32766; ++i)
+        ASSERT_TRUE(list.Add(u"a"));
+    EXPECT_FALSE(list.Full()) << "one place left";
+    EXPECT_TRUE(list.Add(u"last"));
+    EXPECT_TRUE(list.Full());
+    const ImageList full = list;
+    EXPECT_FALSE(list.Add(u"beyond"));
+    EXPECT_EQ(list.Count(), 32767u);
+    EXPECT_EQ(list[32766], u"last");
+    EXPECT_EQ(list, full) << "the list as it was";
 }
 
 TEST_F(FullList, TheLastPlaceGoesToTheFirstMatchOfALaterPass)
@@ -322,10 +335,9 @@ TEST_F(FullList, TheLastPlaceGoesToTheFirstMatchOfALaterPass)
     Fill(u"C:\\P", u".bmp", 32766, 0);
     Fill(u"C:\\P", u".jpg", 3, FileAttribute::Archive);
     Fill(u"C:\\P", u".wmf", 3, FileAttribute::ReadOnly);
-    MainModule module = AllKindsOn();
-    BuildImageList(module, files, u"C:\\P");
-    ASSERT_EQ(module.ImageCount, 32767);
-    const Paths listed = Listed(module);
+    const ImageList list = BuildImageList(files, AllKindsOn(u"C:\\P"));
+    ASSERT_EQ(list.Count(), 32767u);
+    const Paths listed = list.Paths();
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     auto holds = [&](const Text& path) { return std::binary_search(listed.begin(), listed.end(), path); };
     EXPECT_TRUE(holds(u"C:\\P\\f100000.jpg"));

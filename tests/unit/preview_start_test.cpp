@@ -195,14 +195,13 @@ const Log FullStartUp {
 TEST(PreviewStartUp, EmbedsTheFormInTheHostPane)
 {
     for (const char16_t* argument : { u"/p 1234", u"/p:1234", u"/P 1234", u"/p  1234", u"/p 12 34" }) {
-        MainModule module;
         FakePreviewHost window;
-        PreviewStartUp(argument, module, window);
+        const TwipsPlacement placement = PreviewStartUp(argument, window);
         EXPECT_EQ(window.log, FullStartUp) << ::testing::PrintToString(Text(argument));
-        EXPECT_EQ(module.PreviewPlacement.Left, 0);
-        EXPECT_EQ(module.PreviewPlacement.Top, 0);
-        EXPECT_EQ(module.PreviewPlacement.Width, 2280);
-        EXPECT_EQ(module.PreviewPlacement.Height, 1680);
+        EXPECT_EQ(placement.Left, 0);
+        EXPECT_EQ(placement.Top, 0);
+        EXPECT_EQ(placement.Width, 2280);
+        EXPECT_EQ(placement.Height, 1680);
     }
 }
 
@@ -222,11 +221,10 @@ TEST(PreviewStartUp, TheWindowTakesThePaneSizeWhateverThePicture)
         { { 0, 0, 3000, 150 }, { 0, 0, 15, 15 }, "0,0 0x150" },
     };
     for (const Case& c : cases) {
-        MainModule module;
         FakePreviewHost window;
         window.hostRect = c.host;
         window.screen = c.screen;
-        PreviewStartUp(u"/p 1234", module, window);
+        PreviewStartUp(u"/p 1234", window);
         ASSERT_EQ(window.log.size(), FullStartUp.size());
         EXPECT_EQ(window.log[8], std::string("place ") + c.place);
         EXPECT_EQ(window.log[9], std::string("image ") + c.place);
@@ -236,45 +234,40 @@ TEST(PreviewStartUp, TheWindowTakesThePaneSizeWhateverThePicture)
 TEST(PreviewStartUp, AMissingOrUnknownHostEndsTheProgramAtOnce)
 {
     for (const char16_t* argument : { u"/p", u"/p ", u"/p 0", u"/p abc", u"/p 99999999999", u"/p1234" }) {
-        MainModule module;
         FakePreviewHost window;
-        PreviewStartUp(argument, module, window);
+        PreviewStartUp(argument, window);
         const Log& log = window.log;
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), "end") << ::testing::PrintToString(Text(argument));
         EXPECT_EQ(std::count(log.begin(), log.end(), "load"), 0) << "no window is made";
     }
-    MainModule module;
     FakePreviewHost window;
-    PreviewStartUp(u"/p -5", module, window);
+    PreviewStartUp(u"/p -5", window);
     EXPECT_EQ(window.log, (Log { "exists -5", "end" }));
 }
 
 TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
 {
     {
-        MainModule module;
         FakePreviewHost window;
         window.loadSucceeds = false;
-        PreviewStartUp(u"/p 1234", module, window);
+        PreviewStartUp(u"/p 1234", window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "end" }));
     }
     {
-        MainModule module;
         FakePreviewHost window;
         window.parentAccepted = false;
-        PreviewStartUp(u"/p 1234", module, window);
+        PreviewStartUp(u"/p 1234", window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
                                   "Thumbnail load built-in 102", "child style", "parent 1234",
                                   "load in host awareness 1234", "rect 1234", "twips", "child style",
                                   "parent 1234", "end" }));
     }
     {
-        MainModule module;
         FakePreviewHost window;
         window.parentAccepted = false;
         window.reloadSucceeds = false;
-        PreviewStartUp(u"/p 1234", module, window);
+        PreviewStartUp(u"/p 1234", window);
         EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
                                   "Thumbnail load built-in 102", "child style", "parent 1234",
                                   "load in host awareness 1234", "end" }));
@@ -285,25 +278,23 @@ TEST(PreviewStartUp, ARefusedParentIsAskedOnceMoreInTheHostsAwareness)
 {
     // The window made again in the host's awareness is measured in the
     // host's pixels: a host of 200 % gives twice the pixels at half the twips.
-    MainModule module;
     FakePreviewHost window;
     window.parentRefusals = 1;
     window.inHostAwareness = { PixelRect { 20, 40, 324, 264 }, ScreenTwips { 2048 * 7.5, 1536 * 7.5, 7.5, 7.5 } };
-    PreviewStartUp(u"/p 1234", module, window);
+    const TwipsPlacement placement = PreviewStartUp(u"/p 1234", window);
     Log expected = FullStartUp;
     const Log retry { "load in host awareness 1234", "rect 1234", "twips", "child style", "parent 1234" };
     expected.insert(expected.begin() + 8, retry.begin(), retry.end());
     expected[13] = "place 0,0 304x224";
     expected[14] = "image 0,0 304x224";
     EXPECT_EQ(window.log, expected);
-    EXPECT_EQ(module.PreviewPlacement.Width, 2280);
-    EXPECT_EQ(module.PreviewPlacement.Height, 1680);
+    EXPECT_EQ(placement.Width, 2280);
+    EXPECT_EQ(placement.Height, 1680);
 
-    MainModule scaled;
     FakePreviewHost host;
     host.parentRefusals = 1;
     host.failing = { "load in host awareness" }; // a failing step counts as a refusal
-    PreviewStartUp(u"/p 1234", scaled, host);
+    PreviewStartUp(u"/p 1234", host);
     EXPECT_EQ(host.log.back(), "end");
 }
 
@@ -311,38 +302,34 @@ TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
 {
     // Each of these steps failing leaves every other step in its place.
     for (const char* step : { "back", "child style", "image", "place" }) {
-        MainModule module;
         FakePreviewHost window;
         window.failing = { step };
-        PreviewStartUp(u"/p 1234", module, window);
+        PreviewStartUp(u"/p 1234", window);
         EXPECT_EQ(window.log, FullStartUp) << step;
     }
     // Without the host's rectangle the window is placed with no size.
     {
-        MainModule module;
         FakePreviewHost window;
         window.failing = { "rect" };
-        PreviewStartUp(u"/p 1234", module, window);
+        PreviewStartUp(u"/p 1234", window);
         EXPECT_EQ(window.log[8], "place 0,0 0x0");
     }
     // A failing twips query leaves the standard 15 twips per pixel.
     {
-        MainModule module;
         FakePreviewHost window;
         window.failing = { "twips" };
         window.screen = { 1, 1, 1, 1 };
-        PreviewStartUp(u"/p 1234", module, window);
-        EXPECT_EQ(module.PreviewPlacement.Width, 2280);
+        const TwipsPlacement placement = PreviewStartUp(u"/p 1234", window);
+        EXPECT_EQ(placement.Width, 2280);
         EXPECT_EQ(window.log[8], "place 0,0 152x112");
     }
 }
 
 TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)
 {
-    MainModule module;
     FakePreviewHost window;
     static_cast<test::FakePictureBox&>(window.Thumbnail()).BuiltIn.clear();
-    PreviewStartUp(u"/p 1234", module, window);
+    PreviewStartUp(u"/p 1234", window);
     Log expected = FullStartUp;
     expected[5] = "Thumbnail load built-in failed 102";
     EXPECT_EQ(window.log, expected);
@@ -350,13 +337,11 @@ TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)
 
 TEST(PreviewStartUp, ReadsNoSettings)
 {
-    MainModule module;
+    // The start-up is given no settings and no files: what it does is its
+    // host's calls, and nothing else.
     FakePreviewHost window;
-    PreviewStartUp(u"/p 1234", module, window);
-    EXPECT_EQ(module.ImageFolder, Text());
-    EXPECT_EQ(module.ImageCount, 0);
-    EXPECT_EQ(module.BallColours[0], Text()) << "the ball colour table is not filled";
-    EXPECT_EQ(module.IntervalSeconds, 0);
+    PreviewStartUp(u"/p 1234", window);
+    EXPECT_EQ(window.log, FullStartUp);
 }
 
 TEST(PreviewForm, UnloadPostsACloseRequestToItsOwnWindow)

@@ -142,12 +142,9 @@ using test::FakeScreenHost;
 
 TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
 {
-    MainModule module;
-    LoadBallColours(module);
-    module.BallOffsetX = 40;
     FakeScreenHost window;
     window.random.values = { 0.35f, 0.8f }; // colour entry 3, direction 3
-    ScreenForm form(module, window, false);
+    ScreenForm form(LoadedSettings {}, window, false);
     form.Start();
     const std::vector<std::string> expected = { "BallMask backcolour 255,255,255", "BallMask resize 72x72",
         "BallMask paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
@@ -158,8 +155,8 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
     EXPECT_EQ(form.Measures().CenterY, 384);
     EXPECT_EQ(form.Scene().ViewMatrix, MatIdentity());
     EXPECT_EQ(form.Scene().Edges[11], (Edge { 3, 7 }));
-    EXPECT_EQ(module.BallOffsetX, 0);
-    EXPECT_EQ(module.BallOffsetY, 0);
+    EXPECT_EQ(form.Ball().BallOffsetX, 0);
+    EXPECT_EQ(form.Ball().BallOffsetY, 0);
     EXPECT_EQ(form.Ball().BallColourIndex, 3);
     EXPECT_EQ(form.Ball().StepX, -3);
     EXPECT_EQ(form.Ball().StepY, 3);
@@ -177,10 +174,8 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
 
 TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
-    ScreenForm form(module, window, false);
+    ScreenForm form(LoadedSettings {}, window, false);
     form.Start();
     window.log.clear();
     window.form = &form;
@@ -196,8 +191,8 @@ TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
     EXPECT_EQ(window.log[11], "Display blit invert BallSprite 0,0 72x72 at 646,348");
     EXPECT_EQ(window.log[12], "Display line 250");
     EXPECT_EQ(window.log[15], "Display line 250");
-    EXPECT_EQ(module.BallOffsetX, 3) << "direction draw 0 moves right and down";
-    EXPECT_EQ(module.BallOffsetY, 3);
+    EXPECT_EQ(form.Ball().BallOffsetX, 3) << "direction draw 0 moves right and down";
+    EXPECT_EQ(form.Ball().BallOffsetY, 3);
 }
 
 // The frames' log entries from index `first`, split at each "pump".
@@ -228,13 +223,11 @@ int Count(const std::vector<std::string>& frame, const std::string& entry)
 
 TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
     window.dotsPerInch = 192;
     window.screen = { 1024 * 7.5, 768 * 7.5, 7.5, 7.5 };
     window.random.values = { 0.15f, 0.1f }; // colour 1, direction 0
-    ScreenForm form(module, window, false);
+    ScreenForm form(LoadedSettings {}, window, false);
     form.Start();
     const std::vector<std::string> expected = { "BallMask backcolour 255,255,255", "BallMask resize 144x144",
         "BallMask paint", "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
@@ -270,13 +263,11 @@ TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
 
 TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
     window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
     // Colour 1, direction 0 (+3, +3), then colours 5 and 9 at the two bounces.
     window.random.values = { 0.15f, 0.1f, 0.55f, 0.95f };
-    ScreenForm form(module, window, false);
+    ScreenForm form(LoadedSettings {}, window, false);
     form.Start();
     window.log.clear();
     for (int i = 0; i < 161; ++i)
@@ -311,12 +302,10 @@ TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)
 
 TEST(ScreenForm, ACornerBounceRecoloursOnce)
 {
-    MainModule module;
-    LoadBallColours(module);
     FakeScreenHost window;
     window.screen = { 768 * 15.0, 768 * 15.0, 15, 15 }; // both axes turn at 351 in one frame
     window.random.values = { 0.0f, 0.0f, 0.45f };
-    ScreenForm form(module, window, false);
+    ScreenForm form(LoadedSettings {}, window, false);
     form.Start();
     window.log.clear();
     for (int i = 0; i < 118; ++i)
@@ -333,9 +322,8 @@ TEST(ScreenForm, ACornerBounceRecoloursOnce)
 
 TEST(ScreenForm, MouseEndsTheSaver)
 {
-    MainModule module;
     FakeScreenHost window;
-    ScreenForm saver(module, window, false);
+    ScreenForm saver(LoadedSettings {}, window, false);
     saver.OnPointerMove(10, 10);
     saver.OnPointerMove(10, 500);
     EXPECT_TRUE(window.log.empty());
@@ -343,7 +331,7 @@ TEST(ScreenForm, MouseEndsTheSaver)
     EXPECT_EQ(window.log, (std::vector<std::string> { "end" }));
 
     FakeScreenHost testWindow;
-    ScreenForm testRun(module, testWindow, true);
+    ScreenForm testRun(LoadedSettings {}, testWindow, true);
     testRun.OnPointerMove(10, 10);
     testRun.OnPointerMove(300, 300);
     EXPECT_TRUE(testWindow.log.empty());
@@ -375,25 +363,32 @@ std::vector<std::string> BackgroundSteps(const std::vector<std::string>& log)
     return out;
 }
 
-struct Slideshow {
-    MainModule module;
-    FakeScreenHost window;
-    ScreenForm form { module, window, false };
+using PictureEntries = std::vector<std::pair<Text, test::FakePictureSize>>;
 
-    Slideshow(std::vector<std::pair<Text, test::FakePictureSize>> entries, std::int16_t interval,
-        std::int16_t sizeMode = 1, std::int16_t useSample = 0)
+// The settings and the list of a slideshow of entries, in their order.
+LoadedSettings SlideshowSettings(
+    const PictureEntries& entries, std::int16_t interval, std::int16_t sizeMode, std::int16_t useSample)
+{
+    LoadedSettings settings;
+    settings.Values.UseSample = useSample;
+    settings.Values.SizeMode = sizeMode;
+    settings.Values.IntervalSeconds = interval;
+    for (const auto& entry : entries)
+        settings.Images.Add(entry.first);
+    return settings;
+}
+
+struct Slideshow {
+    FakeScreenHost window;
+    ScreenForm form;
+
+    Slideshow(PictureEntries entries, std::int16_t interval, std::int16_t sizeMode = 1, std::int16_t useSample = 0)
+        : form(SlideshowSettings(entries, interval, sizeMode, useSample), window, false)
     {
         window.screen = { 1024 * 15.0, 768 * 15.0, 15, 15 };
-        module.UseSample = useSample;
-        module.SizeMode = sizeMode;
-        module.IntervalSeconds = interval;
-        module.ImageList.push_back(u"");
-        for (auto& [path, size] : entries) {
-            module.ImageList.push_back(path);
+        for (auto& [path, size] : entries)
             if (size.Width > 0)
                 window.files[path] = size;
-        }
-        module.ImageCount = static_cast<std::int16_t>(entries.size());
     }
 
     // The log of one the slideshow timer tick.
@@ -595,7 +590,7 @@ TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
     // The picture waited for is the middle entry, and the last one: past the
     // limit the walk goes on with the entry after it, or round to entry 1.
     struct Case {
-        std::vector<std::pair<Text, test::FakePictureSize>> entries;
+        PictureEntries entries;
         std::int32_t indexAfter;
         std::string nextLoad;
     };

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 #include "core/numeric.h"
@@ -55,7 +54,7 @@ void AddHolidayFolder(MemoryFileSystem& files)
 TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Old";
+    d.values.ImageFolder = u"C:\\Old";
     d.files.AddFile(u"C:\\Old\\old.jpg");
     d.Load();
     AddHolidayFolder(d.files);
@@ -78,20 +77,19 @@ TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
     EXPECT_EQ(d.window.pumps, 6);
     // Pass 0 finds the files without attributes, pass 32 the archive ones;
     // each pass goes through the kinds in order.
-    EXPECT_EQ(d.form.ScanList(),
+    EXPECT_EQ(d.Form().ScanList(),
         (std::vector<Text> { u"D:\\Holiday\\Moon.bmp", u"D:\\Holiday\\Zebra.jpg", u"D:\\Holiday\\bay.bmp",
             u"D:\\Holiday\\cliff.bmp", u"D:\\Holiday\\sea.jpg" }));
-    EXPECT_EQ(d.form.ScanCount(), 5);
+    EXPECT_EQ(d.Form().ScanCount(), 5);
     EXPECT_EQ(d.window.list,
         (std::vector<Text> { u"Moon.bmp", u"Zebra.jpg", u"bay.bmp", u"cliff.bmp", u"sea.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"5");
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Holiday");
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
-    EXPECT_EQ(d.module.AttributeFilter, 1);
-    // The pick changes neither the current folder nor the global list.
-    EXPECT_EQ(d.module.ImageFolder, u"C:\\Old");
-    EXPECT_EQ(d.module.ImageCount, 1);
-    EXPECT_EQ(d.module.ImageList.at(1), u"C:\\Old\\old.jpg");
+    // The pick changes neither the form's folder nor its image list.
+    EXPECT_EQ(d.Form().Values().ImageFolder, u"C:\\Old");
+    ASSERT_EQ(d.Form().Images().Count(), 1u);
+    EXPECT_EQ(d.Form().Images()[0], u"C:\\Old\\old.jpg");
 }
 
 TEST(SettingsActions, PickOfAFolderWithoutPicturesShowsZero)
@@ -112,7 +110,7 @@ TEST(SettingsActions, PickOfADriveRootGivesTwoBackslashesInARow)
     d.files.listedPatterns.clear();
     d.Pick(u"E:\\");
     EXPECT_EQ(d.files.listedPatterns.front(), u"E:\\\\*.bmp");
-    EXPECT_EQ(d.form.ScanList().at(0), u"E:\\\\sea.jpg");
+    EXPECT_EQ(d.Form().ScanList().at(0), u"E:\\\\sea.jpg");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"sea.jpg" }));
 
     d.window.pictures[u"E:\\\\sea.jpg"] = { 400, 300 };
@@ -127,21 +125,21 @@ TEST(SettingsActions, KindToggleListsTheShownFolderAnew)
     AddHolidayFolder(d.files);
     d.Pick(u"D:\\Holiday");
 
-    d.form.OnKindToggled(2); // JPEG off
-    EXPECT_EQ(d.module.ImageKinds[2], 0);
-    EXPECT_EQ(d.form.Toggle(KindBox(2)), ToggleState::Off);
-    EXPECT_EQ(d.module.ImageFolder, u"D:\\Holiday");
+    d.Form().OnKindToggled(2); // JPEG off
+    EXPECT_EQ(d.Form().Values().ImageKinds[2], 0);
+    EXPECT_EQ(d.Form().Toggle(KindBox(2)), ToggleState::Off);
+    EXPECT_EQ(d.Form().Values().ImageFolder, u"D:\\Holiday");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Moon.bmp", u"bay.bmp", u"cliff.bmp" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"3");
 
-    d.form.OnKindLabelClicked(0); // BMP off, through its label
-    EXPECT_EQ(d.module.ImageKinds[0], 0);
+    d.Form().OnKindLabelClicked(0); // BMP off, through its label
+    EXPECT_EQ(d.Form().Values().ImageKinds[0], 0);
     EXPECT_TRUE(d.window.list.empty());
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"");
 
-    d.form.OnKindToggled(2); // JPEG on
-    EXPECT_EQ(d.module.ImageKinds[2], 1);
-    EXPECT_EQ(d.form.Toggle(KindBox(2)), ToggleState::On);
+    d.Form().OnKindToggled(2); // JPEG on
+    EXPECT_EQ(d.Form().Values().ImageKinds[2], 1);
+    EXPECT_EQ(d.Form().Toggle(KindBox(2)), ToggleState::On);
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Zebra.jpg", u"sea.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
 }
@@ -149,17 +147,17 @@ TEST(SettingsActions, KindToggleListsTheShownFolderAnew)
 TEST(SettingsActions, KindToggleOfAMissingFolderKeepsTheListAndAKindOfTwoSwitchesOff)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pics";
-    d.module.ImageKinds = { 1, 1, 2, 1 };
+    d.values.ImageFolder = u"C:\\Pics";
+    d.values.ImageKinds = { 1, 1, 2, 1 };
     d.files.AddFile(u"C:\\Pics\\a.bmp");
     d.Load();
-    d.form.OnKindToggled(2);
-    EXPECT_EQ(d.module.ImageKinds[2], 0) << "any value but 0 switches off";
+    d.Form().OnKindToggled(2);
+    EXPECT_EQ(d.Form().Values().ImageKinds[2], 0) << "any value but 0 switches off";
 
     d.window.SetCaption(C::FolderPath, u"C:\\Gone");
-    d.form.OnKindToggled(1);
-    EXPECT_EQ(d.module.ImageKinds[1], 0);
-    EXPECT_EQ(d.module.ImageFolder, u"C:\\Gone");
+    d.Form().OnKindToggled(1);
+    EXPECT_EQ(d.Form().Values().ImageKinds[1], 0);
+    EXPECT_EQ(d.Form().Values().ImageFolder, u"C:\\Gone");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"1");
 }
@@ -181,7 +179,7 @@ TEST(SettingsActions, PreviewSizesTextsAndPlace)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Dialog d;
-        d.module.ImageFolder = u"C:\\Pics";
+        d.values.ImageFolder = u"C:\\Pics";
         d.files.AddFile(u"C:\\Pics\\pic.jpg");
         d.window.pictures[u"C:\\Pics\\pic.jpg"] = { c.w, c.h };
         d.Load();
@@ -212,11 +210,13 @@ TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
     // leaves no inner area, and the box keeps the extent all the same.
     struct Case {
         std::int32_t w, h, pw, ph;
+        const char16_t* text;
     };
-    for (const Case c : { Case { 1000, 30, 100, 3 }, Case { 30, 1000, 3, 100 }, Case { 1000, 40, 100, 4 } }) {
+    for (const Case c : { Case { 1000, 30, 100, 3, u"Size ： 1000 * 30" }, Case { 30, 1000, 3, 100, u"Size ： 30 * 1000" },
+             Case { 1000, 40, 100, 4, u"Size ： 1000 * 40" } }) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Dialog d;
-        d.module.ImageFolder = u"C:\\Pics";
+        d.values.ImageFolder = u"C:\\Pics";
         d.files.AddFile(u"C:\\Pics\\strip.bmp");
         d.window.pictures[u"C:\\Pics\\strip.bmp"] = { c.w, c.h };
         d.Load();
@@ -224,7 +224,7 @@ TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
         EXPECT_EQ(d.window.outerSizes[C::PreviewBox], std::make_pair(c.pw, c.ph));
         EXPECT_EQ(d.window.Box(C::PreviewBox).Width(), std::max(c.pw - 4, 0));
         EXPECT_EQ(d.window.Box(C::PreviewBox).Height(), std::max(c.ph - 4, 0));
-        EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： " + DecimalText(c.w) + u" * " + DecimalText(c.h));
+        EXPECT_EQ(d.window.Caption(C::PreviewSize), c.text);
         EXPECT_TRUE(d.window.visible[C::PreviewBox]);
     }
 }
@@ -248,14 +248,14 @@ TEST(SettingsActions, PreviewWithoutSelectionDoesNothing)
     Dialog d;
     d.Load();
     d.window.log.clear();
-    d.form.OnPictureChosen();
+    d.Form().OnPictureChosen();
     EXPECT_TRUE(d.window.log.empty());
 }
 
 TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pics";
+    d.values.ImageFolder = u"C:\\Pics";
     d.files.AddFile(u"C:\\Pics\\good.jpg");
     d.files.AddFile(u"C:\\Pics\\broken.jpg");
     d.window.pictures[u"C:\\Pics\\good.jpg"] = { 400, 300 };
@@ -275,7 +275,7 @@ TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
 TEST(SettingsActions, ClearEmptiesListCountAndPathButLeavesThePreview)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pics";
+    d.values.ImageFolder = u"C:\\Pics";
     d.files.AddFile(u"C:\\Pics\\pic.jpg");
     d.window.pictures[u"C:\\Pics\\pic.jpg"] = { 640, 480 };
     d.Load();
@@ -287,13 +287,13 @@ TEST(SettingsActions, ClearEmptiesListCountAndPathButLeavesThePreview)
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"");
     EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 640 * 480");
     EXPECT_TRUE(d.LogOf("PreviewBox").empty());
-    EXPECT_EQ(d.module.ImageFolder, u"C:\\Pics") << "the globals stay";
-    EXPECT_EQ(d.module.ImageCount, 1);
+    EXPECT_EQ(d.Form().Values().ImageFolder, u"C:\\Pics") << "the form's settings stay";
+    EXPECT_EQ(d.Form().Images().Count(), 1u) << "and its image list";
 
     // Confirming now stores the empty folder.
     d.Release(C::OkButton);
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u""));
-    EXPECT_EQ(d.module.ImageFolder, u"");
+    EXPECT_EQ(d.Form().Values().ImageFolder, u"");
     EXPECT_TRUE(d.window.unloaded);
     EXPECT_EQ(d.window.endCalls, 1);
 }
@@ -301,12 +301,12 @@ TEST(SettingsActions, ClearEmptiesListCountAndPathButLeavesThePreview)
 TEST(SettingsActions, ConfirmWritesTheEightKeysWithTheMovedInterval)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pics";
+    d.values.ImageFolder = u"C:\\Pics";
     d.files.AddFile(u"C:\\Pics\\pic.jpg");
     d.Load();
     for (int i = 0; i < 3; ++i)
-        d.form.OnIntervalScrolled(ScrollStep::LineUp);
-    d.form.OnSampleLabelClicked();
+        d.Form().OnIntervalScrolled(ScrollStep::LineUp);
+    d.Form().OnSampleLabelClicked();
     d.Release(C::OkButton);
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics", u" 45", u" 0"));
     EXPECT_EQ(d.window.animations.size(), 2u) << "the closing zoom";
@@ -319,10 +319,10 @@ TEST(SettingsActions, ConfirmKeepsOtherTextAndWritesWhatTheControlsHold)
     const Text before = u"; mine\r\n[Other]\r\nx=1\r\n[Section]\r\nextra=keep\r\nｻﾝﾌﾟﾙ画像有無=5\r\n"
                         u"画像のｲﾝﾀｰﾊﾞﾙ=75\r\n画像種類_1=2\r\n";
     d.files.AddFile(SettingsFile, FileAttribute::Archive, d.codec.ToCodePage932(before));
-    d.module.ImageKinds = { 1, 2, 1, 1 };
-    d.module.SizeMode = 7;
-    d.module.IntervalSeconds = 75;
-    d.module.UseSample = 5;
+    d.values.ImageKinds = { 1, 2, 1, 1 };
+    d.values.SizeMode = 7;
+    d.values.IntervalSeconds = 75;
+    d.values.UseSample = 5;
     d.Load();
     d.Release(C::OkButton);
     // The refused 75 leaves the scroll bar at 5; the check box holds 1.
@@ -336,11 +336,11 @@ TEST(SettingsActions, CancelAndTheCloseBoxWriteNothing)
     for (const bool closeBox : { false, true }) {
         Dialog d;
         d.Load();
-        d.form.OnKindToggled(0);
-        d.form.OnIntervalScrolled(ScrollStep::LineUp);
+        d.Form().OnKindToggled(0);
+        d.Form().OnIntervalScrolled(ScrollStep::LineUp);
         d.Release(C::ClearButton);
         if (closeBox)
-            d.form.Unload();
+            d.Form().Unload();
         else
             d.Release(C::CancelCaption);
         EXPECT_EQ(d.files.replaceCount, 0);
@@ -354,7 +354,7 @@ TEST(SettingsActions, WebAddressOpensOnceAndTheDialogStays)
     Dialog d;
     d.Load();
     d.window.pointers.clear();
-    d.form.OnAddressPressed();
+    d.Form().OnAddressPressed();
     EXPECT_EQ(d.shell.openedAddresses, (std::vector<Text> { WebAddress }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
     EXPECT_FALSE(d.window.unloaded);
@@ -380,37 +380,34 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
     AddMixedFolder(reference.files);
     reference.Load();
     reference.Pick(u"D:\\Mixed");
-    ASSERT_EQ(reference.form.ScanCount(), 8);
+    ASSERT_EQ(reference.Form().ScanCount(), 8);
 
     Dialog d;
     AddMixedFolder(d.files);
     d.files.AddFile(u"D:\\Mixed\\z.wmf", 0);
     d.window.pictures[u"D:\\Mixed\\h0.gif"] = { 400, 300 };
-    d.module.ImageKinds = { 1, 1, 1, 0 };
+    d.values.ImageKinds = { 1, 1, 1, 0 };
     d.Load();
-    std::int16_t filterAfterToggle = -1;
     // Pump 1 is the release's own; the scan's pumps follow, one per file.
     d.AtPump(3, [&] {
         // In pass 0, between the BMP files: the WMF kind goes on, which
         // lists the folder shown (the picked one) with a scan of its own.
-        d.form.OnKindToggled(3);
-        filterAfterToggle = d.module.AttributeFilter;
+        d.Form().OnKindToggled(3);
     });
     d.AtPump(4, [&] { d.Select(u"h0.gif"); });
     d.AtPump(5, [&] { d.Release(C::ClearButton); }); // its own pump is the next one
     d.Pick(u"D:\\Mixed");
 
-    EXPECT_EQ(filterAfterToggle, 1) << "the toggle's own scan ended in the last pass";
-    EXPECT_EQ(d.module.ImageCount, 9) << "the toggle listed the shown folder";
+    EXPECT_EQ(d.Form().Images().Count(), 9u) << "the toggle listed the shown folder";
     EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 400 * 300");
     // The WMF kind switched on inside pass 0 takes part from there on, and
     // every other file comes in the same pass, kind and order as without
     // the handlers.
-    EXPECT_EQ(std::vector<Text>(d.form.ScanList().begin(), d.form.ScanList().begin() + d.form.ScanCount()),
+    EXPECT_EQ(std::vector<Text>(d.Form().ScanList().begin(), d.Form().ScanList().begin() + d.Form().ScanCount()),
         (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
             u"D:\\Mixed\\z.wmf", u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp",
             u"D:\\Mixed\\g1.jpg" }));
-    EXPECT_EQ(reference.form.ScanList(),
+    EXPECT_EQ(reference.Form().ScanList(),
         (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
             u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp", u"D:\\Mixed\\g1.jpg" }));
     // Clear ran inside the scan; the list is filled once at its end.
@@ -429,7 +426,7 @@ TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"D:\\Mixed"));
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
-    EXPECT_EQ(d.form.ScanCount(), 2) << "the scan stopped with the dialog";
+    EXPECT_EQ(d.Form().ScanCount(), 2) << "the scan stopped with the dialog";
     EXPECT_EQ(d.window.pumps, 4) << "the release's, two files', OK's own";
     EXPECT_TRUE(d.window.list.empty()) << "the list is not filled after the dialog is gone";
 
@@ -440,7 +437,7 @@ TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
     c.Pick(u"D:\\Mixed");
     EXPECT_EQ(c.files.replaceCount, 0);
     EXPECT_EQ(c.window.endCalls, 1);
-    EXPECT_EQ(c.form.ScanCount(), 1);
+    EXPECT_EQ(c.Form().ScanCount(), 1);
 }
 
 TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
@@ -457,7 +454,7 @@ TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
     d.files.AddFile(u"F:\\Many\\q3.jpg");
     d.Pick(u"F:\\Many");
     EXPECT_EQ(d.shell.messages, (std::vector<Text> { u"Overflow" }));
-    EXPECT_EQ(d.form.ScanCount(), MaxImageCount);
+    EXPECT_EQ(d.Form().ScanCount(), MaxImageCount);
     EXPECT_EQ(d.window.ListCount(), MaxImageCount);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
     EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
@@ -475,7 +472,7 @@ TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
     d.Pick(u"D:\\Gone");
     // Each of the three passes lists the BMP files again and fails at b.
     EXPECT_EQ(d.shell.messages, (std::vector<Text>(3, u"File not found")));
-    EXPECT_EQ(d.form.ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
+    EXPECT_EQ(d.Form().ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
 }
@@ -495,7 +492,7 @@ TEST(SettingsActions, FailedAttributeQueryShowsThePlatformsWordsForItsOwnError)
     };
     for (const Case& c : cases) {
         Dialog d;
-        d.module.ImageKinds = { 0, 0, 1, 0 };
+        d.values.ImageKinds = { 0, 0, 1, 0 };
         d.Load();
         d.files.AddFile(u"D:\\P\\a.jpg", 0);
         d.files.AddFile(u"D:\\P\\b.jpg", 0);
@@ -509,7 +506,7 @@ TEST(SettingsActions, FailedAttributeQueryShowsThePlatformsWordsForItsOwnError)
 TEST(SettingsActions, CancelledBrowserLeavesPathListAndCount)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pics";
+    d.values.ImageFolder = u"C:\\Pics";
     d.files.AddFile(u"C:\\Pics\\pic.jpg");
     d.files.AddFile(u"\\root.jpg");
     d.Load();
@@ -546,13 +543,15 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
 {
     FastScan scan;
     Dialog& d = scan.d;
-    struct Seen {
-        std::int16_t pass, count;
-        Text shown;
-    };
-    std::vector<Seen> seen;
+    // At each pump: the clock reading that made it due, the count and the
+    // count shown.
+    std::vector<int> readings;
+    std::vector<std::int16_t> counts;
+    std::vector<Text> shown;
     const auto look = [&] {
-        seen.push_back({ d.module.AttributeFilter, d.form.ScanCount(), d.window.Caption(C::PictureCount) });
+        readings.push_back(scan.readings);
+        counts.push_back(d.Form().ScanCount());
+        shown.push_back(d.window.Caption(C::PictureCount));
     };
     d.window.pendingEvents.push_back([] { }); // the button release's own pump
     for (int i = 0; i < 100; ++i)
@@ -561,21 +560,18 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
 
     // The clock is read at the start, before each of the 12 patterns and
     // after each of the 3 x 40 listed names, and after every pump; a pump
-    // comes at the 12th reading after the last.
-    ASSERT_EQ(seen.size(), 11u);
+    // comes at the 12th reading after the last. Reading 1 starts the scan;
+    // pass 0 (which admits none of the archive files) reads 2 to 48, pass
+    // 32 reads 49 to 96 (its first name at 52), pass 1 reads 97 to 144.
+    ASSERT_EQ(readings.size(), 11u);
     EXPECT_EQ(d.window.pumps, 12);
-    int inFirstPass = 0;
-    for (const Seen& s : seen) {
-        // The handlers see the count as it is.
-        EXPECT_EQ(s.shown, s.count == 0 ? Text(u"") : DecimalText(s.count));
-        if (s.pass == 0) {
-            EXPECT_EQ(s.count, 0);
-            ++inFirstPass;
-        }
-    }
-    EXPECT_GE(inFirstPass, 3) << "a pass that finds nothing pumps too";
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.count > 0 && s.count < 40; }))
-        << "between two files";
+    EXPECT_EQ(scan.readings, 1 + 12 + 3 * 40 + 11);
+    EXPECT_EQ(readings, (std::vector<int> { 13, 26, 39, 52, 65, 78, 91, 104, 117, 130, 143 }));
+    // Three pumps in pass 0, which finds nothing; four between two files
+    // of pass 32; four in pass 1, the last before its WMF pattern.
+    EXPECT_EQ(counts, (std::vector<std::int16_t> { 0, 0, 0, 1, 13, 25, 37, 40, 40, 40, 40 }));
+    // The handlers see the count as it is.
+    EXPECT_EQ(shown, (std::vector<Text> { u"", u"", u"", u"1", u"13", u"25", u"37", u"40", u"40", u"40", u"40" }));
     EXPECT_EQ(d.window.list.size(), 40u);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"40");
 }
@@ -587,13 +583,13 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     std::int16_t countAtCancel = -1;
     // The release's pump, three pumps in the first pass, then the second's.
     d.AtPump(6, [&] {
-        countAtCancel = d.form.ScanCount();
+        countAtCancel = d.Form().ScanCount();
         d.Release(C::CancelButton);
     });
     d.Pick(u"D:\\Fast");
     EXPECT_GT(countAtCancel, 0);
     EXPECT_LT(countAtCancel, 40);
-    EXPECT_EQ(d.form.ScanCount(), countAtCancel) << "no file after the cancel";
+    EXPECT_EQ(d.Form().ScanCount(), countAtCancel) << "no file after the cancel";
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_EQ(d.files.replaceCount, 0);
     EXPECT_TRUE(d.window.list.empty());
@@ -607,7 +603,7 @@ TEST(SettingsActions, AScanShorterThanThePumpIntervalDoesNotPump)
     d.window.countShownMs = 0; // and the clock stands still
     d.Pick(u"D:\\Mixed");
     EXPECT_EQ(d.window.pumps, 1) << "the button release's own";
-    EXPECT_EQ(d.form.ScanCount(), 8);
+    EXPECT_EQ(d.Form().ScanCount(), 8);
     EXPECT_EQ(d.window.list.size(), 8u);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"8");
 }
@@ -626,9 +622,9 @@ TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
     EXPECT_EQ(d.shell.browserInstructions.size(), 1u);
     EXPECT_EQ(d.window.faces.at(C::FolderButton), ButtonFace::Normal);
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Mixed");
-    EXPECT_EQ(d.form.ScanCount(), 8);
+    EXPECT_EQ(d.Form().ScanCount(), 8);
     EXPECT_EQ(std::count(d.window.list.begin(), d.window.list.end(), u"other.bmp"), 0);
-    EXPECT_FALSE(d.form.Scanning());
+    EXPECT_FALSE(d.Form().Scanning());
 
     // After the scan the button picks again.
     d.Pick(u"E:\\Other");
@@ -644,7 +640,8 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     d.files.failReplace = true;
     d.Release(C::OkButton);
     ASSERT_EQ(d.shell.messages.size(), 1u);
-    EXPECT_EQ(d.shell.messages[0], SaveFailedMessage(SettingsFile, u"Access is denied."));
+    EXPECT_EQ(d.shell.messages[0],
+        u"設定を保存できませんでした。\n\nC:\\Program\\Vantrel.ini\n\nAccess is denied.\n\n設定ﾌｧｲﾙは元のままです。");
     EXPECT_NE(d.shell.messages[0].find(SettingsFile), Text::npos);
     EXPECT_NE(d.shell.messages[0].find(u"Access is denied."), Text::npos);
     EXPECT_EQ(d.files.Content(SettingsFile), old);
@@ -666,7 +663,9 @@ TEST(SettingsActions, FailedSaveNamesTheFileKeepsItAndTheDialog)
     r.shell.lastFailure = u"";
     r.Release(C::OkButton);
     ASSERT_EQ(r.shell.messages.size(), 1u);
-    EXPECT_EQ(r.shell.messages[0], SaveFailedMessage(SettingsFile, u""));
+    EXPECT_EQ(r.shell.messages[0],
+        u"設定を保存できませんでした。\n\nC:\\Program\\Vantrel.ini\n\nﾌｧｲﾙに書き込めません。\n\n設定ﾌｧｲﾙは元のままです。")
+        << "with no words from the platform, the message's own";
     EXPECT_FALSE(r.window.unloaded);
 }
 
@@ -745,11 +744,15 @@ TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)
     d.window.SetCaption(C::FolderPath, u"D:\\Ærø");
     d.Release(C::OkButton);
     ASSERT_EQ(d.shell.messages.size(), 1u);
-    EXPECT_EQ(d.shell.messages[0], FolderCharacterNotKeptMessage(u"D:\\Ærø", u"Æ"));
+    EXPECT_EQ(d.shell.messages[0],
+        u"このﾌｫﾙﾀﾞは設定ﾌｧｲﾙに保存できません。\n\nD:\\Ærø\n\nﾌｫﾙﾀﾞ名の「Æ」は設定ﾌｧｲﾙに書けない文字です。\n"
+        u"別のﾌｫﾙﾀﾞを選んでください。");
     EXPECT_EQ(d.files.replaceCount, 0) << "a new file is code page 932 too";
     d.window.SetCaption(C::FolderPath, u"D:\\x" + kanji126);
     d.Release(C::OkButton);
-    EXPECT_EQ(d.shell.messages.back(), FolderTooLongMessage(u"D:\\x" + kanji126));
+    EXPECT_EQ(d.shell.messages.back(),
+        u"このﾌｫﾙﾀﾞは設定ﾌｧｲﾙに保存できません。\n\nD:\\x" + kanji126
+            + u"\n\nﾌｫﾙﾀﾞのﾊﾟｽが長すぎます（255ﾊﾞｲﾄまで）。\n別のﾌｫﾙﾀﾞを選んでください。");
     EXPECT_FALSE(d.window.unloaded);
 }
 

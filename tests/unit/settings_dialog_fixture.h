@@ -24,36 +24,44 @@ namespace vantrel::test {
 constexpr char16_t SettingsFile[] = u"C:\\Program\\Vantrel.ini";
 
 // A dialog over an in-memory file system and a scripted window, with the
-// settings a test gives.
+// settings a test gives: values is what the form is made with, when it is
+// first used (Load, or Form()); what the form holds after that is
+// Form().Values().
 struct Dialog {
     Dialog()
     {
-        module.ImageKinds = { 1, 1, 1, 1 };
-        module.SizeMode = 0;
-        module.IntervalSeconds = 30;
-        module.UseSample = 1;
+        values.ImageKinds = { 1, 1, 1, 1 };
+        values.SizeMode = 0;
+        values.IntervalSeconds = 30;
+        values.UseSample = 1;
         // The program's folder, where OK writes the settings file.
         files.AddFolder(u"C:\\Program");
     }
-    void Load() { form.Start(); }
+    SettingsForm& Form()
+    {
+        if (!m_form)
+            m_form.emplace(values, window, shell, files, settings);
+        return *m_form;
+    }
+    void Load() { Form().Start(); }
     // A release on the folder button with the browser answering folder.
     void Pick(const std::optional<Text>& folder)
     {
         shell.browserResult = folder;
-        form.OnButtonPressed(DialogControl::FolderButton);
-        form.OnButtonReleased(DialogControl::FolderButton);
+        Form().OnButtonPressed(DialogControl::FolderButton);
+        Form().OnButtonReleased(DialogControl::FolderButton);
     }
     void Release(DialogControl button)
     {
-        form.OnButtonPressed(button);
-        form.OnButtonReleased(button);
+        Form().OnButtonPressed(button);
+        Form().OnButtonReleased(button);
     }
     void Select(const Text& entry)
     {
         const auto found = std::find(window.list.begin(), window.list.end(), entry);
         ASSERT_NE(found, window.list.end()) << "not listed";
         window.selectedEntry = static_cast<std::size_t>(found - window.list.begin());
-        form.OnPictureChosen();
+        Form().OnPictureChosen();
     }
     std::vector<std::string> LogOf(const std::string& box) const
     {
@@ -80,13 +88,15 @@ struct Dialog {
         window.pendingEvents.push_back(std::move(step));
     }
 
-    MainModule module;
+    Settings values;
     MemoryFileSystem files;
     IconvTextCodec codec;
     SettingsPlatform settings { files, codec, u"C:\\Program" };
     FakeSettingsHost window;
     FakeShellServices shell { window.log };
-    SettingsForm form { module, window, shell, files, settings };
+
+private:
+    std::optional<SettingsForm> m_form;
 };
 
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ball_colours.h"
 #include "support/profile_cases.h"
 #include "support/settings_file_builder.h"
 #include "support/iconv_text_codec.h"
@@ -30,12 +29,12 @@ class Settings : public ::testing::Test {
 protected:
     Settings() { files.AddFolder(Program); }
 
-    void Load() { LoadSettings(module, platform); }
+    void Load() { loaded = LoadSettings(platform); }
 
     IconvTextCodec codec;
     MemoryFileSystem files;
     SettingsPlatform platform { files, codec, Program };
-    MainModule module;
+    LoadedSettings loaded;
 };
 
 TEST_F(Settings, FileBesideTheProgram)
@@ -48,15 +47,14 @@ TEST_F(Settings, FileBesideTheProgram)
 TEST_F(Settings, MissingFileGivesTheDefaults)
 {
     files.AddFile(u"\\root.jpg"); // the empty folder still lists the current drive's root
-    module.ImageCount = 5;
     Load();
-    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 1, 1, 1 }));
-    EXPECT_EQ(module.ImageFolder, u"");
-    EXPECT_EQ(module.SizeMode, 1);
-    EXPECT_EQ(module.IntervalSeconds, 30);
-    EXPECT_EQ(module.UseSample, 1);
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], u"\\root.jpg");
+    EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 1, 1, 1 }));
+    EXPECT_EQ(loaded.Values.ImageFolder, u"");
+    EXPECT_EQ(loaded.Values.SizeMode, 1);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 30);
+    EXPECT_EQ(loaded.Values.UseSample, 1);
+    ASSERT_EQ(loaded.Images.Count(), 1u);
+    EXPECT_EQ(loaded.Images[0], u"\\root.jpg");
     EXPECT_FALSE(files.Content(Ini)); // reading never writes
 }
 
@@ -65,12 +63,11 @@ TEST_F(Settings, EmptyValuesAndEmptyFileGiveTheDefaults)
     for (const std::string& content : { std::string(), IniBytes(codec, { u"画像種類_0=", u"画像のｻｲｽﾞ=  ",
                                                                   u"画像のｲﾝﾀｰﾊﾞﾙ=\"\"", u"ｻﾝﾌﾟﾙ画像有無=" }) }) {
         files.AddFile(Ini, FileAttribute::Archive, content);
-        module = MainModule {};
         Load();
-        EXPECT_EQ(module.ImageKinds[0], 1);
-        EXPECT_EQ(module.SizeMode, 1);
-        EXPECT_EQ(module.IntervalSeconds, 30);
-        EXPECT_EQ(module.UseSample, 1);
+        EXPECT_EQ(loaded.Values.ImageKinds[0], 1);
+        EXPECT_EQ(loaded.Values.SizeMode, 1);
+        EXPECT_EQ(loaded.Values.IntervalSeconds, 30);
+        EXPECT_EQ(loaded.Values.UseSample, 1);
     }
 }
 
@@ -83,14 +80,13 @@ TEST_F(Settings, FilesAsThePlatformReadsThem)
         files.AddFile(Ini, FileAttribute::Archive, c.content);
         if (!c.folder.empty())
             files.AddFile(c.folder + u"\\a.jpg");
-        module = MainModule {};
         Load();
-        EXPECT_EQ(module.ImageFolder, c.folder);
+        EXPECT_EQ(loaded.Values.ImageFolder, c.folder);
         if (c.folder.empty()) {
-            EXPECT_EQ(module.ImageCount, 0);
+            EXPECT_EQ(loaded.Images.Count(), 0u);
         } else {
-            ASSERT_EQ(module.ImageCount, 1);
-            EXPECT_EQ(module.ImageList[1], c.folder + u"\\a.jpg"); // the named folder is the one scanned
+            ASSERT_EQ(loaded.Images.Count(), 1u);
+            EXPECT_EQ(loaded.Images[0], c.folder + u"\\a.jpg"); // the named folder is the one scanned
         }
         // An empty value gives the default; text around the number that is
         // kept makes it unreadable, which leaves the setting at 0.
@@ -98,7 +94,7 @@ TEST_F(Settings, FilesAsThePlatformReadsThem)
             : c.interval == u"30"                         ? 30
             : c.interval == u"45"                         ? 45
                                                           : 0;
-        EXPECT_EQ(module.IntervalSeconds, interval) << ::testing::PrintToString(c.interval);
+        EXPECT_EQ(loaded.Values.IntervalSeconds, interval) << ::testing::PrintToString(c.interval);
     }
 }
 
@@ -111,16 +107,17 @@ TEST_F(Settings, AStrayCarriageReturnNoLongerSpoilsANumberOrAFolder)
     files.AddFile(Ini, FileAttribute::Archive,
         "[Section]\r\r\n" + test::IntervalKey932 + "= 30\r\r\n" + test::FolderKey932 + "=C:\\Pics\r\r\n");
     Load();
-    EXPECT_EQ(module.IntervalSeconds, 30);
-    EXPECT_EQ(module.ImageFolder, u"C:\\Pics");
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], u"C:\\Pics\\sea.jpg");
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 30);
+    EXPECT_EQ(loaded.Values.ImageFolder, u"C:\\Pics");
+    ASSERT_EQ(loaded.Images.Count(), 1u);
+    EXPECT_EQ(loaded.Images[0], u"C:\\Pics\\sea.jpg");
     EXPECT_EQ(files.listedPatterns.front(), u"C:\\Pics\\*.*");
 }
 
 TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
 {
-    const SettingsValues values { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 };
+    const vantrel::Settings values { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0,
+        .IntervalSeconds = 45, .UseSample = 0 };
     struct Case {
         const char* name;
         std::string before;
@@ -151,13 +148,12 @@ TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
         files.AddFile(Ini, FileAttribute::Archive, c.before);
         EXPECT_TRUE(WriteSettings(platform, values));
         EXPECT_EQ(files.Content(Ini), c.after);
-        module = MainModule {};
         Load();
-        EXPECT_EQ(module.ImageFolder, u"C:\\写真");
-        EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
-        EXPECT_EQ(module.SizeMode, 0);
-        EXPECT_EQ(module.IntervalSeconds, 45);
-        EXPECT_EQ(module.UseSample, 0);
+        EXPECT_EQ(loaded.Values.ImageFolder, u"C:\\写真");
+        EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+        EXPECT_EQ(loaded.Values.SizeMode, 0);
+        EXPECT_EQ(loaded.Values.IntervalSeconds, 45);
+        EXPECT_EQ(loaded.Values.UseSample, 0);
     }
 }
 
@@ -168,23 +164,10 @@ TEST_F(Settings, AFolderOutsideCodePage932SurvivesOnlyInAUnicodeFile)
     files.AddFolder(folder);
     for (const std::string& start : { std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE"), std::string() }) {
         files.AddFile(Ini, FileAttribute::Archive, start);
-        EXPECT_TRUE(WriteSettings(platform, { folder, { 1, 1, 1, 1 }, 1, 30, 1 }));
-        module = MainModule {};
+        EXPECT_TRUE(WriteSettings(platform,
+            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }));
         Load();
-        EXPECT_EQ(module.ImageFolder, start.empty() ? Text() : folder);
-    }
-}
-
-TEST_F(Settings, BallColourTable)
-{
-    Load();
-    EXPECT_EQ(module.BallColours[0], u"072-032-056");
-    EXPECT_EQ(module.BallColours[9], u"080-030-030");
-    for (std::size_t i = 0; i < test::ExpectedBallColours.size(); ++i) {
-        const test::BallColour& expected = test::ExpectedBallColours[i];
-        EXPECT_EQ(module.BallRed[i], expected.Red) << "colour " << i;
-        EXPECT_EQ(module.BallGreen[i], expected.Green) << "colour " << i;
-        EXPECT_EQ(module.BallBlue[i], expected.Blue) << "colour " << i;
+        EXPECT_EQ(loaded.Values.ImageFolder, start.empty() ? Text() : folder);
     }
 }
 
@@ -202,24 +185,24 @@ TEST_F(Settings, NumbersAsTheyRead)
         files.AddFile(Ini, FileAttribute::Archive,
             IniBytes(codec, { Text(u"画像のｲﾝﾀｰﾊﾞﾙ=") + c.value, Text(u"ｻﾝﾌﾟﾙ画像有無=") + c.value,
                                 Text(u"画像のｻｲｽﾞ=") + c.value, Text(u"画像種類_2=") + c.value }));
-        module = MainModule {};
         Load();
-        EXPECT_EQ(module.IntervalSeconds, c.interval) << ::testing::PrintToString(Text(c.value));
-        EXPECT_EQ(module.UseSample, c.interval);
-        EXPECT_EQ(module.SizeMode, c.interval);
-        EXPECT_EQ(module.ImageKinds[2], c.interval);
-        EXPECT_EQ(module.ImageKinds[1], 1);
+        EXPECT_EQ(loaded.Values.IntervalSeconds, c.interval) << ::testing::PrintToString(Text(c.value));
+        EXPECT_EQ(loaded.Values.UseSample, c.interval);
+        EXPECT_EQ(loaded.Values.SizeMode, c.interval);
+        EXPECT_EQ(loaded.Values.ImageKinds[2], c.interval);
+        EXPECT_EQ(loaded.Values.ImageKinds[1], 1);
     }
 }
 
 TEST_F(Settings, AValueThatDoesNotReadKeepsTheSetting)
 {
+    // The setting keeps the 0 it starts from, not the default an empty or
+    // missing value gives (30 and 1).
     files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のｲﾝﾀｰﾊﾞﾙ=x", u"画像のｻｲｽﾞ=70000" }));
-    module.IntervalSeconds = 12;
-    module.SizeMode = -4;
     Load();
-    EXPECT_EQ(module.IntervalSeconds, 12);
-    EXPECT_EQ(module.SizeMode, -4);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 0);
+    EXPECT_EQ(loaded.Values.SizeMode, 0);
+    EXPECT_EQ(loaded.Values.UseSample, 1) << "a missing key gives its default all the same";
 }
 
 TEST_F(Settings, TheScanSeesTheFilesKinds)
@@ -231,10 +214,10 @@ TEST_F(Settings, TheScanSeesTheFilesKinds)
         IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Pics", u"画像種類_0= 0", u"画像種類_1= 1", u"画像種類_2= 2",
                             u"画像種類_3= 1" }));
     Load();
-    EXPECT_EQ(module.ImageFolder, u"D:\\Pics");
-    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 0, 1, 2, 1 }));
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], u"D:\\Pics\\g.gif");
+    EXPECT_EQ(loaded.Values.ImageFolder, u"D:\\Pics");
+    EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 0, 1, 2, 1 }));
+    ASSERT_EQ(loaded.Images.Count(), 1u);
+    EXPECT_EQ(loaded.Images[0], u"D:\\Pics\\g.gif");
 }
 
 TEST_F(Settings, AMissingFolderIsEmptiedForTheRun)
@@ -242,10 +225,9 @@ TEST_F(Settings, AMissingFolderIsEmptiedForTheRun)
     files.AddFile(u"\\root.jpg");
     const std::string content = IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Deleted" });
     files.AddFile(Ini, FileAttribute::Archive, content);
-    module.ImageCount = 3;
     Load();
-    EXPECT_EQ(module.ImageFolder, u"");
-    EXPECT_EQ(module.ImageCount, 0); // no scan, not even of the root
+    EXPECT_EQ(loaded.Values.ImageFolder, u"");
+    EXPECT_EQ(loaded.Images.Count(), 0u); // no scan, not even of the root
     EXPECT_EQ(files.Content(Ini), content);
 }
 
@@ -253,16 +235,15 @@ TEST_F(Settings, WithoutTheScanTheFolderIsCheckedButNotListed)
 {
     files.AddFile(u"D:\\Pics\\a.jpg");
     files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Pics", u"画像のｻｲｽﾞ= 0" }));
-    module.ImageCount = 3;
-    LoadSettings(module, platform, FolderScan::Skip);
-    EXPECT_EQ(module.ImageFolder, u"D:\\Pics");
-    EXPECT_EQ(module.ImageCount, 0);
+    loaded = LoadSettings(platform, FolderScan::Skip);
+    EXPECT_EQ(loaded.Values.ImageFolder, u"D:\\Pics");
+    EXPECT_EQ(loaded.Images.Count(), 0u);
     EXPECT_EQ(files.listedPatterns, (std::vector<Text> { u"D:\\Pics\\*.*" })) << "the folder check alone";
-    EXPECT_EQ(module.SizeMode, 0) << "the keys after the folder are read all the same";
+    EXPECT_EQ(loaded.Values.SizeMode, 0) << "the keys after the folder are read all the same";
 
     files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Deleted" }));
-    LoadSettings(module, platform, FolderScan::Skip);
-    EXPECT_EQ(module.ImageFolder, u"") << "a missing folder is emptied";
+    loaded = LoadSettings(platform, FolderScan::Skip);
+    EXPECT_EQ(loaded.Values.ImageFolder, u"") << "a missing folder is emptied";
 }
 
 TEST_F(Settings, ALongFolderComesBackCutAt255Bytes)
@@ -274,9 +255,9 @@ TEST_F(Settings, ALongFolderComesBackCutAt255Bytes)
     const Text cut = u"D:\\" + Text(126, u'写'); // 3 + 126 * 2 = 255 bytes
     files.AddFile(cut + u"\\a.jpg");
     Load();
-    EXPECT_EQ(module.ImageFolder, cut);
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], cut + u"\\a.jpg");
+    EXPECT_EQ(loaded.Values.ImageFolder, cut);
+    ASSERT_EQ(loaded.Images.Count(), 1u);
+    EXPECT_EQ(loaded.Images[0], cut + u"\\a.jpg");
 }
 
 TEST_F(Settings, UnreadableFileLoadsTheDefaults)
@@ -284,7 +265,7 @@ TEST_F(Settings, UnreadableFileLoadsTheDefaults)
     files.AddFile(Ini, FileAttribute::Archive, IniBytes(codec, { u"画像のｲﾝﾀｰﾊﾞﾙ= 5" }));
     files.failRead = true;
     Load();
-    EXPECT_EQ(module.IntervalSeconds, 30);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 30);
 }
 
 TEST_F(Settings, GarbageBytesLoadWithoutHarm)
@@ -297,13 +278,13 @@ TEST_F(Settings, GarbageBytesLoadWithoutHarm)
     }
     files.AddFile(Ini, FileAttribute::Archive, garbage);
     Load();
-    EXPECT_EQ(module.IntervalSeconds, 30);
-    EXPECT_EQ(module.BallRed[0], 72);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 30);
 }
 
 TEST_F(Settings, WriterSequenceAndForm)
 {
-    const SettingsValues values { u"C:\\写真", { 1, 0, 1, -1 }, 0, 45, 1 };
+    const vantrel::Settings values { .ImageKinds = { 1, 0, 1, -1 }, .ImageFolder = u"C:\\写真", .SizeMode = 0,
+        .IntervalSeconds = 45, .UseSample = 1 };
     const std::vector<ProfileEntry> entries = SettingsWriterSequence(values);
     std::vector<Text> keys;
     std::vector<Text> texts;
@@ -329,17 +310,18 @@ TEST_F(Settings, SavedSettingsLoadBack)
     // An existing file keeps its other text and its key order.
     files.AddFile(Ini, FileAttribute::Archive,
         test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
-    EXPECT_TRUE(WriteSettings(platform, { u"C:\\写真", { 0, 0, 1, 0 }, 0, -7, 0 }));
+    EXPECT_TRUE(WriteSettings(platform,
+        { .ImageKinds = { 0, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = -7, .UseSample = 0 }));
     EXPECT_TRUE(files.Content(Ini)->starts_with(
         test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
     Load();
-    EXPECT_EQ(module.ImageFolder, u"C:\\写真");
-    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 0, 0, 1, 0 }));
-    EXPECT_EQ(module.SizeMode, 0);
-    EXPECT_EQ(module.IntervalSeconds, -7);
-    EXPECT_EQ(module.UseSample, 0);
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], u"C:\\写真\\a.jpg");
+    EXPECT_EQ(loaded.Values.ImageFolder, u"C:\\写真");
+    EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 0, 0, 1, 0 }));
+    EXPECT_EQ(loaded.Values.SizeMode, 0);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, -7);
+    EXPECT_EQ(loaded.Values.UseSample, 0);
+    ASSERT_EQ(loaded.Images.Count(), 1u);
+    EXPECT_EQ(loaded.Images[0], u"C:\\写真\\a.jpg");
 }
 
 TEST_F(Settings, AFailedSaveLeavesTheFileAndReportsIt)
@@ -347,7 +329,8 @@ TEST_F(Settings, AFailedSaveLeavesTheFileAndReportsIt)
     const std::string content = IniBytes(codec, { u"画像のｲﾝﾀｰﾊﾞﾙ= 5" });
     files.AddFile(Ini, FileAttribute::Archive, content);
     files.failReplace = true;
-    EXPECT_FALSE(WriteSettings(platform, { u"", { 1, 1, 1, 1 }, 1, 30, 1 }));
+    EXPECT_FALSE(WriteSettings(platform,
+        { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = u"", .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }));
     EXPECT_EQ(files.Content(Ini), content);
 }
 

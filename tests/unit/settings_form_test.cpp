@@ -24,7 +24,7 @@ using test::FakeSettingsHost;
 TEST(SettingsForm, TileTextureCoversTheMainPanelColumnByColumn)
 {
     Dialog d;
-    d.form.TileTexture(d.window.Picture(C::MainPanel));
+    d.Form().TileTexture(d.window.Picture(C::MainPanel));
     std::vector<std::string> expected;
     for (int x : { 0, 540 })
         for (int y = 0; y <= 399; y += 21)
@@ -78,19 +78,19 @@ TEST(SettingsForm, LoadDrawsTheTextureThenThePreviewBevel)
 TEST(SettingsForm, KindBoxesShowOnOnlyForExactlyOne)
 {
     Dialog d;
-    d.module.ImageKinds = { 1, 0, 1, 2 };
+    d.values.ImageKinds = { 1, 0, 1, 2 };
     d.Load();
     const ToggleState expected[] = { ToggleState::On, ToggleState::Off, ToggleState::On, ToggleState::Off };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(d.form.Toggle(KindBox(i)), expected[i]);
+        EXPECT_EQ(d.Form().Toggle(KindBox(i)), expected[i]);
         const bool on = expected[i] == ToggleState::On;
         // Colour first, over the whole box, then the bevel over it.
         const std::vector<std::string> calls = { on ? "backcolour 255,255,0" : "backcolour 192,192,192", "clear",
             "paint", on ? "edge sunken 0,0,13,13" : "edge raised 0,0,13,13" };
         EXPECT_EQ(d.LogOf(LayoutOf(KindBox(i)).Name), calls);
     }
-    EXPECT_EQ(d.module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 2 })) << "loading changes no kind";
+    EXPECT_EQ(d.Form().Values().ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 2 })) << "loading changes no kind";
 }
 
 TEST(SettingsForm, SizeBoxesFollowSizeMode)
@@ -107,11 +107,11 @@ TEST(SettingsForm, SizeBoxesFollowSizeMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sizeMode);
         Dialog d;
-        d.module.SizeMode = c.sizeMode;
+        d.values.SizeMode = c.sizeMode;
         d.Load();
-        EXPECT_EQ(d.form.Toggle(C::SizeBoxNatural), c.box0);
-        EXPECT_EQ(d.form.Toggle(C::SizeBoxFitted), c.box1);
-        EXPECT_EQ(d.module.SizeMode, c.sizeMode) << "the value is kept";
+        EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), c.box0);
+        EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), c.box1);
+        EXPECT_EQ(d.Form().Values().SizeMode, c.sizeMode) << "the value is kept";
         if (c.sizeMode == 7) {
             EXPECT_TRUE(d.LogOf("SizeBoxNatural").empty()) << "plain white";
             EXPECT_TRUE(d.LogOf("SizeBoxFitted").empty());
@@ -122,28 +122,28 @@ TEST(SettingsForm, SizeBoxesFollowSizeMode)
 TEST(SettingsForm, SizeChoiceSequence)
 {
     Dialog d;
-    d.module.SizeMode = 0;
+    d.values.SizeMode = 0;
     d.Load();
-    d.form.OnSizeLabelClicked(1); // "全画面"
-    EXPECT_EQ(d.module.SizeMode, 1);
-    EXPECT_EQ(d.form.Toggle(C::SizeBoxNatural), ToggleState::Off);
-    EXPECT_EQ(d.form.Toggle(C::SizeBoxFitted), ToggleState::On);
-    d.form.OnSizeLabelClicked(0); // "ｵﾘｼﾞﾅﾙ"
-    EXPECT_EQ(d.module.SizeMode, 0);
-    EXPECT_EQ(d.form.Toggle(C::SizeBoxNatural), ToggleState::On);
-    EXPECT_EQ(d.form.Toggle(C::SizeBoxFitted), ToggleState::Off);
-    d.form.OnSizeBoxClicked(1);
-    EXPECT_EQ(d.module.SizeMode, 1);
+    d.Form().OnSizeLabelClicked(1); // "全画面"
+    EXPECT_EQ(d.Form().Values().SizeMode, 1);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), ToggleState::Off);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), ToggleState::On);
+    d.Form().OnSizeLabelClicked(0); // "ｵﾘｼﾞﾅﾙ"
+    EXPECT_EQ(d.Form().Values().SizeMode, 0);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), ToggleState::On);
+    EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), ToggleState::Off);
+    d.Form().OnSizeBoxClicked(1);
+    EXPECT_EQ(d.Form().Values().SizeMode, 1);
     EXPECT_EQ(d.LogOf("SizeBoxFitted").back(), "edge sunken 0,0,13,13");
 
     // From the white boxes of an unknown size the first choice sets both.
     Dialog w;
-    w.module.SizeMode = 7;
+    w.values.SizeMode = 7;
     w.Load();
-    w.form.OnSizeBoxClicked(0);
-    EXPECT_EQ(w.module.SizeMode, 0);
-    EXPECT_EQ(w.form.Toggle(C::SizeBoxNatural), ToggleState::On);
-    EXPECT_EQ(w.form.Toggle(C::SizeBoxFitted), ToggleState::Off);
+    w.Form().OnSizeBoxClicked(0);
+    EXPECT_EQ(w.Form().Values().SizeMode, 0);
+    EXPECT_EQ(w.Form().Toggle(C::SizeBoxNatural), ToggleState::On);
+    EXPECT_EQ(w.Form().Toggle(C::SizeBoxFitted), ToggleState::Off);
 }
 
 TEST(SettingsForm, IntervalShowsInTheScrollBarAndTheLabel)
@@ -166,39 +166,39 @@ TEST(SettingsForm, IntervalShowsInTheScrollBarAndTheLabel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Dialog up;
-        up.module.IntervalSeconds = c.stored;
+        up.values.IntervalSeconds = c.stored;
         up.Load();
-        EXPECT_EQ(up.form.IntervalBar().Value, c.value);
+        EXPECT_EQ(up.Form().IntervalBar().Value, c.value);
         EXPECT_EQ(up.window.intervalShown, c.value);
         EXPECT_EQ(up.window.Caption(C::IntervalCaption), c.shown);
-        up.form.OnIntervalScrolled(ScrollStep::LineUp);
+        up.Form().OnIntervalScrolled(ScrollStep::LineUp);
         EXPECT_EQ(up.window.Caption(C::IntervalCaption), c.afterUp);
 
         Dialog down;
-        down.module.IntervalSeconds = c.stored;
+        down.values.IntervalSeconds = c.stored;
         down.Load();
-        down.form.OnIntervalScrolled(ScrollStep::LineDown);
+        down.Form().OnIntervalScrolled(ScrollStep::LineDown);
         EXPECT_EQ(down.window.Caption(C::IntervalCaption), c.afterDown);
-        EXPECT_EQ(down.window.intervalShown, down.form.IntervalBar().Value);
+        EXPECT_EQ(down.window.intervalShown, down.Form().IntervalBar().Value);
     }
 }
 
 TEST(SettingsForm, IntervalArrowsStopAtBothEnds)
 {
     Dialog d;
-    d.module.IntervalSeconds = 50;
+    d.values.IntervalSeconds = 50;
     d.Load();
     for (int i = 0; i < 5; ++i)
-        d.form.OnIntervalScrolled(ScrollStep::LineUp);
-    EXPECT_EQ(d.form.IntervalBar().Value, -60);
+        d.Form().OnIntervalScrolled(ScrollStep::LineUp);
+    EXPECT_EQ(d.Form().IntervalBar().Value, -60);
     EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"60");
     for (int i = 0; i < 20; ++i)
-        d.form.OnIntervalScrolled(ScrollStep::PageDown);
-    EXPECT_EQ(d.form.IntervalBar().Value, -5);
+        d.Form().OnIntervalScrolled(ScrollStep::PageDown);
+    EXPECT_EQ(d.Form().IntervalBar().Value, -5);
     EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"5");
-    d.form.OnIntervalScrolled(ScrollStep::PageUp);
+    d.Form().OnIntervalScrolled(ScrollStep::PageUp);
     EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"10");
-    EXPECT_EQ(d.module.IntervalSeconds, 50) << "the interval lives in the scroll bar until a confirmation";
+    EXPECT_EQ(d.Form().Values().IntervalSeconds, 50) << "the interval lives in the scroll bar until a confirmation";
 }
 
 TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
@@ -210,9 +210,9 @@ TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Dialog d;
-        d.module.UseSample = c.stored;
+        d.values.UseSample = c.stored;
         d.Load();
-        EXPECT_EQ(d.form.SampleCheckValue(), c.value);
+        EXPECT_EQ(d.Form().SampleCheckValue(), c.value);
         EXPECT_EQ(d.window.checkShown, c.value);
     }
 }
@@ -220,35 +220,35 @@ TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
 TEST(SettingsForm, SampleLabelSwapsTheCheckBox)
 {
     Dialog d;
-    d.module.UseSample = 1;
+    d.values.UseSample = 1;
     d.Load();
-    d.form.OnSampleLabelClicked();
-    EXPECT_EQ(d.form.SampleCheckValue(), 0);
+    d.Form().OnSampleLabelClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 0);
     EXPECT_EQ(d.window.checkShown, 0);
-    d.form.OnSampleLabelClicked();
-    EXPECT_EQ(d.form.SampleCheckValue(), 1);
-    d.form.OnSampleCheckClicked();
-    EXPECT_EQ(d.form.SampleCheckValue(), 0);
-    d.form.OnSampleCheckClicked();
-    EXPECT_EQ(d.form.SampleCheckValue(), 1);
+    d.Form().OnSampleLabelClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 1);
+    d.Form().OnSampleCheckClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 0);
+    d.Form().OnSampleCheckClicked();
+    EXPECT_EQ(d.Form().SampleCheckValue(), 1);
 
     // Greyed: the label would make 3, which the box does not hold; the box
     // itself becomes checked.
     Dialog g;
-    g.module.UseSample = 2;
+    g.values.UseSample = 2;
     g.Load();
-    g.form.OnSampleLabelClicked();
-    EXPECT_EQ(g.form.SampleCheckValue(), 2);
+    g.Form().OnSampleLabelClicked();
+    EXPECT_EQ(g.Form().SampleCheckValue(), 2);
     EXPECT_EQ(g.window.checkShown, 2);
-    g.form.OnSampleCheckClicked();
-    EXPECT_EQ(g.form.SampleCheckValue(), 1);
+    g.Form().OnSampleCheckClicked();
+    EXPECT_EQ(g.Form().SampleCheckValue(), 1);
 }
 
 TEST(SettingsForm, ListShowsTheFolderPicturesWithTheirCount)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Pictures";
-    d.module.ImageKinds = { 1, 0, 1, 0 };
+    d.values.ImageFolder = u"C:\\Pictures";
+    d.values.ImageKinds = { 1, 0, 1, 0 };
     d.files.AddFile(u"C:\\Pictures\\sea.jpg");
     d.files.AddFile(u"C:\\Pictures\\Bay.bmp");
     d.files.AddFile(u"C:\\Pictures\\cat.gif");
@@ -257,14 +257,14 @@ TEST(SettingsForm, ListShowsTheFolderPicturesWithTheirCount)
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"C:\\Pictures");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Bay.bmp", u"sea.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
-    EXPECT_EQ(d.module.ImageCount, 2);
+    EXPECT_EQ(d.Form().Images().Paths(), (std::vector<Text> { u"C:\\Pictures\\Bay.bmp", u"C:\\Pictures\\sea.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PreviewSize), u"");
 }
 
 TEST(SettingsForm, FolderWithoutPicturesShowsAnEmptyCount)
 {
     Dialog d;
-    d.module.ImageFolder = u"C:\\Empty";
+    d.values.ImageFolder = u"C:\\Empty";
     d.files.AddFile(u"C:\\Empty\\readme.txt");
     d.files.AddFolder(u"C:\\Empty\\inner.jpg");
     d.Load();
@@ -274,20 +274,21 @@ TEST(SettingsForm, FolderWithoutPicturesShowsAnEmptyCount)
 
     // A folder that is not there is not scanned; the list stays empty too.
     Dialog missing;
-    missing.module.ImageFolder = u"C:\\Gone";
-    missing.module.ImageCount = 3;
+    missing.values.ImageFolder = u"C:\\Gone";
     missing.Load();
     EXPECT_TRUE(missing.window.list.empty());
     EXPECT_EQ(missing.window.Caption(C::PictureCount), u"");
-    EXPECT_EQ(missing.module.ImageCount, 3) << "the image list is rebuilt only for a folder that exists";
+    EXPECT_TRUE(missing.Form().Images().Empty());
+    EXPECT_EQ(missing.files.listedPatterns, (std::vector<Text> { u"C:\\Gone\\*.*" }))
+        << "the image list is built only for a folder that exists";
 }
 
 TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
 {
     // 32767 JPEG files and one GIF, with the GIF kind off at first.
     Dialog d;
-    d.module.ImageFolder = u"C:\\Full";
-    d.module.ImageKinds = { 1, 0, 1, 1 };
+    d.values.ImageFolder = u"C:\\Full";
+    d.values.ImageKinds = { 1, 0, 1, 1 };
     std::vector<Text> jpegs;
     char name[32];
     for (int i = 0; i < 32767; ++i) {
@@ -297,21 +298,21 @@ TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
     }
     d.files.AddFile(u"C:\\Full\\q.gif");
     d.Load();
-    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.Form().Images().Count(), 32767u);
     EXPECT_EQ(d.window.list, jpegs);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 
     // GIF on: the GIF comes before the JPEG files in the pass, so the last
     // JPEG no longer fits.
-    d.form.OnKindToggled(1);
+    d.Form().OnKindToggled(1);
     std::vector<Text> expected(jpegs.begin(), jpegs.end() - 1);
     expected.push_back(u"q.gif");
-    EXPECT_EQ(d.module.ImageCount, 32767);
+    EXPECT_EQ(d.Form().Images().Count(), 32767u);
     EXPECT_EQ(d.window.list, expected);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 
     // And off again: the full list of JPEG files once more.
-    d.form.OnKindToggled(1);
+    d.Form().OnKindToggled(1);
     EXPECT_EQ(d.window.list, jpegs);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 }
@@ -364,12 +365,12 @@ TEST(SettingsForm, ZoomsOutOfAndBackIntoThePointAtLoading)
     ASSERT_EQ(d.window.animations.size(), 1u);
     EXPECT_EQ(d.window.animations[0].first, (PixelRect { 100, 200, 100, 200 }));
     EXPECT_EQ(d.window.animations[0].second, (PixelRect { 240, 176, 785, 592 }));
-    EXPECT_EQ(d.module.CursorX, 100);
-    EXPECT_EQ(d.module.CursorY, 200);
+    EXPECT_EQ(d.Form().CursorPoint().X, 100);
+    EXPECT_EQ(d.Form().CursorPoint().Y, 200);
 
     d.window.cursor = PixelPoint { 900, 10 }; // the pointer moves on
-    d.form.Unload();
-    d.form.Unload(); // the window goes once
+    d.Form().Unload();
+    d.Form().Unload(); // the window goes once
     ASSERT_EQ(d.window.animations.size(), 2u);
     EXPECT_EQ(d.window.animations[1].first, (PixelRect { 240, 176, 785, 592 }));
     EXPECT_EQ(d.window.animations[1].second, (PixelRect { 100, 200, 100, 200 }));
@@ -383,15 +384,14 @@ TEST(SettingsForm, PointerOutsideSixteenBitsLeavesZero)
     Dialog wide;
     wide.window.cursor = PixelPoint { 40000, 300 };
     wide.Load();
-    EXPECT_EQ(wide.module.CursorX, 0);
-    EXPECT_EQ(wide.module.CursorY, 300);
+    EXPECT_EQ(wide.Form().CursorPoint().X, 0);
+    EXPECT_EQ(wide.Form().CursorPoint().Y, 300);
 
     Dialog unreadable;
-    unreadable.module.CursorX = 7;
     unreadable.window.cursor = std::nullopt;
     unreadable.Load();
-    EXPECT_EQ(unreadable.module.CursorX, 0);
-    EXPECT_EQ(unreadable.module.CursorY, 0);
+    EXPECT_EQ(unreadable.Form().CursorPoint().X, 0);
+    EXPECT_EQ(unreadable.Form().CursorPoint().Y, 0);
     EXPECT_EQ(unreadable.window.animations.at(0).first, (PixelRect { 0, 0, 0, 0 }));
 }
 
@@ -400,13 +400,13 @@ TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)
     Dialog d;
     d.Load();
     d.window.log.clear();
-    d.form.OnButtonPressed(C::OkCaption); // the caption counts as the button
+    d.Form().OnButtonPressed(C::OkCaption); // the caption counts as the button
     EXPECT_EQ(d.window.faces.at(C::OkButton), ButtonFace::Pressed);
     EXPECT_FALSE(d.window.unloaded);
 
     ButtonFace faceDuringPump = ButtonFace::Pressed;
     d.window.pendingEvents.push_back([&] { faceDuringPump = d.window.faces.at(C::OkButton); });
-    d.form.OnButtonReleased(C::OkCaption);
+    d.Form().OnButtonReleased(C::OkCaption);
     EXPECT_EQ(faceDuringPump, ButtonFace::Normal) << "the pump paints the normal face before the action";
     EXPECT_EQ(d.window.log, (std::vector<std::string> { "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
     EXPECT_EQ(d.window.animations.size(), 2u) << "closing zooms back into the point";
@@ -421,10 +421,10 @@ TEST(SettingsForm, EveryButtonAndCaptionPressesItsOwnButton)
         SCOPED_TRACE(LayoutOf(control).Name);
         Dialog d;
         d.Load();
-        d.form.OnButtonPressed(control);
+        d.Form().OnButtonPressed(control);
         EXPECT_EQ(d.window.faces.size(), 1u);
         EXPECT_EQ(d.window.faces.at(button), ButtonFace::Pressed);
-        d.form.OnButtonReleased(control);
+        d.Form().OnButtonReleased(control);
         EXPECT_EQ(d.window.faces.at(button), ButtonFace::Normal);
         EXPECT_EQ(d.window.pumps, 1);
         const bool closes = button == C::OkButton || button == C::CancelButton;
@@ -434,8 +434,8 @@ TEST(SettingsForm, EveryButtonAndCaptionPressesItsOwnButton)
     // Other controls have no pressed face.
     Dialog d;
     d.Load();
-    d.form.OnButtonPressed(C::Address);
-    d.form.OnButtonReleased(C::Address);
+    d.Form().OnButtonPressed(C::Address);
+    d.Form().OnButtonReleased(C::Address);
     EXPECT_TRUE(d.window.faces.empty());
     EXPECT_EQ(d.window.pumps, 0);
 }
@@ -446,12 +446,12 @@ TEST(SettingsForm, CancelFromInsideThePumpClosesOnce)
     // button's release: the dialog is gone, and OK does not act on it again.
     Dialog d;
     d.Load();
-    d.form.OnButtonPressed(C::OkButton);
+    d.Form().OnButtonPressed(C::OkButton);
     d.window.pendingEvents.push_back([&] {
-        d.form.OnButtonPressed(C::CancelButton);
-        d.form.OnButtonReleased(C::CancelButton);
+        d.Form().OnButtonPressed(C::CancelButton);
+        d.Form().OnButtonReleased(C::CancelButton);
     });
-    d.form.OnButtonReleased(C::OkButton);
+    d.Form().OnButtonReleased(C::OkButton);
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
     EXPECT_EQ(d.window.endCalls, 1);
 }

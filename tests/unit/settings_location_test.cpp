@@ -22,7 +22,8 @@ const Text UserData = u"C:\\Users\\Émile\\AppData\\Roaming";
 const Text UserFolder = u"C:\\Users\\Émile\\AppData\\Roaming\\Vantrel";
 const Text UserFile = u"C:\\Users\\Émile\\AppData\\Roaming\\Vantrel\\Vantrel.ini";
 
-const SettingsValues Values { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 };
+const Settings Values { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45,
+    .UseSample = 0 };
 
 // The eight keys of Values, code page 932, in the writer's order.
 std::string SavedKeys(const IconvTextCodec& codec)
@@ -173,10 +174,9 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
     }
     // What was saved is what the next start reads.
     EXPECT_EQ(SettingsFilePath(platform), PathOf(c.written));
-    MainModule module;
-    LoadSettings(module, platform);
-    EXPECT_EQ(module.IntervalSeconds, 45);
-    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+    LoadedSettings loaded = LoadSettings(platform);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 45);
+    EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocation, ::testing::ValuesIn(Cases),
@@ -204,14 +204,12 @@ protected:
 TEST_F(SettingsFiles, TheStartReadsThePerUserFileWhenItIsThere)
 {
     files.AddFile(Beside, FileAttribute::Archive, "[Section]\r\n" + test::IntervalKey932 + "= 10\r\n");
-    MainModule module;
-    LoadSettings(module, platform);
-    EXPECT_EQ(module.IntervalSeconds, 10);
+    LoadedSettings loaded = LoadSettings(platform);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 10);
 
     files.AddFile(UserFile, FileAttribute::Archive, "[Section]\r\n" + test::IntervalKey932 + "= 50\r\n");
-    module = MainModule {};
-    LoadSettings(module, platform);
-    EXPECT_EQ(module.IntervalSeconds, 50);
+    loaded = LoadSettings(platform);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 50);
 }
 
 TEST_F(SettingsFiles, AFolderWhereThePerUserFileShouldBeLeavesTheFileBesideInUse)
@@ -251,13 +249,13 @@ TEST_F(SettingsFiles, ThePerUserFileKeepsTheEncodingOfTheFileBeside)
     files.AddFile(Beside, FileAttribute::Archive, utf8);
     files.DenyWrites(Beside);
     EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::Faithful);
-    ASSERT_TRUE(WriteSettings(platform, { folder, { 1, 1, 1, 1 }, 1, 30, 1 }).Saved);
+    ASSERT_TRUE(WriteSettings(platform,
+        { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }).Saved);
     const std::optional<std::string> user = files.Content(UserFile);
     ASSERT_TRUE(user);
     EXPECT_TRUE(user->starts_with(utf8 + test::FolderKeyUtf8 + "=C:\\Caf\xC3\xA9 \xF0\x9F\x98\x80\r\n"));
-    MainModule module;
-    LoadSettings(module, platform);
-    EXPECT_EQ(module.ImageFolder, folder);
+    LoadedSettings loaded = LoadSettings(platform);
+    EXPECT_EQ(loaded.Values.ImageFolder, folder);
 }
 
 TEST_F(SettingsFiles, TheFolderCheckGoesByTheFileInUse)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/start_mode.h"
@@ -50,6 +53,10 @@ public:
     std::vector<std::string> calls;
     bool throwOnLoadSettings = false;
     std::vector<FolderScan> scans;
+    // What the load gives, and what the dialog and the saver are given.
+    LoadedSettings toLoad;
+    std::optional<Settings> dialogSettings;
+    std::optional<LoadedSettings> screenSettings;
 
     bool WindowExists(const char16_t* title) override
     {
@@ -60,16 +67,25 @@ public:
         return false;
     }
     void StartPreview(const Text&) override { calls.push_back("preview"); }
-    void LoadSettings(FolderScan scan) override
+    LoadedSettings LoadSettings(FolderScan scan) override
     {
         calls.push_back("settings");
         scans.push_back(scan);
         if (throwOnLoadSettings)
             throw std::runtime_error("unreadable");
+        return toLoad;
     }
-    void ShowSettingsFormModal() override { calls.push_back("dialog"); }
+    void ShowSettingsFormModal(const Settings& settings) override
+    {
+        calls.push_back("dialog");
+        dialogSettings = settings;
+    }
     void HideCursor() override { calls.push_back("hide"); }
-    void LoadScreenForm(bool testRun) override { calls.push_back(testRun ? "screen test" : "screen"); }
+    void LoadScreenForm(LoadedSettings settings, bool testRun) override
+    {
+        calls.push_back(testRun ? "screen test" : "screen");
+        screenSettings = std::move(settings);
+    }
     void EndProgram() override { calls.push_back("end"); }
 };
 
@@ -131,6 +147,38 @@ TEST(Main, AFailingStepDoesNotStopTheNext)
     host.throwOnLoadSettings = true;
     Main(u"/s", host);
     EXPECT_EQ(host.calls, (Calls { "find", "find", "settings", "hide", "screen" }));
+    ASSERT_TRUE(host.screenSettings);
+    EXPECT_EQ(host.screenSettings->Values, Settings {}) << "a failed load gives the saver settings of 0";
+    EXPECT_TRUE(host.screenSettings->Images.Empty());
+}
+
+TEST(Main, TheLoadedSettingsGoToTheFormThatStarts)
+{
+    LoadedSettings loaded;
+    loaded.Values.ImageKinds = { 1, 0, -1, 1 };
+    loaded.Values.ImageFolder = u"D:\\Pics";
+    loaded.Values.SizeMode = 7;
+    loaded.Values.IntervalSeconds = 75;
+    loaded.Values.UseSample = 2;
+    loaded.Images.Add(u"D:\\Pics\\a.jpg");
+    loaded.Images.Add(u"D:\\Pics\\b.bmp");
+
+    for (const char16_t* argument : { u"/s", u"" }) {
+        FakeStartHost host;
+        host.toLoad = loaded;
+        Main(argument, host);
+        ASSERT_TRUE(host.screenSettings) << ::testing::PrintToString(Text(argument));
+        EXPECT_EQ(host.screenSettings->Values, loaded.Values);
+        EXPECT_EQ(host.screenSettings->Images, loaded.Images);
+        EXPECT_FALSE(host.dialogSettings);
+    }
+
+    FakeStartHost dialog;
+    dialog.toLoad = loaded;
+    Main(u"/c", dialog);
+    ASSERT_TRUE(dialog.dialogSettings);
+    EXPECT_EQ(*dialog.dialogSettings, loaded.Values);
+    EXPECT_FALSE(dialog.screenSettings);
 }
 
 }

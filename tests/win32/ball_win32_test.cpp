@@ -1,19 +1,17 @@
-// The ball on the real drawing path: GDI discs in a DIB picture box, the
-// mask that covers every pixel the painter sets, the composite through the
-// mask over a picture, clipping at the image's edges, the process's GDI
-// objects over thousands of paintings, and the clock-seeded random numbers.
+// The ball on the real drawing path: its GDI painting and mask at each display scale, the composite over a
+// picture and its clipping, the GDI objects over thousands of paintings, and the clock-seeded random numbers.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <set>
+#include <string>
 
-#include "core/main_module.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 #include "saver/ball.h"
-#include "settings/settings_file.h"
 
+#include "picture_box_fixture.h"
 #include "support/saver_setup.h"
 
 namespace vantrel::win32 {
@@ -24,21 +22,15 @@ constexpr std::uint32_t White = 0xFFFFFF;
 // The ten base colours of the program's table, red, green and blue.
 std::vector<std::array<std::int16_t, 3>> BaseColours()
 {
-    MainModule module;
-    LoadBallColours(module);
     std::vector<std::array<std::int16_t, 3>> colours;
-    for (std::size_t i = 0; i < module.BallRed.size(); ++i)
-        colours.push_back({ module.BallRed[i], module.BallGreen[i], module.BallBlue[i] });
+    for (const BallColour& colour : BallPalette)
+        colours.push_back({ colour.Red, colour.Green, colour.Blue });
     return colours;
 }
 
-std::uint32_t Packed(Rgb c) { return (std::uint32_t { c.r } << 16) | (std::uint32_t { c.g } << 8) | c.b; }
-
-void MakeBox(DibPictureBox& box, int width, int height, Rgb back)
-{
-    box.SetBackColour(back);
-    box.Resize(width, height);
-}
+using test::MakeBox;
+using test::Packed;
+using test::PixelsOf;
 
 void MakeMask(DibPictureBox& mask)
 {
@@ -46,25 +38,32 @@ void MakeMask(DibPictureBox& mask)
     PaintBallMask(mask.Context());
 }
 
-std::vector<std::uint32_t> PixelsOf(const Dib& image)
+// The ball at a display scale s: its square of round(72 s) pixels.
+struct DisplayScale {
+    double Scale;
+    std::int32_t Size;
+    std::int32_t Half() const { return Size / 2; }
+};
+
+// 100 % and the scaled displays.
+const DisplayScale DisplayScales[] = { { 1.0, 72 }, { 1.25, 90 }, { 1.5, 108 }, { 1.75, 126 }, { 2.0, 144 },
+    { 3.0, 216 } };
+
+std::string ScaleName(const ::testing::TestParamInfo<DisplayScale>& info)
 {
-    const std::uint32_t* p = image.Pixels();
-    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(image.Width()) * image.Height());
-    for (auto& v : out)
-        v &= 0xFFFFFF;
-    return out;
+    return "At" + std::to_string(static_cast<int>(info.param.Scale * 100)) + "Percent";
 }
 
 // The pixels PaintBall sets: painted once over black and once over white,
 // a pixel it sets reads the same in both.
-std::vector<bool> PaintedPixels(const std::array<std::int16_t, 3>& colour)
+std::vector<bool> PaintedPixels(const std::array<std::int16_t, 3>& colour, const DisplayScale& at)
 {
     DibPictureBox overBlack;
     DibPictureBox overWhite;
-    MakeBox(overBlack, BallSize, BallSize, { 0, 0, 0 });
-    MakeBox(overWhite, BallSize, BallSize, { 255, 255, 255 });
-    PaintBall(overBlack.Context(), colour[0], colour[1], colour[2]);
-    PaintBall(overWhite.Context(), colour[0], colour[1], colour[2]);
+    MakeBox(overBlack, at.Size, at.Size, { 0, 0, 0 });
+    MakeBox(overWhite, at.Size, at.Size, { 255, 255, 255 });
+    PaintBall(overBlack.Context(), colour[0], colour[1], colour[2], at.Scale);
+    PaintBall(overWhite.Context(), colour[0], colour[1], colour[2], at.Scale);
     const auto black = PixelsOf(overBlack.Image());
     const auto white = PixelsOf(overWhite.Image());
     std::vector<bool> painted(black.size());
@@ -73,31 +72,43 @@ std::vector<bool> PaintedPixels(const std::array<std::int16_t, 3>& colour)
     return painted;
 }
 
-TEST(BallMask, EveryPixelThePainterSetsIsInsideTheMasksBlackDisc)
+// The ball and its mask at each display scale: painted at round(72 s), so
+// that on a scaled display they look as they do at 100 %.
+class BallAtEachScale : public ::testing::TestWithParam<DisplayScale> { };
+
+// The mask's disc is exactly the disc of step 0 and holds every pixel the
+// painter sets, in every base colour.
+TEST_P(BallAtEachScale, EveryPixelThePainterSetsIsInsideTheMasksBlackDisc)
 {
+    const DisplayScale at = GetParam();
+    ASSERT_EQ(BallMeasuresAt(at.Scale).Size, at.Size);
+    const int last = at.Size - 1;
     DibPictureBox mask;
-    MakeMask(mask);
+    MakeBox(mask, at.Size, at.Size, { 255, 255, 255 });
+    PaintBallMask(mask.Context());
     const auto maskPixels = PixelsOf(mask.Image());
     int black = 0;
     for (std::uint32_t p : maskPixels) {
         ASSERT_TRUE(p == 0 || p == White) << "the mask has two colours";
         black += p == 0;
     }
-    std::printf("black pixels of the mask: %d\n", black);
-    // A raster disc of radius 36 touching the four sides of the square.
-    EXPECT_GT(black, 3900);
-    EXPECT_LT(black, 4200);
-    for (int x : { 0, 71 })
-        EXPECT_EQ(mask.Image().Pixel(x, 36), 0u) << "touches the side at column " << x;
-    for (int y : { 0, 71 })
-        EXPECT_EQ(mask.Image().Pixel(36, y), 0u) << "touches the side at row " << y;
+    std::printf("black pixels of the mask at %g: %d\n", at.Scale, black);
+    // A raster disc touching the four sides of the square: pi r^2 pixels,
+    // less 4 % or more 3 % for its staircase edge (at 100 %, radius 36: 3909 to 4193).
+    const double disc = 3.14159265 * at.Half() * at.Half();
+    EXPECT_GT(black, disc * 0.96);
+    EXPECT_LT(black, disc * 1.03);
+    for (int x : { 0, last })
+        EXPECT_EQ(mask.Image().Pixel(x, at.Half()), 0u) << "touches the side at column " << x;
+    for (int y : { 0, last })
+        EXPECT_EQ(mask.Image().Pixel(at.Half(), y), 0u) << "touches the side at row " << y;
     EXPECT_EQ(mask.Image().Pixel(0, 0), White);
-    EXPECT_EQ(mask.Image().Pixel(71, 71), White);
+    EXPECT_EQ(mask.Image().Pixel(last, last), White);
 
     const auto colours = BaseColours();
     ASSERT_EQ(colours.size(), 10u);
     for (const auto& colour : colours) {
-        const std::vector<bool> painted = PaintedPixels(colour);
+        const std::vector<bool> painted = PaintedPixels(colour, at);
         int outside = 0;
         int uncovered = 0;
         for (std::size_t i = 0; i < painted.size(); ++i) {
@@ -110,62 +121,39 @@ TEST(BallMask, EveryPixelThePainterSetsIsInsideTheMasksBlackDisc)
     }
 }
 
-// On a scaled display the ball and its mask are painted at round(72 s):
-// the mask's disc is still exactly the disc of step 0, and holds every
-// pixel the painter sets.
-TEST(BallMask, AtEachDisplayScaleThePainterStaysInsideTheMask)
+TEST_P(BallAtEachScale, RimInTheBaseColourHighlightWhiteAndRepaintsLeaveNoTrace)
 {
-    for (double scale : { 1.25, 1.5, 1.75, 2.0, 3.0 }) {
-        const BallMeasures ball = BallMeasuresAt(scale);
-        DibPictureBox mask;
-        MakeBox(mask, ball.Size, ball.Size, { 255, 255, 255 });
-        PaintBallMask(mask.Context());
-        const auto maskPixels = PixelsOf(mask.Image());
-        EXPECT_EQ(mask.Image().Pixel(0, ball.Half), 0u) << "touches the left side at " << scale;
-        EXPECT_EQ(mask.Image().Pixel(ball.Half, 0), 0u) << "touches the top at " << scale;
-        EXPECT_EQ(mask.Image().Pixel(0, 0), White);
-        for (const auto& colour : BaseColours()) {
-            DibPictureBox overBlack;
-            DibPictureBox overWhite;
-            MakeBox(overBlack, ball.Size, ball.Size, { 0, 0, 0 });
-            MakeBox(overWhite, ball.Size, ball.Size, { 255, 255, 255 });
-            PaintBall(overBlack.Context(), colour[0], colour[1], colour[2], scale);
-            PaintBall(overWhite.Context(), colour[0], colour[1], colour[2], scale);
-            const auto black = PixelsOf(overBlack.Image());
-            const auto white = PixelsOf(overWhite.Image());
-            int outside = 0;
-            int uncovered = 0;
-            for (std::size_t i = 0; i < black.size(); ++i) {
-                const bool painted = black[i] == white[i];
-                outside += painted && maskPixels[i] != 0;
-                uncovered += !painted && maskPixels[i] == 0;
-            }
-            EXPECT_EQ(outside, 0) << "scale " << scale << ", colour " << colour[0] << "-" << colour[1] << "-" << colour[2];
-            EXPECT_EQ(uncovered, 0) << "scale " << scale;
-            EXPECT_EQ(overBlack.Image().Pixel(ball.Half, ball.Size - 2), Packed(MakeRgb(colour[0], colour[1], colour[2])))
-                << "the rim in the base colour at " << scale;
-        }
+    const DisplayScale at = GetParam();
+    const int last = at.Size - 1;
+    for (const auto& colour : BaseColours()) {
+        DibPictureBox ball;
+        MakeBox(ball, at.Size, at.Size, { 0, 0, 0 });
+        PaintBall(ball.Context(), colour[0], colour[1], colour[2], at.Scale);
+        const std::uint32_t base = Packed(MakeRgb(colour[0], colour[1], colour[2]));
+        EXPECT_EQ(ball.Image().Pixel(last, at.Half()), base) << "the rim is the base colour, on the right";
+        EXPECT_EQ(ball.Image().Pixel(at.Half(), at.Size - 2), base) << "and at the bottom";
+        EXPECT_EQ(ball.Image().Pixel(at.Half() / 2 + 1, at.Half() / 2 + 1), White)
+            << "the highlight is white, above and left of the centre";
+        EXPECT_EQ(ball.Image().Pixel(0, 0), 0u) << "the corners stay black";
+        EXPECT_EQ(ball.Image().Pixel(last, last), 0u);
     }
-}
 
-TEST(BallPainting, RimInTheBaseColourHighlightWhiteAndRepaintsLeaveNoTrace)
-{
     DibPictureBox ball;
-    MakeBox(ball, BallSize, BallSize, { 0, 0, 0 });
-    PaintBall(ball.Context(), 0, 0, 88);
-    EXPECT_EQ(ball.Image().Pixel(71, 36), 0x000058u) << "the rim is the base colour";
-    EXPECT_EQ(ball.Image().Pixel(19, 19), White) << "the highlight is white, above and left of the centre";
-    EXPECT_EQ(ball.Image().Pixel(0, 0), 0u) << "the corners stay black";
+    MakeBox(ball, at.Size, at.Size, { 0, 0, 0 });
+    PaintBall(ball.Context(), 0, 0, 88, at.Scale);
+    EXPECT_EQ(ball.Image().Pixel(last, at.Half()), 0x000058u) << "the rim is the base colour";
     const auto first = PixelsOf(ball.Image());
-    PaintBall(ball.Context(), 0, 0, 88);
+    PaintBall(ball.Context(), 0, 0, 88, at.Scale);
     EXPECT_EQ(PixelsOf(ball.Image()), first) << "the same colour again gives the same picture";
 
-    PaintBall(ball.Context(), 82, 26, 0);
+    PaintBall(ball.Context(), 82, 26, 0, at.Scale);
     DibPictureBox fresh;
-    MakeBox(fresh, BallSize, BallSize, { 0, 0, 0 });
-    PaintBall(fresh.Context(), 82, 26, 0);
+    MakeBox(fresh, at.Size, at.Size, { 0, 0, 0 });
+    PaintBall(fresh.Context(), 82, 26, 0, at.Scale);
     EXPECT_EQ(PixelsOf(ball.Image()), PixelsOf(fresh.Image())) << "no trace of the earlier colour";
 }
+
+INSTANTIATE_TEST_SUITE_P(DisplayScales, BallAtEachScale, ::testing::ValuesIn(DisplayScales), ScaleName);
 
 // Passes every call on to a box's context and keeps the brushes it made.
 class BrushWatch final : public DrawingContext {
@@ -323,7 +311,6 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
 {
     test::SaverSetup saver(320, 240);
     ASSERT_TRUE(saver.Start());
-    const MainModule& module = saver.module;
     auto& window = saver.window;
     auto& form = saver.form;
     ShowWindow(window.Handle(), SW_HIDE);
@@ -339,8 +326,8 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
     int cornerWrong = 0;
     int discWrong = 0;
     for (int frame = 0; frame < 400; ++frame) {
-        const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, module.BallOffsetX,
-            module.BallOffsetY);
+        const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, form.Ball().BallOffsetX,
+            form.Ball().BallOffsetY);
         const std::vector<std::uint32_t> ballBefore = PixelsOf(static_cast<DibPictureBox&>(window.BallSprite()).Image());
         form.OnFrameTick();
         for (int by = 0; by < BallSize; ++by)

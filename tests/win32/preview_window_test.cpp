@@ -172,11 +172,10 @@ TEST(PreviewHost, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         HostPane host(size.width, size.height);
         ASSERT_NE(host.Pane(), nullptr);
-        MainModule module;
         PreviewWindow window;
         PreviewForm form(window);
         window.Attach(form);
-        PreviewStartUp(host.ArgumentText(), module, window);
+        const TwipsPlacement placement = PreviewStartUp(host.ArgumentText(), window);
         PumpMessages(300);
 
         const HWND preview = window.Handle();
@@ -190,8 +189,8 @@ TEST(PreviewHost, CoversThePaneAndDrawsTheThumbnailOnLightGrey)
         GetWindowRect(host.Pane(), &paneRect);
         GetWindowRect(preview, &previewRect);
         EXPECT_TRUE(EqualRect(&paneRect, &previewRect));
-        EXPECT_EQ(module.PreviewPlacement.Width, size.width * 15);
-        EXPECT_EQ(module.PreviewPlacement.Height, size.height * 15);
+        EXPECT_EQ(placement.Width, size.width * 15);
+        EXPECT_EQ(placement.Height, size.height * 15);
 
         const auto printed = PrintedClient(preview, size.width, size.height);
         ASSERT_EQ(printed.size(), static_cast<std::size_t>(size.width) * size.height);
@@ -290,11 +289,10 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
 TEST(PreviewHost, GoesWithThePaneAndEndsTheMessageLoop)
 {
     HostPane host(152, 112);
-    MainModule module;
     PreviewWindow window;
     PreviewForm form(window);
     window.Attach(form);
-    PreviewStartUp(host.ArgumentText(u"/p:"), module, window);
+    PreviewStartUp(host.ArgumentText(u"/p:"), window);
     ASSERT_NE(window.Handle(), nullptr);
     const HWND preview = window.Handle();
 

@@ -126,7 +126,8 @@ TEST_F(PlatformProfileReader, WritesWhatThePlatformReads)
              std::string("[Section]\r") }) {
         SCOPED_TRACE(::testing::PrintToString(start));
         Holds(start);
-        ASSERT_TRUE(WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 1 }));
+        ASSERT_TRUE(WriteSettings(platform,
+            { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 1 }));
         EXPECT_EQ(PlatformValue(test::FolderKey932), u"C:\\写真");
         EXPECT_EQ(PlatformValue(test::IntervalKey932), u"45");
         EXPECT_EQ(PlatformValue(test::KeyBytes(test::SettingsKey::ImageKind1)), u"0");

@@ -2,7 +2,7 @@
 // frame's event pump lets a waiting slideshow tick run while the frame
 // timer's own tick stays due for the next frame, and Display's backdrop is
 // Backdrop's image itself, showing what a copy of it showed (the clears frame
-// after frame are compared with a copy's in dib_picture_box_test).
+// after frame are compared with a copy's in picture_box_clearing_test).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -77,20 +77,13 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
     ASSERT_TRUE(write(first, test::BmpBytes(320, 200, [](int x, int y) { return x < 160 ? 0xC02020u : (y < 100 ? 0x20C020u : 0x2020C0u); })));
     ASSERT_TRUE(write(second, test::SolidBmpBytes(100, 300, 0xE0E040)));
 
-    struct Run {
-        MainModule module;
-        ScreenWindow window { ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 } };
-        ScreenForm form { module, window, true };
+    const auto slideshow = [&] {
+        return test::SlideshowSettings({ Text(first.begin(), first.end()), Text(second.begin(), second.end()) }, 0, 1);
     };
-    Run shared;
-    Run copied;
+    test::SaverSetup shared(640, 480, true, slideshow());
+    test::SaverSetup copied(640, 480, true, slideshow());
     copied.window.SetSharedBackdrop(false);
-    for (Run* run : { &shared, &copied }) {
-        run->module.UseSample = 0;
-        run->module.SizeMode = 0;
-        run->module.IntervalSeconds = 1;
-        run->module.ImageList = { u"", Text(first.begin(), first.end()), Text(second.begin(), second.end()) };
-        run->module.ImageCount = 2;
+    for (test::SaverSetup* run : { &shared, &copied }) {
         ASSERT_TRUE(run->window.Create(run->form));
         run->form.Start();
         // The changes and frames come from the test alone.
@@ -120,7 +113,7 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
     // ball move at random).
     ASSERT_EQ(differing(shared.window.DisplayBox().Image(), copied.window.DisplayBox().Image()), 0);
     for (int change = 0; change < 3; ++change) {
-        for (Run* run : { &shared, &copied }) {
+        for (test::SaverSetup* run : { &shared, &copied }) {
             for (int frame = 0; frame < 12; ++frame)
                 run->form.OnFrameTick();
             run->form.OnSlideshowTick();
@@ -141,8 +134,7 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
 
 TEST(ScreenWindow, TheFramePumpRunsASlideshowTickBehindTheFrameTick)
 {
-    test::SaverSetup saver(320, 240, true);
-    saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
+    test::SaverSetup saver(320, 240, true, test::IntervalSettings(100)); // counts the tick, changes nothing
     ASSERT_TRUE(saver.Create());
     ScreenWindow& window = saver.window;
     const ScreenForm& form = saver.form;
@@ -215,8 +207,7 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 {
     for (const Waiting& waiting : WaitingCases) {
         SCOPED_TRACE(waiting.name);
-        test::SaverSetup saver(320, 240, true);
-        saver.module.IntervalSeconds = 100; // counts the tick, changes nothing
+        test::SaverSetup saver(320, 240, true, test::IntervalSettings(100)); // counts the tick, changes nothing
         ScreenWindow& window = saver.window;
         const ScreenForm& form = saver.form;
         window.SetQueueLookFirst(GetParam());
@@ -244,8 +235,7 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 
 TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
 {
-    test::SaverSetup saver(320, 240, true);
-    saver.module.IntervalSeconds = 100;
+    test::SaverSetup saver(320, 240, true, test::IntervalSettings(100));
     ScreenWindow& window = saver.window;
     const ScreenForm& form = saver.form;
     window.SetQueueLookFirst(GetParam());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ball_colours.h"
 #include "support/cp932_checks.h"
 #include "support/settings_file_builder.h"
 #include "app/win32/program_settings.h"
@@ -19,6 +20,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_text_codec.h"
+#include "saver/ball.h"
 #include "settings/image_list.h"
 #include "settings/profile.h"
 #include "settings/settings_file.h"
@@ -114,9 +116,13 @@ private:
     Text m_path;
 };
 
-Names Listed(const MainModule& module)
+// Settings for a scan of folder with the kinds given.
+Settings ScanOf(const Text& folder, std::array<std::int16_t, 4> kinds)
 {
-    return Names(module.ImageList.begin() + 1, module.ImageList.begin() + 1 + module.ImageCount);
+    Settings settings;
+    settings.ImageFolder = folder;
+    settings.ImageKinds = kinds;
+    return settings;
 }
 
 std::int16_t ValueOf(const Text& path)
@@ -158,15 +164,13 @@ TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
     ASSERT_EQ(ValueOf(folder.File(u"dog.gif")), 33);
     ASSERT_EQ(ValueOf(folder.File(u"hidden.wmf")), 34);
 
-    MainModule module;
-    module.ImageKinds = { 1, 1, 1, 1 };
     Win32FileSystem files;
-    BuildImageList(module, files, folder.Path());
+    const ImageList list = BuildImageList(files, ScanOf(folder.Path(), { 1, 1, 1, 1 }));
     Names expected = { folder.File(u"Moon.bmp"), folder.File(u"sea.jpg"), folder.File(u"写真😀.jpg") };
     if (cat == 1)
         expected.push_back(folder.File(u"cat.gif"));
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Listed(module), expected);
+    EXPECT_EQ(list.Paths(), expected);
 
     // Hidden entries and folders only when asked for, "." and ".." with the folders.
     auto names = [&](std::int16_t attribute) {
@@ -252,13 +256,11 @@ TEST(Win32Scan, DriveRootPatternsWithTwoBackslashesWork)
 {
     TempFolder folder;
     folder.Add(u"a.jpg");
-    MainModule module;
-    module.ImageKinds = { 0, 0, 1, 0 };
     Win32FileSystem files;
-    BuildImageList(module, files, folder.Path() + u"\\");
-    ASSERT_EQ(module.ImageCount, 1);
-    EXPECT_EQ(module.ImageList[1], folder.Path() + u"\\\\a.jpg");
-    EXPECT_NE(GetFileAttributesW(Wide(module.ImageList[1])), INVALID_FILE_ATTRIBUTES);
+    const ImageList list = BuildImageList(files, ScanOf(folder.Path() + u"\\", { 0, 0, 1, 0 }));
+    ASSERT_EQ(list.Count(), 1u);
+    EXPECT_EQ(list[0], folder.Path() + u"\\\\a.jpg");
+    EXPECT_NE(GetFileAttributesW(Wide(list[0])), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(Win32Scan, AFailedAttributeQueryCarriesThePlatformsOwnError)
@@ -324,7 +326,8 @@ TEST(Win32SettingsFile, ASaveKeepsTheFilesAttributes)
         folder.Add(u"Vantrel.ini", "[Section]\r\nkeep=1\r\n", attributes);
         ASSERT_EQ(GetFileAttributesW(Wide(ini)), attributes) << "the attributes could not be given";
 
-        ASSERT_TRUE(WriteSettings(platform, { u"C:\\写真", { 1, 1, 1, 1 }, 1, 30, 1 }));
+        ASSERT_TRUE(WriteSettings(platform,
+            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = u"C:\\写真", .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }));
         EXPECT_EQ(GetFileAttributesW(Wide(ini)), attributes);
         EXPECT_TRUE(folder.Bytes(u"Vantrel.ini")
                         .starts_with(test::SettingsFileBuilder().Section().Line("keep=1").Bytes() + "\x89\xE6\x91\x9C")); // 画像
@@ -369,7 +372,7 @@ TEST(Win32SettingsFile, AFileThatCannotBeReplacedStaysAsItWas)
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform platform { files, codec, folder.Path() };
-    const SettingsValues values { u"C:\\写真", { 1, 1, 1, 1 }, 1, 30, 1 };
+    const Settings values { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = u"C:\\写真", .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 };
 
     // A read-only settings file.
     folder.Add(u"Vantrel.ini", "[Section]\r\nkeep=1\r\n", FILE_ATTRIBUTE_READONLY);
@@ -401,21 +404,22 @@ TEST(Win32SettingsFile, SavedSettingsLoadBack)
     program.Add(u"Vantrel.ini",
         test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
 
-    ASSERT_TRUE(WriteSettings(platform, { pictures.Path(), { 1, 0, 1, 0 }, 0, 45, 0 }));
+    ASSERT_TRUE(WriteSettings(platform,
+        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = pictures.Path(), .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 }));
     const std::string bytes = program.Bytes(u"Vantrel.ini");
     EXPECT_TRUE(bytes.starts_with(
         test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
     EXPECT_NE(bytes.find(test::KeyBytes(test::SettingsKey::IntervalSeconds) + "= 45\r\n"), std::string::npos);
 
-    MainModule module;
-    LoadSettings(module, platform);
-    EXPECT_EQ(module.ImageFolder, pictures.Path());
-    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
-    EXPECT_EQ(module.SizeMode, 0);
-    EXPECT_EQ(module.IntervalSeconds, 45);
-    EXPECT_EQ(module.UseSample, 0);
-    EXPECT_EQ(Listed(module), (Names { pictures.File(u"a.bmp"), pictures.File(u"b.jpg") }));
-    EXPECT_EQ(module.BallBlue[1], 88);
+    const LoadedSettings loaded = LoadSettings(platform);
+    EXPECT_EQ(loaded.Values.ImageFolder, pictures.Path());
+    EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+    EXPECT_EQ(loaded.Values.SizeMode, 0);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 45);
+    EXPECT_EQ(loaded.Values.UseSample, 0);
+    EXPECT_EQ(loaded.Images.Paths(), (Names { pictures.File(u"a.bmp"), pictures.File(u"b.jpg") }));
+    // The ball's colours are no longer the load's but the saver's own table.
+    EXPECT_EQ(BallPalette[1].Blue, test::ExpectedBallColours[1].Blue);
 }
 
 TEST(Win32SettingsFile, ReadingDistinguishesMissingFromUnreadable)
@@ -521,7 +525,8 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     const std::string beside = std::string("\xFF\xFE[\0S\0e\0c\0t\0i\0o\0n\0]\0\r\0\n\0k\0=\0001\0\r\0\n\0", 34);
     program.Add(u"Vantrel.ini", beside, FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(SettingsFilePath(platform), program.File(u"Vantrel.ini"));
-    const SettingsSave save = WriteSettings(platform, { u"C:\\写真", { 1, 0, 1, 0 }, 0, 45, 0 });
+    const SettingsSave save = WriteSettings(platform,
+        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
     ASSERT_TRUE(save.Saved);
     EXPECT_EQ(save.File, user);
     EXPECT_EQ(program.Bytes(u"Vantrel.ini"), beside);
@@ -531,10 +536,9 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     ASSERT_EQ(files.ReadWholeFile(user, written), FileRead::Read);
     EXPECT_TRUE(written.starts_with(beside)) << "the file beside the program's lines, in UTF-16";
     EXPECT_EQ(SettingsFilePath(platform), user);
-    MainModule module;
-    LoadSettings(module, platform);
-    EXPECT_EQ(module.IntervalSeconds, 45);
-    EXPECT_EQ(module.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
+    const LoadedSettings loaded = LoadSettings(platform);
+    EXPECT_EQ(loaded.Values.IntervalSeconds, 45);
+    EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
     EXPECT_EQ(ReadIniValue(platform.Profile(), u"Section", u"k", user), u"1");
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/win32/screen_window.h"
-#include "core/main_module.h"
 #include "saver/screen_form.h"
 #include "support/decode_gate.h"
 #include "support/orientation_cases.h"
 #include "support/picture_bytes.h"
+#include "support/saver_setup.h"
 #include "support/test_files.h"
 
 namespace vantrel::win32 {
@@ -99,17 +99,11 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
         test::FileBytes(std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/pictures/quadrants.jpg")));
     const Text secondPath(second.begin(), second.end());
 
-    MainModule module;
-    module.UseSample = 0;
-    module.SizeMode = 1;
-    module.IntervalSeconds = 1;
-    module.ImageList = { u"", Text(first.begin(), first.end()), secondPath };
-    module.ImageCount = 2;
     test::DecodeGate gate; // outlives the window, whose picture box waits for its workers
     {
         ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
         CountingEnds host(window);
-        ScreenForm form(module, host, false);
+        ScreenForm form(test::SlideshowSettings({ Text(first.begin(), first.end()), secondPath }, 1, 1), host, false);
         window.NaturalPictureBox().HoldDecodesAhead(gate.HoldFor(secondPath));
         ASSERT_TRUE(window.Create(form));
         form.Start();

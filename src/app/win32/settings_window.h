@@ -125,8 +125,8 @@ private:
     HostWindow m_window;
 };
 
-// Shows SettingsForm modally over the settings and the image list of the
-// module; returns when the dialog has closed.
+// Shows SettingsForm modally over the settings read at start (the form lists
+// their folder itself); returns when the dialog has closed.
 void ShowSettingsFormModal(const Settings& settings);
 
 }
