@@ -15,50 +15,17 @@
 
 #include "app/win32/screen_window.h"
 #include "saver/screen_form.h"
+#include "support/counting_ends_host.h"
+#include "support/message_pump.h"
 #include "support/picture_bytes.h"
 #include "support/test_files.h"
 
 namespace vantrel::win32 {
 namespace {
 
-// The saver window as the form's host, with the end of the program counted
-// instead of done.
-class CountingEnds final : public ScreenHost {
-public:
-    explicit CountingEnds(ScreenWindow& window)
-        : m_window(window)
-    {
-    }
-    int Ends = 0;
-
-    ScreenTwips Screen() override { return m_window.Screen(); }
-    std::int32_t PrimaryDotsPerInch() override { return m_window.PrimaryDotsPerInch(); }
-    void SetOuterSizePx(std::int32_t width, std::int32_t height) override { m_window.SetOuterSizePx(width, height); }
-    void MoveTo(std::int32_t left, std::int32_t top) override { m_window.MoveTo(left, top); }
-    void SetBackColour(Rgb colour) override { m_window.SetBackColour(colour); }
-    PictureBox& Display() override { return m_window.Display(); }
-    PictureBox& Backdrop() override { return m_window.Backdrop(); }
-    PictureBox& NaturalPicture() override { return m_window.NaturalPicture(); }
-    void StartSlideshowTimer() override { m_window.StartSlideshowTimer(); }
-    std::int64_t MillisecondsNow() override { return m_window.MillisecondsNow(); }
-    void StopFrameTimer() override { m_window.StopFrameTimer(); }
-    void StartFrameTimer() override { m_window.StartFrameTimer(); }
-    void StopSlideshowTimer() override { m_window.StopSlideshowTimer(); }
-    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override
-    {
-        m_window.ResumeSlideshowTimer(firstTickAfterMs);
-    }
-    PictureBox& BallSprite() override { return m_window.BallSprite(); }
-    PictureBox& BallMask() override { return m_window.BallMask(); }
-    RandomSource& Random() override { return m_window.Random(); }
-    void RunWaitingEventsButFrameTick() override { m_window.RunWaitingEventsButFrameTick(); }
-    void ShowNormal() override { m_window.ShowNormal(); }
-    void MakeTopmost() override { m_window.MakeTopmost(); }
-    void EndProgram() override { ++Ends; }
-
-private:
-    ScreenWindow& m_window;
-};
+using test::CountingEnds;
+using test::PumpFor;
+using test::PumpUntil;
 
 // The registration calls a window made, counted; Register gives a handle of
 // its own, or none when it is to fail.
@@ -141,32 +108,6 @@ LRESULT Deliver(HWND window, const DisplayReport& report, WPARAM event = PBT_POW
 }
 
 LRESULT DeliverState(HWND window, DWORD value) { return Deliver(window, { .value = value }); }
-
-// Dispatches the window's messages until done() holds; false when it still
-// does not after some seconds.
-template<typename Done>
-bool PumpUntil(Done done)
-{
-    for (int round = 0; round < 1000 && !done(); ++round) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG message;
-        while (!done() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
-    return done();
-}
-
-// Dispatches the window's messages for a while, as the message loop would.
-void PumpFor(DWORD milliseconds)
-{
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    while (GetTickCount64() < end) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
-}
 
 // The frame timer is there: killing it succeeds (so a test does this last).
 bool FrameTimerThere(HWND window) { return KillTimer(window, ScreenWindow::FrameTimerId) != 0; }
