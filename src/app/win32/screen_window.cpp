@@ -127,7 +127,7 @@ void ScreenWindow::StopSlideshowTimer()
 
 void ScreenWindow::ResumeSlideshowTimer(std::int32_t firstTickAfterMs)
 {
-    // SetTimer makes a shorter time than its minimum that minimum (10 ms).
+    // SetTimer raises a time below its minimum (10 ms) to that minimum.
     const UINT first = static_cast<UINT>(std::clamp<std::int32_t>(firstTickAfterMs, 0, SlideshowTickMs));
     SetTimer(m_window, SlideshowTimerId, first, nullptr);
     m_slideshowPeriodShort = first != SlideshowTickMs;
