@@ -6,8 +6,9 @@
 
 namespace vantrel {
 
-// Every control of the settings dialog. Arrays of like controls are numbered
-// from 0 (KindBoxBmp is KindBoxBmp).
+// Every control of the settings dialog. Like controls lie in a row of their
+// own, in the order of the kinds (BMP, GIF, JPEG, WMF) or the sizes
+// (natural, fitted), so that KindBox(k) and SizeBox(s) can name them.
 enum class DialogControl : std::uint8_t {
     // On the window.
     MainPanel,

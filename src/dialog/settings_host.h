@@ -79,9 +79,9 @@ public:
 
     // Dispatches the window events that are waiting, once.
     virtual void PumpEvents() = 0;
-    // Milliseconds on a steady clock from an arbitrary start, by which the
-    // pick's scan paces its event pump.
-    virtual double ClockMs() = 0;
+    // The program's steady clock in milliseconds (the saver reads the same
+    // clock in whole milliseconds), by which the pick's scan paces its pump.
+    virtual double MillisecondsNow() = 0;
     // Removes the window.
     virtual void Unload() = 0;
     // Ends the program at once; in the product this does not return.

@@ -48,7 +48,7 @@ void SettingsForm::BrowseFolder()
         // One look at the folder serves the three passes: each pattern is
         // listed once and each file's attributes are asked once.
         FolderSnapshot snapshot(m_files);
-        m_lastScanPumpMs = m_window.ClockMs();
+        m_lastScanPumpMs = m_window.MillisecondsNow();
         bool goOn = true;
         for (std::int16_t attribute : ScanPassAttributes) {
             if (!goOn)
@@ -113,12 +113,12 @@ bool SettingsForm::ScanFolder(FileSystem& files, const Text& pattern, std::int16
 bool SettingsForm::PumpWhenDue()
 {
     double now = 0;
-    Guarded([&] { now = m_window.ClockMs(); });
+    Guarded([&] { now = m_window.MillisecondsNow(); });
     if (now - m_lastScanPumpMs < ScanPumpIntervalMs)
         return !m_unloaded;
     Guarded([&] { m_window.PumpEvents(); });
     // The handlers' own time does not count towards the next pump.
-    Guarded([&] { m_lastScanPumpMs = m_window.ClockMs(); });
+    Guarded([&] { m_lastScanPumpMs = m_window.MillisecondsNow(); });
     return !m_unloaded;
 }
 

@@ -35,6 +35,9 @@ public:
     // until the program ends.
     virtual PictureBox& NaturalPicture() = 0;
     virtual void StartSlideshowTimer() = 0;
+    // The program's steady clock in whole milliseconds from an arbitrary
+    // start (the dialog's, too): how long a change has waited for its picture.
+    virtual std::int64_t MillisecondsNow() = 0;
     // The clocks while nobody can see the screen. The frame timer, which
     // ticks from the window's making on, stops and starts again. The
     // slideshow timer stops, and starts again with its first tick after the
@@ -43,9 +46,6 @@ public:
     virtual void StartFrameTimer() = 0;
     virtual void StopSlideshowTimer() = 0;
     virtual void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) = 0;
-    // A steady clock in milliseconds from an arbitrary start: how long a
-    // change has waited for its picture.
-    virtual std::int64_t MillisecondsNow() = 0;
 
     // The ball: hidden square boxes for the painted ball and its mask (72 x
     // 72 at 96 dots per inch), and the random numbers of its colours and

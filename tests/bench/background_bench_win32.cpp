@@ -54,10 +54,9 @@ struct Saver {
 
     // sharedBackdrop off: Display keeps a copy of Backdrop (the reference).
     Saver(LoadedSettings settings, int width, int height, bool sharedBackdrop = true)
-        : window(Screen(width, height))
+        : window(Screen(width, height), { .SharedBackdrop = sharedBackdrop })
         , form(std::move(settings), window, false)
     {
-        window.SetSharedBackdrop(sharedBackdrop);
         if (window.Create(form))
             form.Start();
     }

@@ -70,12 +70,10 @@ double Longest(const std::vector<double>& values)
 
 Figures Measure(const std::string& picture, const Way& way)
 {
-    test::SaverSetup saver(1920, 1080, false, test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 1));
+    test::SaverSetup saver(1920, 1080, false, test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 1),
+        { .NaturalPictureDecode = { .On = way.ahead, .Decoder = way.decoder, .LoadsWait = way.waits } });
     auto& window = saver.window;
     auto& form = saver.form;
-    window.NaturalPictureBox().SetDecodeAhead(way.ahead);
-    window.NaturalPictureBox().SetAheadDecoder(way.decoder);
-    window.NaturalPictureBox().SetLoadsWaitForDecode(way.waits);
     Figures figures;
     if (!saver.Start())
         return figures;

@@ -21,8 +21,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int)
     using namespace vantrel;
     LoadedSettings settings = win32::LoadProgramSettings(FolderScan::Scan);
     ShowCursor(FALSE);
-    win32::ScreenWindow window;
-    window.SetQueueLookFirst(!(arguments && std::wcscmp(arguments, L"reference") == 0));
+    win32::ScreenWindow window(
+        std::nullopt, { .QueueLookFirst = !(arguments && std::wcscmp(arguments, L"reference") == 0) });
     ScreenForm form(std::move(settings), window, false);
     if (!window.Create(form))
         return 1;

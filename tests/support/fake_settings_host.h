@@ -161,7 +161,7 @@ public:
         pendingEvents.pop_front();
         event();
     }
-    double ClockMs() override { return clock ? clock() : clockMs; }
+    double MillisecondsNow() override { return clock ? clock() : clockMs; }
     void Unload() override
     {
         unloaded = true;

@@ -2,8 +2,9 @@
 // benchmarks, made as the program makes them: the form with the settings
 // and pictures a load gave (by default every setting 0 and no pictures:
 // black, no slideshow), the window on a Display of the given size in pixels
-// (15 twips to the pixel). Start() creates the window and runs the load
-// step; a test that changes the window before that does so between the two.
+// (15 twips to the pixel), made as the options say. Start() creates the
+// window and runs the load step; a test that changes the window before that
+// does so between the two.
 //
 //   test::SaverSetup saver(1024, 768, false, test::SlideshowSettings({ path }, 1, 1));
 //   ASSERT_TRUE(saver.Start());
@@ -52,8 +53,9 @@ inline LoadedSettings IntervalSettings(std::int16_t intervalSeconds)
 }
 
 struct SaverSetup {
-    SaverSetup(int width, int height, bool testRun = false, LoadedSettings settings = {})
-        : window(ScreenTwips { width * 15.0, height * 15.0, 15, 15 })
+    SaverSetup(int width, int height, bool testRun = false, LoadedSettings settings = {},
+        const win32::ScreenWindowOptions& options = {})
+        : window(ScreenTwips { width * 15.0, height * 15.0, 15, 15 }, options)
         , form(std::move(settings), window, testRun)
     {
     }

@@ -1,3 +1,5 @@
+// Where the background pictures land: the sample stretched over the screen,
+// slideshow pictures at natural size or fitted, pictures without area.
 #include <gtest/gtest.h>
 
 #include "core/numeric.h"

@@ -1,3 +1,5 @@
+// The covers of the other monitors: which monitors get one, and their
+// mouse rule.
 #include <gtest/gtest.h>
 
 #include <string>

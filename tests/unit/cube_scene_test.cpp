@@ -1,3 +1,5 @@
+// The cube: its model, its turn per frame, and the order of one frame's
+// drawing with the ball between the far and the near edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>

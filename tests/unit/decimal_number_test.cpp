@@ -1,3 +1,5 @@
+// The reading of decimal number texts: the longest number at the start,
+// exponents, and what does not fit.
 #include <gtest/gtest.h>
 
 #include <cstdint>

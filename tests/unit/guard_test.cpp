@@ -1,3 +1,5 @@
+// The guard of a statement: a failed one leaves its target as it was, and
+// the next statement runs.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The image list and the folder scan: path routines, the attribute filter,
+// the passes, the order and the cap.
 #include <gtest/gtest.h>
 
 #include <algorithm>

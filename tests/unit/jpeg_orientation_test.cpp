@@ -1,3 +1,4 @@
+// The reading of a JPEG's EXIF orientation from its head.
 #include <gtest/gtest.h>
 
 #include <string>

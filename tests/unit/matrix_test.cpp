@@ -1,3 +1,4 @@
+// The matrices and vectors of the cube's turn.
 #include <gtest/gtest.h>
 
 #include <cmath>

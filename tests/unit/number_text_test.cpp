@@ -1,3 +1,5 @@
+// Numbers as the settings file holds them: the text that reads as a
+// number, and the text a number is written as.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Rounding half to even and the single-precision store.
 #include <gtest/gtest.h>
 
 #include "core/numeric.h"

@@ -1,3 +1,4 @@
+// The check of picture files before decoding: kinds, sizes, truncation.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The preview's start-up: the host pane's number, the window's placement
+// in the pane, and every failure that ends the program.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The settings file's encodings: which one a file's first bytes choose, and
+// that text is read and written back in it.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The profile routines as the system's own: reads of keys and sections, and
+// the group write.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The saver window's form on a fake host: the screen's measures, the
+// scene's scale, the mouse rule, the load step, the frames and the slideshow.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The settings file's keys: the start-up read with its defaults and the
+// dialog's group write.
 #include <gtest/gtest.h>
 
 #include <string>

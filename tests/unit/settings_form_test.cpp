@@ -1,3 +1,5 @@
+// The settings dialog's form on a fake host: the load step, the toggle
+// boxes, the interval bar, the sample check box, the buttons, the zooms.
 #include <gtest/gtest.h>
 
 #include <algorithm>

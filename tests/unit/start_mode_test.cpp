@@ -1,3 +1,5 @@
+// Start-up: the argument text, the mode letter and the hand-over to the
+// window of each mode.
 #include <gtest/gtest.h>
 
 #include <optional>

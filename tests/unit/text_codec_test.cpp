@@ -1,3 +1,5 @@
+// Code page 932 through the native tests' codec: round trips, what cannot
+// be encoded, bytes that start no character.
 #include <gtest/gtest.h>
 
 #include "support/cp932_checks.h"

@@ -65,7 +65,7 @@ struct Registrations {
 // sample or with a slideshow, and the ends of the program counted.
 struct Saver {
     explicit Saver(LoadedSettings settings, DisplayStateRegistration registration = Registrations::Calls(false))
-        : window(ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 }, registration)
+        : window(ScreenTwips { 640 * 15.0, 480 * 15.0, 15, 15 }, { .DisplayState = registration })
         , host(window)
         , form(std::move(settings), host, false)
     {

@@ -81,8 +81,7 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
         return test::SlideshowSettings({ Text(first.begin(), first.end()), Text(second.begin(), second.end()) }, 0, 1);
     };
     test::SaverSetup shared(640, 480, true, slideshow());
-    test::SaverSetup copied(640, 480, true, slideshow());
-    copied.window.SetSharedBackdrop(false);
+    test::SaverSetup copied(640, 480, true, slideshow(), { .SharedBackdrop = false });
     for (test::SaverSetup* run : { &shared, &copied }) {
         ASSERT_TRUE(run->window.Create(run->form));
         run->form.Start();
@@ -207,10 +206,10 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 {
     for (const Waiting& waiting : WaitingCases) {
         SCOPED_TRACE(waiting.name);
-        test::SaverSetup saver(320, 240, true, test::IntervalSettings(100)); // counts the tick, changes nothing
+        // The interval counts the tick and changes nothing.
+        test::SaverSetup saver(320, 240, true, test::IntervalSettings(100), { .QueueLookFirst = GetParam() });
         ScreenWindow& window = saver.window;
         const ScreenForm& form = saver.form;
-        window.SetQueueLookFirst(GetParam());
         ASSERT_TRUE(saver.Create());
         KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
         MSG stale;
@@ -235,10 +234,9 @@ TEST_P(FramePump, RunsWhatWaitsAndNothingElse)
 
 TEST_P(FramePump, RunsAMessageSentFromAnotherThread)
 {
-    test::SaverSetup saver(320, 240, true, test::IntervalSettings(100));
+    test::SaverSetup saver(320, 240, true, test::IntervalSettings(100), { .QueueLookFirst = GetParam() });
     ScreenWindow& window = saver.window;
     const ScreenForm& form = saver.form;
-    window.SetQueueLookFirst(GetParam());
     ASSERT_TRUE(saver.Create());
     KillTimer(window.Handle(), ScreenWindow::FrameTimerId);
 

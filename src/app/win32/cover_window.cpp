@@ -1,3 +1,5 @@
+// The cover of another monitor: made over its area, its mouse messages
+// turned into calls of its CoverForm.
 #include "app/win32/cover_window.h"
 
 #include <windowsx.h>
@@ -6,13 +8,9 @@
 
 namespace vantrel::win32 {
 
-CoverWindow::CoverWindow(bool testRun)
-    : m_form(*this, testRun)
+bool CoverWindow::Create(CoverForm& form, const CoverArea& area)
 {
-}
-
-bool CoverWindow::Create(const CoverArea& area)
-{
+    m_form = &form;
     // The background is a stock object: never released.
     const HostClass coverClass { .Name = L"VantrelMonitorCover",
         .Background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)) };
@@ -35,10 +33,10 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-        m_form.OnPointerDown();
+        m_form->OnPointerDown();
         return 0;
     case WM_MOUSEMOVE:
-        m_form.OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
+        m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
         return 0;
     case WM_MOUSEACTIVATE:
         // A click on a cover ends the program; it does not take the
@@ -52,12 +50,13 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-std::vector<std::unique_ptr<CoverWindow>> CoverOtherMonitors(MonitorList& monitors, bool testRun)
+std::vector<LoadedCover> CoverOtherMonitors(MonitorList& monitors, bool testRun)
 {
-    std::vector<std::unique_ptr<CoverWindow>> covers;
+    std::vector<LoadedCover> covers;
     for (const CoverArea& area : PlanCovers(monitors.Monitors())) {
-        auto cover = std::make_unique<CoverWindow>(testRun);
-        if (cover->Create(area))
+        LoadedCover cover { nullptr, std::make_unique<CoverWindow>() };
+        cover.Form = std::make_unique<CoverForm>(*cover.Window, testRun);
+        if (cover.Window->Create(*cover.Form, area))
             covers.push_back(std::move(cover));
     }
     return covers;

@@ -1,7 +1,5 @@
-// The black cover of a monitor beside the primary one: a borderless topmost
-// popup without a task bar entry and without a title (the saver window's
-// title stays the only one of the program), whose mouse input goes to its
-// CoverForm; the form's end of the program ends the saver's process.
+// The black cover of a monitor beside the primary one: the Windows host of
+// CoverForm, and the making of a cover for every such monitor.
 #pragma once
 
 #include <windows.h>
@@ -16,15 +14,19 @@
 
 namespace vantrel::win32 {
 
+// A borderless topmost popup without a task bar entry and without a title
+// (the saver window's title stays the only one of the program), whose mouse
+// input goes to its CoverForm; the form's end of the program ends the
+// saver's process.
 class CoverWindow final : public CoverHost {
 public:
-    // testRun as for the saver window.
-    explicit CoverWindow(bool testRun);
+    CoverWindow() = default;
     CoverWindow(const CoverWindow&) = delete;
     CoverWindow& operator=(const CoverWindow&) = delete;
 
-    // Creates the window over area and shows it topmost without activating it.
-    bool Create(const CoverArea& area);
+    // Creates the window over area and shows it topmost without activating
+    // it; the form gets its mouse input.
+    bool Create(CoverForm& form, const CoverArea& area);
     HWND Handle() const { return m_window; }
 
     void EndProgram() override;
@@ -34,13 +36,20 @@ private:
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    CoverForm m_form;
-    HostWindow m_window; // last: it goes before the form it talks to
+    CoverForm* m_form = nullptr;
+    HostWindow m_window;
+};
+
+// A cover and its form, as the saver's start-up keeps them.
+struct LoadedCover {
+    std::unique_ptr<CoverForm> Form;
+    std::unique_ptr<CoverWindow> Window; // last: it goes before the form it talks to
 };
 
 // A cover for every monitor of the list that the primary's does not contain,
 // each ending the program at once; made before the saver window, which then
 // stays above them.
-std::vector<std::unique_ptr<CoverWindow>> CoverOtherMonitors(MonitorList& monitors, bool testRun);
+// testRun as for the saver window.
+std::vector<LoadedCover> CoverOtherMonitors(MonitorList& monitors, bool testRun);
 
 }

@@ -1,3 +1,5 @@
+// The preview's window: made, placed into the host's pane, painted, and its
+// end turned into the form's unload.
 #include "app/win32/preview_window.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
-// The preview's window: a borderless window that becomes a child of the
-// host's preview pane and paints the Thumbnail picture at natural size from
-// the image control's top-left corner, light grey elsewhere. Its going away
-// unloads PreviewForm and ends the message loop.
+// The preview's window: the Windows host of PreviewForm, a child of the
+// preview pane of the host that asked for the preview.
 #pragma once
 
 #include <windows.h>
@@ -23,6 +21,10 @@ namespace vantrel::win32 {
 // sign-extended, as the platform widens a handle a 32-bit program passed.
 HWND WindowFromHostNumber(std::int32_t number);
 
+// A borderless window that becomes a child of the host's preview pane and
+// paints the Thumbnail picture at natural size from the image control's
+// top-left corner, the back colour elsewhere. Its going away unloads
+// PreviewForm and ends the message loop.
 class PreviewWindow final : public PreviewHost {
 public:
     PreviewWindow() = default;

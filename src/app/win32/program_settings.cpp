@@ -1,3 +1,5 @@
+// The running program's folder and settings platform, and the load of its
+// settings from the real files.
 #include "app/win32/program_settings.h"
 
 #include <windows.h>

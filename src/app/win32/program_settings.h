@@ -1,6 +1,5 @@
-// The settings files of the running program: "Vantrel.ini" in the folder
-// that holds the program file, and the per-user file in the user's roaming
-// application-data folder (see settings_location.h for which is in use).
+// The running program's settings files ("Vantrel.ini" beside the program
+// file, the per-user file in the user's roaming folder) and their load.
 #pragma once
 
 #include "settings/settings_file.h"
@@ -12,7 +11,8 @@ namespace vantrel::win32 {
 Text ProgramFolder();
 
 // The settings routines' platform on these files and this codec: the
-// program's folder and the user's roaming application-data folder.
+// program's folder and the user's roaming application-data folder (see
+// settings_location.h for which of the two files is in use).
 SettingsPlatform ProgramSettingsPlatform(FileSystem& files, const TextCodec& codec);
 
 // LoadSettings on the real files, from the settings file in use.

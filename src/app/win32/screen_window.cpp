@@ -1,3 +1,5 @@
+// The saver's window: made, its messages routed to ScreenForm, and each
+// frame's changes of Display copied onto it.
 #include "app/win32/screen_window.h"
 
 #include <windowsx.h>
@@ -9,6 +11,7 @@
 
 #include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
+#include "platform/win32/steady_clock.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
 #include "saver/screen_form.h"
@@ -31,13 +34,16 @@ Rgb SystemWindowColour()
 
 }
 
-ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, DisplayStateRegistration displayState)
+ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const ScreenWindowOptions& options)
     : m_screenOverride(screenOverride)
-    , m_displayStateCalls(displayState)
+    , m_picD(nullptr, options.NaturalPictureDecode)
+    , m_queueLookFirst(options.QueueLookFirst)
+    , m_displayStateCalls(options.DisplayState)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
-    SetSharedBackdrop(true);
+    if (options.SharedBackdrop)
+        m_display.ShareBackdropOf(&m_picB);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)
@@ -133,7 +139,7 @@ void ScreenWindow::ResumeSlideshowTimer(std::int32_t firstTickAfterMs)
     m_slideshowPeriodShort = first != SlideshowTickMs;
 }
 
-std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(GetTickCount64()); }
+std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(SteadyMilliseconds()); }
 
 void ScreenWindow::ShowNormal()
 {

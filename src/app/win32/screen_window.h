@@ -1,6 +1,5 @@
-// The saver's full-screen window: a borderless topmost popup that hosts the
-// Display picture box, delivers the frame timer ticks and mouse input to the saver
-// logic and paints the changed parts of Display.
+// The saver's full-screen window: the Windows host of ScreenForm, which turns
+// its timer ticks and mouse input into calls of the form.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +18,27 @@ class ScreenForm;
 
 namespace vantrel::win32 {
 
+// How a saver window is made. The defaults are the product's; the others are
+// the references the benchmarks measure the saver against and the tests
+// compare it with.
+struct ScreenWindowOptions {
+    // Off: Display keeps a copy of Backdrop as its backdrop, a screen-sized
+    // image more.
+    bool SharedBackdrop = true;
+    // Off: the frame's event pump queries the queue for each kind of
+    // message even when nothing waits.
+    bool QueueLookFirst = true;
+    // How NaturalPicture decodes the next slideshow picture ahead.
+    DecodeAheadOptions NaturalPictureDecode {};
+    // How the window registers for the display's power state when it is
+    // made: one that fails, or one the system never reports to, leaves the
+    // saver drawing as it does without.
+    DisplayStateRegistration DisplayState = SystemDisplayStateRegistration;
+};
+
+// A borderless topmost popup that hosts the Display picture box, delivers
+// the frame timer ticks and mouse input to the form and brings the changed
+// parts of Display to the screen.
 class ScreenWindow final : public ScreenHost {
 public:
     // The window's timers: the frame timer draws the frames, the slideshow timer counts the
@@ -27,10 +47,9 @@ public:
     static constexpr UINT_PTR SlideshowTimerId = 2;
 
     // screenOverride replaces the measured screen (used to measure frame cost
-    // on sizes other than the real screen's); displayState registers the
-    // window for the display's power state when it is made.
-    explicit ScreenWindow(std::optional<ScreenTwips> screenOverride = std::nullopt,
-        DisplayStateRegistration displayState = SystemDisplayStateRegistration);
+    // on sizes other than the real screen's).
+    explicit ScreenWindow(
+        std::optional<ScreenTwips> screenOverride = std::nullopt, const ScreenWindowOptions& options = {});
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
@@ -42,15 +61,8 @@ public:
     DibPictureBox& DisplayBox() { return m_display; }
     DibPictureBox& NaturalPictureBox() { return m_picD; }
     DibPictureBox& BackdropBox() { return m_picB; }
-    // Off: Display keeps a copy of Backdrop as its backdrop, a screen-sized
-    // image more (the reference the shared backdrop is measured against).
-    void SetSharedBackdrop(bool on) { m_display.ShareBackdropOf(on ? &m_picB : nullptr); }
     // Copies what changed on Display since the last call onto the window.
     void Present();
-    // Off: the frame's event pump queries the queue for each kind of
-    // message even when nothing waits (the reference the saver's frame is
-    // measured against).
-    void SetQueueLookFirst(bool on) { m_queueLookFirst = on; }
 
     ScreenTwips Screen() override;
     std::int32_t PrimaryDotsPerInch() override;
@@ -98,7 +110,7 @@ private:
     DibPictureBox m_picD;
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included
-    bool m_queueLookFirst = true;
+    bool m_queueLookFirst;
     // The slideshow timer's first tick after a resume comes early; from it
     // on the timer ticks every second again.
     bool m_slideshowPeriodShort = false;

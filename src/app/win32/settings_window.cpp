@@ -1,3 +1,5 @@
+// The settings dialog's window: its frame and child controls made, and its
+// messages turned into calls of the control surface and of SettingsForm.
 #include "app/win32/settings_window.h"
 
 #include <windowsx.h>
@@ -8,16 +10,11 @@
 
 #include "core/resource_ids.h"
 #include "app/start_mode.h"
-#include "app/win32/program_settings.h"
-#include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
-#include "platform/win32/com_apartment.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
+#include "platform/win32/steady_clock.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_shell_services.h"
-#include "platform/win32/win32_text_codec.h"
 
 namespace vantrel::win32 {
 
@@ -74,15 +71,7 @@ bool SettingsWindow::CreateControls()
     m_handCursor = LoadCursorW(instance, MAKEINTRESOURCEW(VANTREL_HAND_CURSOR));
     m_linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(VANTREL_LINK_CURSOR));
 
-    // The pictures the design gives the controls.
-    const auto builtIn = [](int resourceId) {
-        auto box = std::make_unique<DibPictureBox>();
-        box->LoadBuiltInPicture(resourceId);
-        return box;
-    };
-    m_normalFace = builtIn(VANTREL_BUTTON_NORMAL);
-    m_pressedFace = builtIn(VANTREL_BUTTON_PRESSED);
-    m_sample = builtIn(VANTREL_SAMPLE_PICTURE);
+    m_painter.LoadPictures();
 
     // Each picture box's image covers its inner area, in its back colour.
     for (const ControlLayout& layout : SettingsLayout()) {
@@ -176,7 +165,7 @@ Text SettingsWindow::Caption(DialogControl label) { return m_captions[At(label)]
 
 void SettingsWindow::SetButtonFace(DialogControl image, ButtonFace face)
 {
-    m_faces[At(image)] = face;
+    m_painter.SetButtonFace(image, face);
     InvalidateControl(image);
 }
 
@@ -295,15 +284,7 @@ std::optional<Text> SettingsWindow::ListSelectedText()
     return FromWide(text.data(), static_cast<std::size_t>(copied));
 }
 
-double SettingsWindow::ClockMs()
-{
-    LARGE_INTEGER now {};
-    LARGE_INTEGER frequency {};
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart)
-                                  : 0;
-}
+double SettingsWindow::MillisecondsNow() { return SteadyMilliseconds(); }
 
 void SettingsWindow::PumpEvents()
 {
@@ -372,112 +353,12 @@ void SettingsWindow::InvalidateControl(DialogControl control)
     InvalidateRect(m_window, &area, FALSE);
 }
 
-const DibPictureBox& SettingsWindow::ImagePicture(DialogControl image) const
-{
-    switch (LayoutOf(image).Picture) {
-    case ImagePicture::Sample:
-        return *m_sample;
-    case ImagePicture::PressedFace:
-        return *m_pressedFace;
-    default:
-        return m_faces[At(image)] == ButtonFace::Pressed ? *m_pressedFace : *m_normalFace;
-    }
-}
-
 void SettingsWindow::OnPaint()
 {
     PaintDc paint { m_window };
     // The paint takes in every invalid area.
     m_waitingForPaint.fill(false);
-    const RECT area = paint.Area();
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0)
-        return;
-    // The area is composed off screen, then shown at once.
-    Dib buffer(width, height);
-    if (!buffer)
-        return;
-    HDC dc = buffer.Dc();
-    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    for (const PaintedControl& control : m_surface.ControlsIn({ area.left, area.top, area.right, area.bottom })) {
-        SaveDC(dc);
-        IntersectClipRect(dc, control.Clip.Left, control.Clip.Top, control.Clip.Right, control.Clip.Bottom);
-        switch (control.Layout->Kind) {
-        case ControlKind::PictureBox:
-            PaintBox(dc, control);
-            break;
-        case ControlKind::Image:
-            PaintImage(dc, control);
-            break;
-        case ControlKind::Label:
-            PaintLabel(dc, control);
-            break;
-        default:
-            break;
-        }
-        RestoreDC(dc, -1);
-    }
-    SetViewportOrgEx(dc, 0, 0, nullptr);
-    BitBlt(paint.Get(), area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
-}
-
-void SettingsWindow::PaintEdge(HDC dc, const PaintedControl& control) const
-{
-    if (!control.Layout->Border)
-        return;
-    RECT place = ToRect(control.Place);
-    DrawEdge(dc, &place, EDGE_SUNKEN, BF_RECT);
-}
-
-void SettingsWindow::PaintBox(HDC dc, const PaintedControl& control) const
-{
-    const DibPictureBox& box = *m_boxes[At(control.Layout->Id)];
-    PaintEdge(dc, control);
-    const PixelRect inner = m_surface.InnerRect(control.Layout->Id);
-    if (box.Image())
-        BitBlt(dc, inner.Left, inner.Top, box.Width(), box.Height(), box.Image().Dc(), 0, 0, SRCCOPY);
-}
-
-void SettingsWindow::PaintImage(HDC dc, const PaintedControl& control) const
-{
-    const ControlLayout& layout = *control.Layout;
-    PaintEdge(dc, control);
-    const RECT place = ToRect(m_surface.InnerRect(layout.Id));
-    const Dib& picture = ImagePicture(layout.Id).Image();
-    if (!picture)
-        return;
-    if (layout.Stretch) {
-        SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, picture.Dc(), 0, 0,
-            picture.Width(), picture.Height(), SRCCOPY);
-    } else {
-        BitBlt(dc, place.left, place.top, picture.Width(), picture.Height(), picture.Dc(), 0, 0, SRCCOPY);
-    }
-}
-
-void SettingsWindow::PaintLabel(HDC dc, const PaintedControl& control) const
-{
-    const ControlLayout& layout = *control.Layout;
-    PaintEdge(dc, control);
-    RECT place = ToRect(m_surface.InnerRect(layout.Id));
-    const Text& text = m_captions[At(layout.Id)];
-    if (text.empty())
-        return;
-    const HFONT font = (layout.Underline ? m_underlinedFont : m_font).Get();
-    const Selection selected { dc, font };
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, layout.Style == LabelStyle::White ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNTEXT));
-    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
-    if (layout.SizedToText) {
-        format |= DT_LEFT | DT_NOCLIP;
-    } else {
-        format |= layout.Align == LabelAlign::Centre ? DT_CENTER : layout.Align == LabelAlign::Right ? DT_RIGHT : DT_LEFT;
-        if (!layout.Border)
-            format |= DT_NOCLIP;
-    }
-    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &place, format);
+    m_painter.Paint(paint.Get(), paint.Area());
 }
 
 void SettingsWindow::OnMouseDown(LPARAM position)
@@ -569,23 +450,6 @@ void SettingsWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-}
-
-void ShowSettingsFormModal(const Settings& settings)
-{
-    // COM on the dialog's thread, for the shell's folder browser.
-    const ComApartment com { COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE };
-    Win32FileSystem files;
-    const Win32TextCodec codec;
-    const SettingsPlatform settingsFiles = ProgramSettingsPlatform(files, codec);
-    Win32ShellServices shell { ProgramTitle };
-    SettingsWindow window;
-    SettingsForm form(settings, window, shell, files, settingsFiles);
-    if (!window.Create(form))
-        return;
-    shell.SetOwner(window.Handle());
-    form.Start();
-    window.RunModal();
 }
 
 }

@@ -1,8 +1,5 @@
-// The settings dialog's window: a sizable frame whose client area shows the
-// dialog's picture boxes, images and labels, painted in their stacking
-// order where its ControlSurface places them, with the list box, the scroll
-// bar and the check box as child windows. It turns messages into calls of
-// the surface and of SettingsForm.
+// The settings dialog's window: the Windows host of SettingsForm, which turns
+// the window's messages into calls of the form and of its control surface.
 #pragma once
 
 #include <windows.h>
@@ -12,9 +9,9 @@
 #include <optional>
 
 #include "platform/win32/dpi_context.h"
-#include "settings/settings.h"
 #include "dialog/control_surface.h"
 #include "dialog/settings_layout.h"
+#include "app/win32/settings_painter.h"
 #include "app/win32/window_host.h"
 #include "dialog/dialog_control.h"
 #include "dialog/settings_host.h"
@@ -27,6 +24,9 @@ class SettingsForm;
 
 namespace vantrel::win32 {
 
+// A sizable frame whose client area shows the dialog's picture boxes, images
+// and labels, painted by its SettingsPainter where its ControlSurface places
+// them, with the list box, the scroll bar and the check box as child windows.
 class SettingsWindow final : public SettingsHost {
 public:
     SettingsWindow();
@@ -66,7 +66,7 @@ public:
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
     void PumpEvents() override;
-    double ClockMs() override;
+    double MillisecondsNow() override;
     void Unload() override;
     void EndProgram() override;
 
@@ -86,12 +86,6 @@ private:
     // control under it on the client area; Count for none.
     DialogControl ControlUnder(HWND over) const;
     void InvalidateControl(DialogControl control);
-    const DibPictureBox& ImagePicture(DialogControl image) const;
-
-    void PaintEdge(HDC dc, const PaintedControl& control) const;
-    void PaintBox(HDC dc, const PaintedControl& control) const;
-    void PaintImage(HDC dc, const PaintedControl& control) const;
-    void PaintLabel(HDC dc, const PaintedControl& control) const;
 
     static constexpr std::size_t ControlCount = static_cast<std::size_t>(DialogControl::Count);
 
@@ -110,23 +104,17 @@ private:
 
     std::array<std::unique_ptr<DibPictureBox>, ControlCount> m_boxes;
     std::array<Text, ControlCount> m_captions;
-    std::array<ButtonFace, ControlCount> m_faces {};
-    std::unique_ptr<DibPictureBox> m_normalFace;
-    std::unique_ptr<DibPictureBox> m_pressedFace;
-    std::unique_ptr<DibPictureBox> m_sample;
 
     // Labels invalidated since the last paint.
     std::array<bool, ControlCount> m_waitingForPaint {};
 
     // Where the controls lie and what the mouse does over them.
     ControlSurface m_surface;
+    // What paints the controls without a window of their own.
+    SettingsPainter m_painter { m_surface, m_boxes, m_captions, m_font, m_underlinedFont };
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;
 };
-
-// Shows SettingsForm modally over the settings read at start (the form lists
-// their folder itself); returns when the dialog has closed.
-void ShowSettingsFormModal(const Settings& settings);
 
 }

@@ -1,8 +1,5 @@
-// What every window of the program shares, from its making to its end: its
-// class, registered once per process; a window procedure that hands each
-// message to the object that created the window (the host); the owner of
-// that window inside the host; and the dispatch of a message that a host's
-// event pump takes from the queue.
+// What every window of the program shares: its class, the procedure that
+// routes its messages to its host, its owner there, and a pump's dispatch.
 #pragma once
 
 #include <windows.h>

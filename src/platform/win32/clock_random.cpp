@@ -1,3 +1,5 @@
+// The random source's reseed from the performance counter and its draws of
+// single-precision numbers in [0, 1).
 #include "platform/win32/clock_random.h"
 
 #include <windows.h>

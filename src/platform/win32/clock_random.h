@@ -1,6 +1,5 @@
-// Random numbers reseeded from the performance counter, the system's
-// high-resolution clock (ticks of 100 ns or finer): two reseeds a few
-// statements apart read different counts, so their draws are independent.
+// The random source on Windows: a Mersenne Twister reseeded from the
+// performance counter.
 #pragma once
 
 #include <random>
@@ -9,6 +8,9 @@
 
 namespace vantrel::win32 {
 
+// The counter is the system's high-resolution clock (ticks of 100 ns or
+// finer): two reseeds a few statements apart read different counts, so
+// their draws are independent.
 class ClockRandom final : public RandomSource {
 public:
     ClockRandom();

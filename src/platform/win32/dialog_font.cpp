@@ -1,3 +1,5 @@
+// The dialog's face chosen among the Shift-JIS faces the system lists, and
+// its font made at the screen's resolution.
 #include "platform/win32/dialog_font.h"
 
 #include <array>

@@ -1,6 +1,5 @@
-// The settings dialog's font: "ＭＳ Ｐゴシック" at 9.75 points with the
-// Shift-JIS character set, or, where that face is missing, a Japanese face
-// that is present, so that every caption shows its glyphs.
+// The settings dialog's font: the face it asks for, or a Japanese face that is
+// present where that one is missing, so that every caption shows its glyphs.
 #pragma once
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The DIB section made and selected into its memory DC, and its pixels read
+// and filled directly.
 #include "platform/win32/dib.h"
 
 #include <algorithm>

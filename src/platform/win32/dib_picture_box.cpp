@@ -1,3 +1,5 @@
+// The picture box's image, backdrop and loads: what each call draws or
+// loads, the clear that restores what was drawn, and the decode ahead.
 #include "platform/win32/dib_picture_box.h"
 
 #include <algorithm>
@@ -33,8 +35,9 @@ RECT Union(const RECT& a, const RECT& b)
 
 }
 
-DibPictureBox::DibPictureBox(HWND host)
+DibPictureBox::DibPictureBox(HWND host, const DecodeAheadOptions& decodeAhead)
     : m_host(host)
+    , m_decodeAhead(decodeAhead)
 {
 }
 
@@ -181,17 +184,17 @@ bool DibPictureBox::LoadPicture(const Text& path)
 
 void DibPictureBox::LoadPictureAhead(const Text& path, const StretchRule& stretch)
 {
-    if (!m_decodeAhead)
+    if (!m_decodeAhead.On)
         return;
-    Ahead().Start(path, m_backColour, m_aheadDecoder, stretch);
+    Ahead().Start(path, m_backColour, m_decodeAhead.Decoder, stretch);
 }
 
 PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
 {
-    if (!m_decodeAhead || m_loadsWait)
+    if (!m_decodeAhead.On || m_decodeAhead.LoadsWait)
         return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
     PictureAhead::Images prepared;
-    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_aheadDecoder, prepared);
+    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_decodeAhead.Decoder, prepared);
     if (load != PictureLoad::Loaded)
         return load;
     if (!prepared.Image)
@@ -319,65 +322,6 @@ void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width
     const RECT area { left, top, left + width, top + height };
     AddDrawn(area);
     Invalidate(Intersection(area, WholeImage()));
-}
-
-std::int32_t DibDrawingContext::InnerWidth() const { return m_box.m_image.Width(); }
-std::int32_t DibDrawingContext::InnerHeight() const { return m_box.m_image.Height(); }
-
-DrawingContext::Object DibDrawingContext::NullPen()
-{
-    return reinterpret_cast<Object>(GetStockObject(NULL_PEN));
-}
-
-DrawingContext::Object DibDrawingContext::CreateSolidBrush(Rgb colour)
-{
-    const LOGBRUSH style { BS_SOLID, RGB(colour.r, colour.g, colour.b), 0 };
-    Brush brush { CreateBrushIndirect(&style) };
-    if (!brush)
-        return 0;
-    const auto object = reinterpret_cast<Object>(brush.Get());
-    m_brushes.push_back(std::move(brush));
-    return object;
-}
-
-DrawingContext::Object DibDrawingContext::Select(Object object)
-{
-    HDC dc = m_box.m_image.Dc();
-    if (!dc || !object)
-        return 0;
-    HGDIOBJ replaced = SelectObject(dc, reinterpret_cast<HGDIOBJ>(object));
-    return replaced == HGDI_ERROR ? 0 : reinterpret_cast<Object>(replaced);
-}
-
-void DibDrawingContext::Release(Object object)
-{
-    const auto owned = std::find_if(m_brushes.begin(), m_brushes.end(),
-        [object](const Brush& brush) { return reinterpret_cast<Object>(brush.Get()) == object; });
-    if (owned != m_brushes.end())
-        m_brushes.erase(owned);
-}
-
-void DibDrawingContext::Circle(std::int32_t x, std::int32_t y, std::int32_t radius)
-{
-    HDC dc = m_box.m_image.Dc();
-    if (!dc)
-        return;
-    // The ellipse filling the square of the disc's bounding box.
-    const RECT area { x - radius, y - radius, x + radius, y + radius };
-    Ellipse(dc, area.left, area.top, area.right, area.bottom);
-    m_box.AddDrawn(area);
-    m_box.Invalidate(Intersection(area, m_box.WholeImage()));
-}
-
-void DibDrawingContext::Edge(
-    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style)
-{
-    HDC dc = m_box.m_image.Dc();
-    if (!dc)
-        return;
-    RECT area { left, top, right, bottom };
-    ::DrawEdge(dc, &area, style == EdgeStyle::Raised ? EDGE_RAISED : EDGE_SUNKEN, BF_RECT);
-    m_box.AddDrawnAndInvalidate(area);
 }
 
 }

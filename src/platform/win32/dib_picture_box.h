@@ -1,9 +1,5 @@
-// A picture box backed by a 32-bit DIB section in a memory DC, with an
-// optional backdrop that clearing restores: a copy of another box's image,
-// or that box's image itself. Clearing restores only what was drawn since
-// the previous clear, and only the changed rectangles are invalidated in the
-// hosting window, so a frame costs the same on any screen size; the image is
-// always exactly what a full clear would give.
+// The one picture box of every window: a 32-bit DIB section in a memory DC,
+// with an optional backdrop that clearing restores.
 #pragma once
 
 #include <windows.h>
@@ -11,10 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/picture_box.h"
 #include "platform/win32/dib.h"
+#include "platform/win32/dib_drawing_context.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/upright_picture.h"
 
@@ -23,39 +19,29 @@ namespace vantrel::win32 {
 class OlePicture;
 class PictureAhead;
 
-class DibPictureBox;
-
-// The drawing context of a box's image. The brushes it creates are owned
-// here until the caller releases them; one still held when the box goes is
-// released after the image's context, which deselects it, is gone.
-class DibDrawingContext final : public DrawingContext {
-public:
-    explicit DibDrawingContext(DibPictureBox& box)
-        : m_box(box)
-    {
-    }
-
-    std::int32_t InnerWidth() const override;
-    std::int32_t InnerHeight() const override;
-    Object NullPen() override;
-    Object CreateSolidBrush(Rgb colour) override;
-    Object Select(Object object) override;
-    void Release(Object object) override;
-    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override;
-    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override;
-
-    // Brushes created here and not yet released.
-    std::size_t HeldBrushes() const { return m_brushes.size(); }
-
-private:
-    DibPictureBox& m_box;
-    std::vector<Brush> m_brushes;
+// How a box decodes the pictures it is told of ahead. The defaults are the
+// product's; the others are the references the picture change benchmark
+// measures the decode ahead against.
+struct DecodeAheadOptions {
+    // Off: the hints are ignored and every load decodes its picture itself.
+    bool On = true;
+    // The decoder on the worker: the imaging component for the kinds it
+    // decodes, or the OLE loader for every kind (which under Wine holds the
+    // GDI lock while it decodes).
+    PictureDecoder Decoder = PictureDecoder::ImagingComponent;
+    // On: a load that would not wait for the worker waits, as LoadPicture does.
+    bool LoadsWait = false;
 };
 
+// The backdrop is a copy of another box's image, or that box's image itself.
+// Clearing restores only what was drawn since the previous clear, and only
+// the changed rectangles are invalidated in the hosting window, so a frame
+// costs the same on any screen size; the image is always exactly what a full
+// clear would give.
 class DibPictureBox final : public PictureBox {
 public:
     // host: the window that shows this box, or null for a hidden box.
-    explicit DibPictureBox(HWND host = nullptr);
+    explicit DibPictureBox(HWND host = nullptr, const DecodeAheadOptions& decodeAhead = {});
     ~DibPictureBox() override;
 
     void SetHost(HWND host) { m_host = host; }
@@ -92,14 +78,6 @@ public:
     void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override;
     // Never waits for the worker: Pending while it decodes the picture.
     PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
-    // Off: the hints are ignored and every load decodes its picture itself
-    // (the reference the decode ahead is measured against).
-    void SetDecodeAhead(bool on) { m_decodeAhead = on; }
-    // The references the worker is measured against: the OLE loader for
-    // every kind on the worker (which under Wine holds the GDI lock while it
-    // decodes), and loads that wait for the worker as LoadPicture does.
-    void SetAheadDecoder(PictureDecoder decoder) { m_aheadDecoder = decoder; }
-    void SetLoadsWaitForDecode(bool on) { m_loadsWait = on; }
     // For tests: the worker runs hold before each decode (see PictureAhead).
     void HoldDecodesAhead(std::function<void(const Text& path)> hold);
 
@@ -166,9 +144,7 @@ private:
 
     // The picture decoded ahead for the next load, once one was asked for.
     std::unique_ptr<PictureAhead> m_ahead;
-    bool m_decodeAhead = true;
-    PictureDecoder m_aheadDecoder = PictureDecoder::ImagingComponent;
-    bool m_loadsWait = false;
+    DecodeAheadOptions m_decodeAhead;
     std::function<void(const Text& path)> m_hold;
 };
 

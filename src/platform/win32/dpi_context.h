@@ -1,15 +1,14 @@
 // The calling thread's DPI awareness and hosting, for the windows it makes.
-//
-// ThreadDpiUnaware runs the calling thread without DPI awareness while the
-// owner lives: windows created meanwhile are laid out in 96-DPI pixels and
-// scaled by the system on a scaled display. The thread's previous context
-// comes back at the end.
 #pragma once
 
 #include <windows.h>
 
 namespace vantrel::win32 {
 
+// Runs the calling thread without DPI awareness while the owner lives:
+// windows created meanwhile are laid out in 96-DPI pixels and scaled by the
+// system on a scaled display. The thread's previous context comes back at
+// the end.
 class ThreadDpiUnaware {
 public:
     ThreadDpiUnaware()

@@ -1,3 +1,4 @@
+// The user's known folders asked of the shell by their identifiers.
 #include "platform/win32/known_folders.h"
 
 #include <windows.h>

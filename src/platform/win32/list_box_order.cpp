@@ -1,3 +1,5 @@
+// The list box's order from the locale's sort keys, checked entry by entry
+// against the list box's own comparison.
 #include "platform/win32/list_box_order.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// The order in which a sorted list box holds its entries, worked out once for
-// a whole set of entries, so that they can be added at its end instead of
-// each being placed by a search of its own.
+// The order a sorted list box holds its entries in, worked out once for a
+// whole set of them, so that they go in at its end without a search each.
 #pragma once
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The OLE loader's decode of a checked file's bytes through a stream, its
+// natural size in pixels, and its rendering into a DC.
 #include "platform/win32/ole_picture.h"
 
 #include <cstring>

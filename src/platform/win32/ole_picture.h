@@ -1,7 +1,5 @@
 // Pictures decoded by the platform's OLE picture loader: BMP, GIF, JPEG,
-// placeable WMF (and icons), from a file or from the program's own
-// resources. The natural size is the picture's HIMETRIC extent converted to
-// pixels at the screen's resolution, rounded half to even.
+// placeable WMF (and icons), from a file or from the program's resources.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +15,8 @@
 
 namespace vantrel::win32 {
 
+// The natural size is the picture's HIMETRIC extent converted to pixels at
+// the screen's resolution, rounded half to even.
 class OlePicture {
 public:
     // Files larger than this are refused before they are read.

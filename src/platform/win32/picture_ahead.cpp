@@ -1,3 +1,5 @@
+// The worker threads that prepare a picture ahead, the stamps that tell
+// whether its file is still the same, and the take of what they made.
 #include "platform/win32/picture_ahead.h"
 
 #include <string>

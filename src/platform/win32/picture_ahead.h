@@ -1,11 +1,5 @@
-// One picture read and decoded ahead of time on a worker thread, and
-// stretched there as the hint says it will be drawn, so that the picture box
-// that loads it next only takes the finished images. The image is
-// used only when the file is still the one it was decoded from (the same
-// file of the same volume, with the same size and time of the last write,
-// before and after the worker read it, and at the load) and the box's back
-// colour is the same; anything else, a file changed, removed or replaced in
-// the meantime included, is loaded as if nothing had been prepared.
+// One picture read, decoded and stretched ahead of time on a worker thread,
+// so that the picture box that loads it next only takes the finished images.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +18,12 @@
 
 namespace vantrel::win32 {
 
+// The picture is stretched as the hint says it will be drawn. The image is
+// used only when the file is still the one it was decoded from (the same
+// file of the same volume, with the same size and time of the last write,
+// before and after the worker read it, and at the load) and the box's back
+// colour is the same; anything else, a file changed, removed or replaced in
+// the meantime included, is loaded as if nothing had been prepared.
 class PictureAhead {
 public:
     PictureAhead() = default;

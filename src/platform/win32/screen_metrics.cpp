@@ -1,3 +1,5 @@
+// The screen's size and resolution from GDI and USER, and the primary
+// monitor's effective dots per inch from the shell's scaling functions.
 #include "platform/win32/screen_metrics.h"
 
 #include <windows.h>

@@ -1,6 +1,5 @@
-// The primary screen as the forms measure it: its size in twips and the
-// twips of one pixel on each axis, from the screen's logical dots per inch;
-// and the primary monitor's own dots per inch, its scale.
+// The primary screen as the forms measure it: its size in twips, the twips
+// of one pixel, and the primary monitor's own dots per inch, its scale.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +8,9 @@
 
 namespace vantrel::win32 {
 
-// 96 dots per inch (15 twips a pixel) stand in for a resolution the screen
-// does not report.
+// The size and the twips of one pixel on each axis, from the screen's
+// logical dots per inch; 96 dots per inch (15 twips a pixel) stand in for a
+// resolution the screen does not report.
 ScreenTwips ReadScreenTwips();
 
 // The primary monitor's effective dots per inch as a per-monitor aware

@@ -1,3 +1,5 @@
+// A decoded picture rendered into an image of its natural size and turned
+// upright, through the decoder asked for.
 #include "platform/win32/upright_picture.h"
 
 #include <span>

@@ -1,6 +1,5 @@
 // The image of a decoded picture as a picture box holds it: at its natural
-// size over the box's back colour, stood upright by its orientation tag (a
-// 4000 x 3000 photograph tagged 6 becomes a 3000 x 4000 portrait).
+// size over the box's back colour, stood upright by its orientation tag.
 #pragma once
 
 #include <string_view>
@@ -17,8 +16,9 @@ namespace vantrel::win32 {
 // loader for the others). Both give the same image.
 enum class PictureDecoder { OleLoader, ImagingComponent };
 
-// An empty image when there is no picture, it does not render, or an image
-// of its size cannot be made.
+// The upright image (a 4000 x 3000 photograph tagged 6 becomes a 3000 x
+// 4000 portrait); an empty image when there is no picture, it does not
+// render, or an image of its size cannot be made.
 Dib RenderUpright(const OlePicture& picture, Rgb backColour);
 Dib RenderUpright(const WicPicture& picture, Rgb backColour);
 

@@ -1,3 +1,5 @@
+// The imaging component's decode of a checked JPEG or GIF into 32-bit pixels,
+// its transparent parts in the back colour.
 #include "platform/win32/wic_picture.h"
 
 #include <objbase.h>

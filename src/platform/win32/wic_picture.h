@@ -1,10 +1,5 @@
 // Pictures decoded by the platform's imaging component (WIC) into memory
-// pixels. The decode makes no GDI call, so on a worker thread it leaves the
-// drawing of the frames alone: under Wine the OLE loader decodes while it
-// holds the process-wide GDI lock, which every drawing call of the
-// user-interface thread then waits for. Only the kinds whose pixels come out
-// exactly as the OLE loader draws them decode here (JPEG and GIF, the same
-// decoders behind both); bitmaps and metafiles stay with the OLE loader.
+// pixels, without a GDI call: JPEG and GIF, as the OLE loader draws them.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +16,12 @@
 
 namespace vantrel::win32 {
 
+// As the decode makes no GDI call, on a worker thread it leaves the drawing
+// of the frames alone: under Wine the OLE loader decodes while it holds the
+// process-wide GDI lock, which every drawing call of the user-interface
+// thread then waits for. Only the kinds whose pixels come out exactly as the
+// OLE loader draws them decode here (JPEG and GIF, the same decoders behind
+// both); bitmaps and metafiles stay with the OLE loader.
 class WicPicture {
 public:
     WicPicture() = default;

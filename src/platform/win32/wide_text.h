@@ -1,6 +1,5 @@
-// Text and the platform's wide strings: both are UTF-16 code units, so one
-// is read as the other without converting. Every W function call of the
-// program passes Text through these.
+// Text and the platform's wide strings read as one another: both are UTF-16
+// code units. Every W function call of the program passes Text through these.
 #pragma once
 
 #include <cstddef>

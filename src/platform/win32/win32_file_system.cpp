@@ -1,3 +1,5 @@
+// The file system interface on the W functions: listings, attributes, whole
+// files read and replaced, and folders made.
 #include "platform/win32/win32_file_system.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The desktop's monitors listed through EnumDisplayMonitors, the primary
+// one marked.
 #include "platform/win32/win32_monitors.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The shell's folder browser, ShellExecuteW, MessageBoxW and the system's
+// texts of error codes.
 #include "platform/win32/win32_shell_services.h"
 
 #include <shellapi.h>

@@ -1,6 +1,5 @@
-// The shell's services on Windows: SHBrowseForFolderW, ShellExecuteW,
-// MessageBoxW and the system's message texts (FormatMessageW), each modal
-// over the owner window once it is given.
+// The shell's services on Windows: the folder browser, opening an address,
+// message boxes and the system's message texts.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +8,8 @@
 
 namespace vantrel::win32 {
 
+// SHBrowseForFolderW, ShellExecuteW and MessageBoxW, each modal over the
+// owner window once it is given, and the texts of FormatMessageW.
 class Win32ShellServices final : public ShellServices {
 public:
     // title: the caption of the message boxes.

@@ -1,3 +1,5 @@
+// Code page 932 both ways, refusing text it cannot hold and bytes it cannot
+// read, and its lead bytes.
 #include "platform/win32/win32_text_codec.h"
 
 #include <windows.h>
