@@ -3,6 +3,7 @@
 #include "saver/screen_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/guard.h"
 #include "core/numeric.h"
@@ -19,12 +20,17 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen)
     return measures;
 }
 
-SceneScale SceneScaleAt(std::int32_t dotsPerInch)
+SceneScale SceneScaleAt(std::int32_t dotsPerInch, std::int32_t screenShorterSidePx)
 {
     SceneScale scale;
     constexpr std::int32_t Unscaled = 96;
     constexpr std::int32_t Largest = 960; // 1000 %, twice what Windows offers
     scale.Scale = dotsPerInch > 0 ? std::min(dotsPerInch, Largest) / static_cast<double>(Unscaled) : 1.0;
+    // The cube's long diagonal at scale 1, in pixels: the widest it spans
+    // in any turn.
+    const double cubeSpan = 2 * std::sqrt(3.0) * CubeScale;
+    if (screenShorterSidePx > 0)
+        scale.Scale = std::min(scale.Scale, std::max(1.0, screenShorterSidePx / cubeSpan));
     scale.CubeFactor = CubeScaleAt(scale.Scale);
     scale.EdgeWidth = EdgeWidthAt(scale.Scale);
     scale.Ball = BallMeasuresAt(scale.Scale);
@@ -44,13 +50,16 @@ ScreenForm::ScreenForm(LoadedSettings settings, ScreenHost& window, bool testRun
 // and the next runs.
 void ScreenForm::Start()
 {
-    // The scale first: the ball's boxes and the mask picture the form holds
-    // from its creation are made at it.
-    Guarded([&] { m_scale = SceneScaleAt(m_window.PrimaryDotsPerInch()); });
-    Guarded([&] { DrawBallMask(); });
     ScreenTwips screen;
     Guarded([&] { screen = m_window.Screen(); });
     m_measures = MeasureScreen(screen);
+    // The scale before anything is drawn: the ball's boxes and the mask
+    // picture the form holds from its creation are made at it.
+    Guarded([&] {
+        m_scale = SceneScaleAt(
+            m_window.PrimaryDotsPerInch(), std::min(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    });
+    Guarded([&] { DrawBallMask(); });
     Guarded([&] { m_window.SetOuterSizePx(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] { m_window.MoveTo(0, 0); });
     Guarded([&] { m_window.SetBackColour(Rgb {}); });
@@ -88,8 +97,10 @@ void ScreenForm::InitCube() { vantrel::InitCube(m_scene); }
 
 void ScreenForm::OnFrameTick()
 {
-    // The one guard against a frame inside a frame, whatever delivers the tick.
-    if (m_inFrame)
+    // The one guard against a frame inside a frame, whatever delivers the
+    // tick; and none while nobody can see it (a tick the frame's event pump
+    // held back may still come after the timer stopped).
+    if (m_inFrame || m_dark)
         return;
     m_inFrame = true;
     // A change waiting for its picture is tried again before every frame,
@@ -122,6 +133,26 @@ void ScreenForm::SetLineColour(Rgb colour) { m_window.Display().SetLineColour(co
 void ScreenForm::DrawLine(float x1, float y1, float x2, float y2) { m_window.Display().Line(x1, y1, x2, y2); }
 
 void ScreenForm::OnSlideshowTick() { m_slideshow.OnTick(); }
+
+// The clocks are stopped rather than their ticks ignored, so that a saver
+// nobody sees costs what an idle program does; the ticks are ignored all the
+// same (OnFrameTick, BackgroundSlideshow::OnTick). Nothing of the scene, the
+// ball or the slideshow is touched: the next frame after the display comes
+// back is the one that was due.
+void ScreenForm::OnDisplayPower(DisplayPower power)
+{
+    const bool dark = power == DisplayPower::Off;
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    if (dark) {
+        Guarded([&] { m_window.StopFrameTimer(); });
+        Guarded([&] { m_slideshow.Pause(); });
+        return;
+    }
+    Guarded([&] { m_slideshow.Resume(); });
+    Guarded([&] { m_window.StartFrameTimer(); });
+}
 
 // The ball: composited through its mask between the cube's two passes, so
 // that its square corners leave the picture behind as it was; moved at the

@@ -31,7 +31,10 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 // 100 %: the projection factor 70 s, edges round(s) pixels wide, the ball
 // round(72 s) pixels across moving round(3 s) pixels a frame. A reading of
 // no dots per inch counts as 96, one above 960 as 960. At 96 every size is
-// the unscaled one.
+// the unscaled one. Given the screen's shorter side, a scale is lowered to
+// the one at which the turning cube's widest span (its long diagonal,
+// 2 sqrt(3) x 70 s pixels) is that side, though never below 1: the cube fits
+// the screen and the ball, under a third of it across, has room to travel.
 struct SceneScale {
     double Scale = 1;
     float CubeFactor = CubeScale;
@@ -39,7 +42,7 @@ struct SceneScale {
     BallMeasures Ball;
     bool operator==(const SceneScale&) const = default;
 };
-SceneScale SceneScaleAt(std::int32_t dotsPerInch);
+SceneScale SceneScaleAt(std::int32_t dotsPerInch, std::int32_t screenShorterSidePx = 0);
 
 // Where the ball is and where it goes: the offset of the common centre of
 // cube and ball from the screen centre, its step on each axis and the entry
@@ -51,6 +54,10 @@ struct BallFields {
     std::int16_t StepY = 0;
     std::int16_t BallColourIndex = 0;
 };
+
+// The console display's power state as the system reports it: dimmed is
+// still seen.
+enum class DisplayPower : std::uint8_t { Off, On, Dimmed };
 
 class ScreenForm final : private FrameCanvas {
 public:
@@ -65,6 +72,12 @@ public:
     void OnPointerDown();
     void OnPointerMove(float x, float y);
     void OnSlideshowTick();
+    // While the display is off nothing is drawn and nothing changes: the
+    // frame clock and the slideshow's stand still, a tick that comes all the
+    // same is ignored, and the mouse rule and the window are as ever. Seen
+    // again (on or dimmed), the next frame goes on from where the last one
+    // left the cube, the ball and the slideshow.
+    void OnDisplayPower(DisplayPower power);
 
     // The public scene operations.
     void InitCube();
@@ -76,6 +89,8 @@ public:
     const SlideshowState& Slideshow() const { return m_slideshow.State(); }
     const BallFields& Ball() const { return m_ball; }
     const SceneScale& Scale() const { return m_scale; }
+    // The display reported off: no frame is drawn.
+    bool Dark() const { return m_dark; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -96,6 +111,7 @@ private:
     ScreenHost& m_window;
     bool m_testRun;
     bool m_inFrame = false;
+    bool m_dark = false;
     ScreenMeasures m_measures;
     SceneScale m_scale;
     CubeScene m_scene;

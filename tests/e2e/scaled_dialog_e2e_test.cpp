@@ -55,7 +55,7 @@ class ScaledDialog : public DialogFixture {
 protected:
     void SetUp() override
     {
-        if (std::getenv(ScaledRunVariable) == nullptr)
+        if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != ScaledDpi)
             GTEST_SKIP() << "needs a display of 192 dots per inch on 2048 x 1536; run by scripts/windows-tests";
         AssertScaledDisplay();
         if (HasFatalFailure())

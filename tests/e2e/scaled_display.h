@@ -38,13 +38,14 @@ private:
     DPI_AWARENESS_CONTEXT m_previous;
 };
 
-// The set-up's check that the display is scaled: the system's dots per inch
+// The set-up's check that the display is scaled to the given dots per inch
+// (192 unless said otherwise): the system's dots per inch
 // and the primary monitor's, which the saver and the system's scaling of a
 // DPI-unaware window go by. The two can differ: Wine 10 gives a monitor its
 // dots per inch when the Wine server starts, so a LogPixels written while a
 // server was running reaches the system's value but not the monitor's.
 // Asked in per-monitor awareness, in which neither is virtualised.
-inline void AssertScaledDisplay()
+inline void AssertScaledDisplay(int dpi = ScaledDpi)
 {
     int system = 0;
     UINT monitorX = 0;
@@ -56,12 +57,12 @@ inline void AssertScaledDisplay()
         asked = GetDpiForMonitor(
             MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), MDT_EFFECTIVE_DPI, &monitorX, &monitorY);
     }
-    ASSERT_EQ(system, ScaledDpi) << "the system's dots per inch: the prefix's LogPixels was not taken up";
+    ASSERT_EQ(system, dpi) << "the system's dots per inch: the prefix's LogPixels was not taken up";
     ASSERT_EQ(asked, S_OK) << "the primary monitor's dots per inch could not be read";
-    ASSERT_EQ(static_cast<int>(monitorX), ScaledDpi)
+    ASSERT_EQ(static_cast<int>(monitorX), dpi)
         << "the primary monitor's dots per inch: the LogPixels written for the run did not reach the monitor "
            "(Wine 10 reads it when the Wine server starts)";
-    ASSERT_EQ(static_cast<int>(monitorY), ScaledDpi);
+    ASSERT_EQ(static_cast<int>(monitorY), dpi);
 }
 
 }
