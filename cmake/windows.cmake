@@ -30,6 +30,10 @@ if(WIN32_TEST_SOURCES)
     add_executable(vantrel_win32_tests ${WIN32_TEST_SOURCES} src/app/vantrel.rc)
     target_link_libraries(vantrel_win32_tests PRIVATE vantrel_hosts vantrel_test_support gtest_main)
     target_compile_definitions(vantrel_win32_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    # A folder that takes no new file is made immutable with the end-to-end
+    # drivers' chattr.
+    target_sources(vantrel_win32_tests PRIVATE tests/e2e/saver_driver.cpp tests/e2e/folder_browser_driver.cpp
+        tests/e2e/settings_files_driver.cpp)
     add_test(NAME win32_tests COMMAND vantrel_win32_tests)
     # The settings file reader against the platform's own, with the system
     # code page 932 (Wine takes it from the locale).
@@ -62,6 +66,11 @@ if(E2E_TEST_SOURCES)
     # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots per inch.
     add_test(NAME e2e_tests_192dpi
         COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=ScaledSaver.*)
+    # And at 1000 dots per inch, a scale larger than the screen holds.
+    add_test(NAME e2e_tests_1000dpi
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=OversizedScale.*)
+    set_tests_properties(e2e_tests_1000dpi PROPERTIES ENVIRONMENT "VANTREL_SCALED_DPI=1000"
+        FAIL_REGULAR_EXPRESSION "Running 0 tests")
 
     # The library search check: a library that marks its own loading, planted
     # beside a copy of the saver, and a program without the restriction.

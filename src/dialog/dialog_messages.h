@@ -27,6 +27,13 @@ inline Text SaveFailedMessage(const Text& file, const Text& userFile, const Text
 
 inline Text SaveFailedMessage(const Text& file, const Text& reason) { return SaveFailedMessage(file, {}, reason); }
 
+// The reason of a save that turned to the per-user file and found a file
+// where that file's folder was to be made.
+inline Text FileInPlaceOfUserFolderReason(const Text& folder)
+{
+    return u"ﾕｰｻﾞｰごとの設定ﾌｫﾙﾀﾞを作れません。同じ名前のﾌｧｲﾙがあります。\n" + folder;
+}
+
 // The folder's path holds a character the settings file cannot keep.
 inline Text FolderCharacterNotKeptMessage(const Text& folder, const Text& character)
 {

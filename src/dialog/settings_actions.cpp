@@ -161,7 +161,8 @@ bool SettingsForm::SaveSettings()
     const SettingsSave save = WriteSettings(m_settingsFiles, values);
     if (save.Saved)
         return true;
-    const Text reason = m_shell.LastFailureDescription();
+    const Text reason = save.FileInPlaceOfUserFolder.empty() ? m_shell.LastFailureDescription()
+                                                             : FileInPlaceOfUserFolderReason(save.FileInPlaceOfUserFolder);
     m_shell.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
     return false;
 }

@@ -47,7 +47,9 @@ void SettingsForm::BrowseFolder()
         const ScanRun run(m_scanning);
         // One look at the folder serves the three passes: each pattern is
         // listed once and each file's attributes are asked once.
-        FolderSnapshot snapshot(m_files);
+        // Clicks are handled within the listing of a pattern too, however
+        // many files it lists.
+        FolderSnapshot snapshot(m_files, [this] { return PumpWhenDue(); });
         m_lastScanPumpMs = m_window.MillisecondsNow();
         bool goOn = true;
         for (std::int16_t attribute : ScanPassAttributes) {

@@ -41,35 +41,57 @@ PictureVerdict SizeVerdict(std::int64_t width, std::int64_t height)
     return PictureVerdict::Sound;
 }
 
+constexpr std::size_t BitmapFileHeader = 14;
+
+// The fields of a bitmap's file and info headers.
+struct BitmapHeader {
+    std::uint32_t offBits = 0;
+    std::uint32_t infoSize = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0; // negative: rows run top-down
+    std::uint32_t planes = 0, bitCount = 0, compression = 0, sizeImage = 0;
+};
+
+// Malformed or Truncated when the headers are not there whole, Sound otherwise.
+PictureVerdict ReadBitmapHeader(std::string_view b, BitmapHeader& header)
+{
+    if (b.size() < BitmapFileHeader + 4)
+        return PictureVerdict::Truncated;
+    header.offBits = Le32(b, 10);
+    header.infoSize = Le32(b, 14);
+    const bool core = header.infoSize == 12;
+    if (!core && (header.infoSize < 40 || header.infoSize > 124))
+        return PictureVerdict::Malformed;
+    if (b.size() < BitmapFileHeader + header.infoSize)
+        return PictureVerdict::Truncated;
+    if (core) {
+        header.width = Le16(b, 18);
+        header.height = Le16(b, 20);
+        header.planes = Le16(b, 22);
+        header.bitCount = Le16(b, 24);
+    } else {
+        header.width = static_cast<std::int32_t>(Le32(b, 18));
+        header.height = static_cast<std::int32_t>(Le32(b, 22));
+        header.planes = Le16(b, 26);
+        header.bitCount = Le16(b, 28);
+        header.compression = Le32(b, 30);
+        header.sizeImage = Le32(b, 34);
+    }
+    return PictureVerdict::Sound;
+}
+
+constexpr std::uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6;
+
+std::int64_t BitmapStride(const BitmapHeader& h) { return (h.width * h.bitCount + 31) / 32 * 4; }
+
 PictureCheck CheckBitmap(std::string_view b)
 {
     constexpr PictureKind kind = PictureKind::Bitmap;
-    constexpr std::size_t FileHeader = 14;
-    if (b.size() < FileHeader + 4)
-        return Verdict(kind, PictureVerdict::Truncated);
-    const std::uint32_t offBits = Le32(b, 10);
-    const std::uint32_t infoSize = Le32(b, 14);
-    const bool core = infoSize == 12;
-    if (!core && (infoSize < 40 || infoSize > 124))
-        return Verdict(kind, PictureVerdict::Malformed);
-    if (b.size() < FileHeader + infoSize)
-        return Verdict(kind, PictureVerdict::Truncated);
-
-    std::int64_t width, height;
-    std::uint32_t planes, bitCount, compression = 0, sizeImage = 0;
-    if (core) {
-        width = Le16(b, 18);
-        height = Le16(b, 20);
-        planes = Le16(b, 22);
-        bitCount = Le16(b, 24);
-    } else {
-        width = static_cast<std::int32_t>(Le32(b, 18));
-        height = static_cast<std::int32_t>(Le32(b, 22)); // negative: rows run top-down
-        planes = Le16(b, 26);
-        bitCount = Le16(b, 28);
-        compression = Le32(b, 30);
-        sizeImage = Le32(b, 34);
-    }
+    constexpr std::size_t FileHeader = BitmapFileHeader;
+    BitmapHeader header;
+    if (const PictureVerdict read = ReadBitmapHeader(b, header); read != PictureVerdict::Sound)
+        return Verdict(kind, read);
+    const auto [offBits, infoSize, width, height, planes, bitCount, compression, sizeImage] = header;
     const bool topDown = height < 0;
     const std::int64_t rows = topDown ? -height : height;
     if (const PictureVerdict size = SizeVerdict(width, rows); size != PictureVerdict::Sound)
@@ -81,9 +103,8 @@ PictureCheck CheckBitmap(std::string_view b)
     if (offBits < FileHeader + infoSize || offBits > b.size())
         return Verdict(kind, offBits > b.size() ? PictureVerdict::Truncated : PictureVerdict::Malformed);
 
-    constexpr std::uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6;
     if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
-        const std::int64_t stride = (width * bitCount + 31) / 32 * 4;
+        const std::int64_t stride = BitmapStride(header);
         if (static_cast<std::int64_t>(offBits) + stride * rows > static_cast<std::int64_t>(b.size()))
             return Verdict(kind, PictureVerdict::Truncated);
         return Verdict(kind, PictureVerdict::Sound, width, rows);
@@ -257,19 +278,79 @@ PictureCheck CheckMetafile(std::string_view b)
     return Verdict(kind, PictureVerdict::Sound);
 }
 
+// The bytes of a bitmap file up to the end of its pixel rows; none when
+// its header is not whole or out of the limits.
+std::uint64_t BitmapBytesToRead(std::string_view b)
+{
+    BitmapHeader header;
+    if (ReadBitmapHeader(b, header) != PictureVerdict::Sound || header.offBits > PictureHeaderBytes)
+        return 0;
+    const std::int64_t rows = header.height < 0 ? -header.height : header.height;
+    if (!WithinPictureLimits(header.width, rows) || header.bitCount > 32)
+        return 0;
+    const bool runLength = header.compression == Rle8 || header.compression == Rle4;
+    const std::int64_t data = runLength ? (4 * header.width + 2) * rows + 2 : BitmapStride(header) * rows;
+    return header.offBits + static_cast<std::uint64_t>(data);
+}
+
+// The kind the signature at the start of the bytes names.
+PictureKind KindOf(std::string_view bytes)
+{
+    if (StartsWith(bytes, "BM"))
+        return PictureKind::Bitmap;
+    if (StartsWith(bytes, "GIF8"))
+        return PictureKind::Gif;
+    if (StartsWith(bytes, "\xFF\xD8\xFF"))
+        return PictureKind::Jpeg;
+    if (StartsWith(bytes, "\xD7\xCD\xC6\x9A"))
+        return PictureKind::Metafile;
+    return PictureKind::Unknown;
+}
+
 }
 
 PictureCheck CheckPictureBytes(std::string_view bytes)
 {
-    if (StartsWith(bytes, "BM"))
+    switch (KindOf(bytes)) {
+    case PictureKind::Bitmap:
         return CheckBitmap(bytes);
-    if (StartsWith(bytes, "GIF8"))
+    case PictureKind::Gif:
         return CheckGif(bytes);
-    if (StartsWith(bytes, "\xFF\xD8\xFF"))
+    case PictureKind::Jpeg:
         return CheckJpeg(bytes);
-    if (StartsWith(bytes, "\xD7\xCD\xC6\x9A"))
+    case PictureKind::Metafile:
         return CheckMetafile(bytes);
+    case PictureKind::Unknown:
+        break;
+    }
     return {};
+}
+
+std::uint64_t PictureBytesToRead(std::string_view head)
+{
+    constexpr std::uint64_t LargestRaster = static_cast<std::uint64_t>(MaxPicturePixels) * 4 + PictureHeaderBytes;
+    constexpr std::uint64_t LargestMetafile = 256u * 1024 * 1024;
+    std::uint64_t length = 0;
+    switch (KindOf(head)) {
+    case PictureKind::Bitmap:
+        length = BitmapBytesToRead(head);
+        break;
+    case PictureKind::Gif:
+    case PictureKind::Jpeg:
+        length = LargestRaster;
+        break;
+    case PictureKind::Metafile:
+        length = LargestMetafile;
+        break;
+    case PictureKind::Unknown:
+        break;
+    }
+    return length != 0 ? length : head.size();
+}
+
+std::string_view PictureBytesOf(std::string_view bytes)
+{
+    return bytes.substr(0, PictureBytesToRead(bytes.substr(0, PictureHeadBytes)));
 }
 
 }

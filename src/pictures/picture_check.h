@@ -45,4 +45,22 @@ struct PictureCheck {
 
 PictureCheck CheckPictureBytes(std::string_view bytes);
 
+// How many bytes of a picture file its loading reads, told from the file's
+// first PictureHeadBytes bytes (all of them when it is shorter), so that the
+// file's size follows from the picture limits of its kind: a bitmap up to the
+// end of its pixel rows as its header gives them (for run-length rows at most
+// 4 bytes a pixel and 2 a row more), after at most PictureHeaderBytes of
+// headers and colour table; a JPEG or a GIF as many as the largest picture
+// the program holds has pixels, 4 bytes each, and PictureHeaderBytes more
+// for headers and metadata; a placeable metafile 256 MiB. Whatever lies
+// beyond is never looked at (a bitmap's trailing bytes); a file cut short by
+// it fails the check. For bytes of none of the kinds, or a bitmap header out
+// of the limits, the first bytes are all there is to read.
+inline constexpr std::size_t PictureHeadBytes = 64 * 1024;
+inline constexpr std::uint64_t PictureHeaderBytes = 16 * 1024 * 1024;
+std::uint64_t PictureBytesToRead(std::string_view head);
+
+// The part of a picture file's bytes its loading reads (PictureBytesToRead).
+std::string_view PictureBytesOf(std::string_view bytes);
+
 }

@@ -73,10 +73,13 @@ enum class FileRead {
 
 enum class FileWrite {
     Written, // the file holds the new content
-    Denied,  // not written for lack of rights: the user may not write the
-             // file or make one in its folder, or the file or its medium is
-             // read-only
-    Failed,  // not written for any other reason
+    Denied,  // not written for lack of rights where its folder takes no new
+             // file (the user may not write the folder, or its medium is
+             // read-only) and the file, when it is there, may not be written
+             // either
+    Failed,  // not written for any other reason, a file the user may not
+             // write (a read-only one, say) in a folder that takes new files
+             // among them
 };
 
 class FileSystem {

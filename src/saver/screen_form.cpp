@@ -3,6 +3,7 @@
 #include "saver/screen_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/guard.h"
 #include "core/numeric.h"
@@ -19,12 +20,17 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen)
     return measures;
 }
 
-SceneScale SceneScaleAt(std::int32_t dotsPerInch)
+SceneScale SceneScaleAt(std::int32_t dotsPerInch, std::int32_t screenShorterSidePx)
 {
     SceneScale scale;
     constexpr std::int32_t Unscaled = 96;
     constexpr std::int32_t Largest = 960; // 1000 %, twice what Windows offers
     scale.Scale = dotsPerInch > 0 ? std::min(dotsPerInch, Largest) / static_cast<double>(Unscaled) : 1.0;
+    // The cube's long diagonal at scale 1, in pixels: the widest it spans
+    // in any turn.
+    const double cubeSpan = 2 * std::sqrt(3.0) * CubeScale;
+    if (screenShorterSidePx > 0)
+        scale.Scale = std::min(scale.Scale, std::max(1.0, screenShorterSidePx / cubeSpan));
     scale.CubeFactor = CubeScaleAt(scale.Scale);
     scale.EdgeWidth = EdgeWidthAt(scale.Scale);
     scale.Ball = BallMeasuresAt(scale.Scale);
@@ -44,13 +50,16 @@ ScreenForm::ScreenForm(LoadedSettings settings, ScreenHost& window, bool testRun
 // and the next runs.
 void ScreenForm::Start()
 {
-    // The scale first: the ball's boxes and the mask picture the form holds
-    // from its creation are made at it.
-    Guarded([&] { m_scale = SceneScaleAt(m_window.PrimaryDotsPerInch()); });
-    Guarded([&] { DrawBallMask(); });
     ScreenTwips screen;
     Guarded([&] { screen = m_window.Screen(); });
     m_measures = MeasureScreen(screen);
+    // The scale before anything is drawn: the ball's boxes and the mask
+    // picture the form holds from its creation are made at it.
+    Guarded([&] {
+        m_scale = SceneScaleAt(
+            m_window.PrimaryDotsPerInch(), std::min(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    });
+    Guarded([&] { DrawBallMask(); });
     Guarded([&] { m_window.SetOuterSizePx(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
     Guarded([&] { m_window.MoveTo(0, 0); });
     Guarded([&] { m_window.SetBackColour(Rgb {}); });

@@ -31,7 +31,10 @@ ScreenMeasures MeasureScreen(const ScreenTwips& screen);
 // 100 %: the projection factor 70 s, edges round(s) pixels wide, the ball
 // round(72 s) pixels across moving round(3 s) pixels a frame. A reading of
 // no dots per inch counts as 96, one above 960 as 960. At 96 every size is
-// the unscaled one.
+// the unscaled one. Given the screen's shorter side, a scale is lowered to
+// the one at which the turning cube's widest span (its long diagonal,
+// 2 sqrt(3) x 70 s pixels) is that side, though never below 1: the cube fits
+// the screen and the ball, under a third of it across, has room to travel.
 struct SceneScale {
     double Scale = 1;
     float CubeFactor = CubeScale;
@@ -39,7 +42,7 @@ struct SceneScale {
     BallMeasures Ball;
     bool operator==(const SceneScale&) const = default;
 };
-SceneScale SceneScaleAt(std::int32_t dotsPerInch);
+SceneScale SceneScaleAt(std::int32_t dotsPerInch, std::int32_t screenShorterSidePx = 0);
 
 // Where the ball is and where it goes: the offset of the common centre of
 // cube and ball from the screen centre, its step on each axis and the entry

@@ -41,8 +41,9 @@ Text PatternListing::NextName()
     return {};
 }
 
-FolderSnapshot::FolderSnapshot(FileSystem& files)
+FolderSnapshot::FolderSnapshot(FileSystem& files, std::function<bool()> meanwhile)
     : m_files(files)
+    , m_meanwhile(std::move(meanwhile))
 {
 }
 
@@ -54,9 +55,13 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
         if (std::unique_ptr<DirectoryListing> listing = m_files.List(pattern)) {
             entries = std::make_shared<std::vector<DirectoryEntry>>();
             DirectoryEntry entry;
-            while (listing->Next(entry))
+            while (listing->Next(entry)) {
                 entries->push_back(std::move(entry));
-            AskAttributesAhead(pattern, *entries);
+                if (m_meanwhile && !m_meanwhile())
+                    return nullptr;
+            }
+            if (!AskAttributesAhead(pattern, *entries))
+                return nullptr;
         }
         found = m_listings.emplace(pattern, std::move(entries)).first;
     }
@@ -65,7 +70,7 @@ std::unique_ptr<DirectoryListing> FolderSnapshot::List(const Text& pattern)
     return std::make_unique<ListedEntries>(found->second);
 }
 
-void FolderSnapshot::AskAttributesAhead(const Text& pattern, const std::vector<DirectoryEntry>& entries)
+bool FolderSnapshot::AskAttributesAhead(const Text& pattern, const std::vector<DirectoryEntry>& entries)
 {
     // The paths a scan asks about, as it makes them: the pattern's folder and
     // the name, for the entries a scan's listing admits.
@@ -78,10 +83,19 @@ void FolderSnapshot::AskAttributesAhead(const Text& pattern, const std::vector<D
         if (!m_attributes.contains(path))
             paths.push_back(std::move(path));
     }
-    const std::vector<std::optional<std::uint32_t>> answers = m_files.AttributesOf(paths);
-    for (std::size_t i = 0; i < paths.size() && i < answers.size(); ++i)
-        if (answers[i])
-            m_attributes.emplace(std::move(paths[i]), *answers[i]);
+    const std::size_t part = m_meanwhile ? AttributeQueryPart : std::max<std::size_t>(paths.size(), 1);
+    for (std::size_t first = 0; first < paths.size(); first += part) {
+        if (first > 0 && !m_meanwhile())
+            return false;
+        const std::size_t end = std::min(paths.size(), first + part);
+        std::vector<Text> asked(std::make_move_iterator(paths.begin() + static_cast<std::ptrdiff_t>(first)),
+            std::make_move_iterator(paths.begin() + static_cast<std::ptrdiff_t>(end)));
+        const std::vector<std::optional<std::uint32_t>> answers = m_files.AttributesOf(asked);
+        for (std::size_t i = 0; i < asked.size() && i < answers.size(); ++i)
+            if (answers[i])
+                m_attributes.emplace(std::move(asked[i]), *answers[i]);
+    }
+    return true;
 }
 
 AttributeQuery FolderSnapshot::Attributes(const Text& path)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,7 +76,15 @@ private:
 // Whole-file reads and writes and the making of folders go straight through.
 class FolderSnapshot final : public FileSystem {
 public:
-    explicit FolderSnapshot(FileSystem& files);
+    // meanwhile, when given, is called between the listed entries and
+    // between parts of the queries (AttributeQueryPart paths each, asked
+    // side by side), so that a long listing can let other work run; when it
+    // answers false the listing ends with nothing listed and nothing more is
+    // asked.
+    explicit FolderSnapshot(FileSystem& files, std::function<bool()> meanwhile = {});
+    // Each part is looked at by threads started for it: parts of 4096 made
+    // a pick's scan of 32767 files 0.1 s longer under Wine, these none.
+    static constexpr std::size_t AttributeQueryPart = 16384;
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override;
     AttributeQuery Attributes(const Text& path) override;
@@ -86,10 +95,12 @@ public:
 private:
     // Asks the file system at once about every listed file a scan's listing
     // admits (neither hidden, system nor a folder), keeping the answers
-    // found; the platform may look at them side by side.
-    void AskAttributesAhead(const Text& pattern, const std::vector<DirectoryEntry>& entries);
+    // found; the platform may look at them side by side. False when
+    // meanwhile stopped it.
+    bool AskAttributesAhead(const Text& pattern, const std::vector<DirectoryEntry>& entries);
 
     FileSystem& m_files;
+    std::function<bool()> m_meanwhile;
     std::map<Text, std::shared_ptr<const std::vector<DirectoryEntry>>> m_listings; // null: the listing failed
     std::unordered_map<Text, std::uint32_t> m_attributes;
 };

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
 
 constexpr bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -94,18 +95,23 @@ ProfileBytes ProfileBytesOf(std::string_view content)
 {
     if (content.starts_with(Utf8Mark))
         return { ProfileEncoding::Utf8, std::string(content.substr(Utf8Mark.size())) };
-    if (!content.starts_with(Utf16LittleEndianMark))
+    const bool bigEndian = content.starts_with(Utf16BigEndianMark);
+    if (!bigEndian && !content.starts_with(Utf16LittleEndianMark))
         return { ProfileEncoding::CodePage932, std::string(content) };
 
     content.remove_prefix(Utf16LittleEndianMark.size());
     Text units;
     units.reserve((content.size() + 1) / 2);
     for (std::size_t i = 0; i < content.size(); i += 2) {
-        const auto low = static_cast<unsigned char>(content[i]);
-        const auto high = i + 1 < content.size() ? static_cast<unsigned char>(content[i + 1]) : 0;
-        units.push_back(static_cast<char16_t>(low | (high << 8)));
+        const auto first = static_cast<unsigned char>(content[i]);
+        if (i + 1 == content.size()) {
+            units.push_back(first);
+            break;
+        }
+        const auto second = static_cast<unsigned char>(content[i + 1]);
+        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8)));
     }
-    return { ProfileEncoding::Utf16LittleEndian, Utf8Of(units) };
+    return { bigEndian ? ProfileEncoding::Utf16BigEndian : ProfileEncoding::Utf16LittleEndian, Utf8Of(units) };
 }
 
 std::string FileContentOf(const ProfileBytes& bytes)
@@ -115,13 +121,17 @@ std::string FileContentOf(const ProfileBytes& bytes)
         break;
     case ProfileEncoding::Utf8:
         return std::string(Utf8Mark) + bytes.Body;
-    case ProfileEncoding::Utf16LittleEndian: {
+    case ProfileEncoding::Utf16LittleEndian:
+    case ProfileEncoding::Utf16BigEndian: {
+        const bool bigEndian = bytes.Encoding == ProfileEncoding::Utf16BigEndian;
         const Text units = TextOfUtf8(bytes.Body);
-        std::string out(Utf16LittleEndianMark);
+        std::string out(bigEndian ? Utf16BigEndianMark : Utf16LittleEndianMark);
         out.reserve(out.size() + units.size() * 2);
         for (char16_t unit : units) {
-            out.push_back(static_cast<char>(unit & 0xFF));
-            out.push_back(static_cast<char>(unit >> 8));
+            const auto low = static_cast<char>(unit & 0xFF);
+            const auto high = static_cast<char>(unit >> 8);
+            out.push_back(bigEndian ? high : low);
+            out.push_back(bigEndian ? low : high);
         }
         return out;
     }

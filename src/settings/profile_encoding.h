@@ -1,7 +1,8 @@
 // The text encodings a profile file comes in, told apart as the platform's
 // profile functions tell them: a file that starts with the byte order mark
-// EF BB BF is UTF-8, one that starts with FF FE is UTF-16 little endian, and
-// every other file is code page 932.
+// EF BB BF is UTF-8, one that starts with FF FE is UTF-16 little endian, one
+// that starts with FE FF is UTF-16 big endian, and every other file is code
+// page 932.
 //
 // The profile format (profile_text.h) is worked on bytes in which every
 // character below U+0080 is a byte of its own that no other character
@@ -22,6 +23,7 @@ enum class ProfileEncoding {
     CodePage932,
     Utf8,
     Utf16LittleEndian,
+    Utf16BigEndian,
 };
 
 // A file's content without its byte order mark, as the format works on it.
@@ -30,8 +32,8 @@ struct ProfileBytes {
     std::string Body;
 };
 
-// An odd last byte of a UTF-16 file reads as a code unit of its own, with a
-// zero high byte.
+// An odd last byte of a UTF-16 file, of either byte order, reads as a code
+// unit of its own, with a zero high byte, as the platform's reader has it.
 ProfileBytes ProfileBytesOf(std::string_view content);
 
 // The file content for the bytes, in their encoding and with their byte

@@ -51,20 +51,22 @@ SettingsSave SaveProfileEntries(
     const Text inUse = SettingsFilePath(platform);
     const std::optional<std::string> content = ProfileWithEntries(platform.Profile(), section, entries, inUse);
     if (!content)
-        return { false, inUse, {} };
+        return { false, inUse, {}, {} };
     const FileWrite written = platform.Files.ReplaceWholeFile(inUse, *content);
     if (written == FileWrite::Written)
-        return { true, inUse, {} };
+        return { true, inUse, {}, {} };
 
     const Text user = UserSettingsPath(platform);
     if (written != FileWrite::Denied || user.empty() || inUse == user)
-        return { false, inUse, {} };
+        return { false, inUse, {}, {} };
     // The user may not write beside the program: the per-user file takes
     // over, starting from what the file beside the program holds.
-    if (platform.Files.CreateFolder(UserSettingsFolder(platform))
-        && platform.Files.ReplaceWholeFile(user, *content) == FileWrite::Written)
-        return { true, user, {} };
-    return { false, inUse, user };
+    const Text userFolder = UserSettingsFolder(platform);
+    if (IsFile(platform.Files, userFolder))
+        return { false, inUse, user, userFolder };
+    if (platform.Files.CreateFolder(userFolder) && platform.Files.ReplaceWholeFile(user, *content) == FileWrite::Written)
+        return { true, user, {}, {} };
+    return { false, inUse, user, {} };
 }
 
 }

@@ -1,9 +1,11 @@
 // Where the settings file is kept. It is "Vantrel.ini" beside the program
-// until a save finds that this file cannot be written for lack of rights (a
-// program folder such as the system folder, which only an administrator may
-// write to): that save writes the per-user file "Vantrel\Vantrel.ini" in the
-// user's roaming application-data folder instead, and from then on the
-// per-user file is the one in use for that user.
+// until a save finds that the program's folder takes no new file and this
+// file cannot be written either, for lack of rights (a program folder such
+// as the system folder, which only an administrator may write to): that save
+// writes the per-user file "Vantrel\Vantrel.ini" in the user's roaming
+// application-data folder instead, and from then on the per-user file is the
+// one in use for that user. A read-only file in a folder the user may write
+// to is kept as it is: the save fails.
 #pragma once
 
 #include <span>
@@ -54,15 +56,19 @@ struct SettingsSave {
     // lack of rights: the per-user file, which could not be written either
     // and is as it was. Empty otherwise.
     Text UserFile;
+    // Not saved because a file stands where the per-user file's folder was
+    // to be made: that folder's path. Empty otherwise.
+    Text FileInPlaceOfUserFolder;
 
     explicit operator bool() const { return Saved; }
 };
 
 // Stores the entries in section of the file in use in one replacement (see
 // WriteIniValues). When that is the file beside the program and the platform
-// refuses to write it for lack of rights, the per-user file is written
-// instead, its folder made when missing, with the content the file beside
-// the program would have had: its sections, keys and lines, in its encoding.
+// refuses to write it for lack of rights where its folder takes no new file
+// either (FileWrite::Denied), the per-user file is written instead, its
+// folder made when missing, with the content the file beside the program
+// would have had: its sections, keys and lines, in its encoding.
 SettingsSave SaveProfileEntries(
     const SettingsPlatform& platform, TextView section, std::span<const ProfileEntry> entries);
 

@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "folder_browser_driver.h"
 #include "platform/win32/gdi.h"
 #include "saver_driver.h"
+
+#include <psapi.h>
 
 #include "support/picture_bytes.h"
 #include "support/settings_file_builder.h"
@@ -346,6 +350,38 @@ bool Near(std::uint32_t a, std::uint32_t b)
 int NearestSource(int at, int from, int to)
 {
     return std::clamp(static_cast<int>((at + 0.5) * from / to), 0, from - 1);
+}
+
+TEST_F(Background, ABitmapOfAlmostTheMostPixelsShows)
+{
+    // 10950 x 10950 at 24 bits: 119.9 Mpx, within the limit of 120 million,
+    // in a file of 359.7 MB; made here and removed with the folder. Fitted to
+    // the screen: as tall as it, red left of the centre and blue right of it.
+    SlideshowFolder folder(1, 60);
+    ASSERT_TRUE(WriteTwoColourBmp(folder.Picture(L"large.bmp"), 10950, 10950, 0xE02020, 0x2040E0));
+    SaverProcess saver(folder.saver.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    const ScreenSize screen = CurrentScreen();
+    const int left = (screen.width - screen.height) / 2;
+    const std::optional<ScreenPixels> shot = WaitForScreen(
+        [&](const ScreenPixels& s) {
+            return s.At(left + 20, 20) == 0xE02020 && s.At(screen.width - left - 20, screen.height - 20) == 0x2040E0;
+        },
+        30000);
+    ASSERT_TRUE(shot) << "the picture never showed";
+    EXPECT_EQ(shot->At(left - 1, screen.height / 2), 0u) << "black beside it";
+    EXPECT_EQ(shot->At(screen.width - left, screen.height / 2), 0u);
+    // What the saver holds while it shows the picture, as the platform
+    // counts it.
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, saver.Id());
+    PROCESS_MEMORY_COUNTERS counters {};
+    counters.cb = sizeof(counters);
+    if (process && K32GetProcessMemoryInfo(process, &counters, sizeof(counters)))
+        std::printf("the saver showing 119.9 Mpx: peak working set %.0f MB, peak private bytes %.0f MB, now %.0f MB\n",
+            counters.PeakWorkingSetSize / 1e6, counters.PeakPagefileUsage / 1e6, counters.PagefileUsage / 1e6);
+    if (process)
+        CloseHandle(process);
+    End(saver);
 }
 
 TEST_F(Background, WithoutASettingsFileTheSampleCoversTheScreen)

@@ -16,6 +16,7 @@
 #include "settings_files_driver.h"
 
 #include "support/orientation_cases.h"
+#include "support/profile_cases.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -279,14 +280,35 @@ TEST_F(DialogActions, OkKeepsOtherSectionsCommentsAndUnknownKeys)
     EXPECT_EQ(ReadBytes(dialog.ini), expected);
 }
 
+TEST_F(DialogActions, OkOnAFileWithAByteOrderMarkKeepsItsEncoding)
+{
+    // Read in its encoding (the interval of 20 and the sample off reach the
+    // dialog) and written back in it, a line of its own kept.
+    struct Case {
+        const char* name;
+        std::string (*file)(const Text&);
+    };
+    const Case cases[] = { { "UTF-16", test::Utf16File }, { "UTF-16 big endian", test::Utf16BigEndianFile } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogSettings settings;
+        settings.RawFile = c.file(u"; ★\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ=20\r\nｻﾝﾌﾟﾙ画像有無=0\r\n");
+        OpenDialog dialog { settings };
+        ASSERT_NE(dialog.window, nullptr);
+        ClickOn(dialog.window, OkButton);
+        ASSERT_TRUE(dialog.process.WaitForExit(10000));
+        EXPECT_EQ(ReadBytes(dialog.ini),
+            c.file(u"; ★\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 20\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n画像のﾌｫﾙﾀﾞ=\r\n画像種類_0= 1\r\n"
+                   u"画像種類_1= 1\r\n画像種類_2= 1\r\n画像種類_3= 1\r\n画像のｻｲｽﾞ= 1\r\n"));
+    }
+}
+
 TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
 {
-    // The save turns to the per-user file, and a folder where that file
-    // should be refuses it too.
+    // A file made immutable in a folder the user may write to is kept as it
+    // is: the save shows why, and makes no per-user file.
     const NoUserSettings noUserSettings;
     ASSERT_FALSE(UserSettingsFile().empty());
-    CreateDirectoryW(UserSettingsFolder().c_str(), nullptr);
-    ASSERT_TRUE(CreateDirectoryW(UserSettingsFile().c_str(), nullptr));
     OpenDialog dialog { {} };
     ASSERT_NE(dialog.window, nullptr);
     const ImmutablePath immutable(dialog.ini);
@@ -306,7 +328,7 @@ TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
         return s;
     };
     EXPECT_NE(lower(text).find(lower(dialog.ini)), std::wstring::npos) << "names the file";
-    EXPECT_NE(lower(text).find(lower(UserSettingsFile())), std::wstring::npos) << "names the per-user file";
+    EXPECT_EQ(lower(text).find(lower(UserSettingsFolder())), std::wstring::npos) << "and no per-user file";
     EXPECT_NE(text.find(L"設定を保存できませんでした"), std::wstring::npos);
     PressDialogButton(message, IDOK);
     EXPECT_TRUE(WaitUntilGone(message, 5000));
@@ -314,9 +336,7 @@ TEST_F(DialogActions, OkOnAFileThatCannotBeWrittenShowsWhyAndKeepsFileAndDialog)
     EXPECT_TRUE(dialog.process.Running()) << "the dialog stays open";
     EXPECT_TRUE(IsWindowVisible(dialog.window));
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
-    const DWORD userAttributes = GetFileAttributesW(UserSettingsFile().c_str());
-    EXPECT_TRUE(userAttributes != INVALID_FILE_ATTRIBUTES && (userAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        << "the folder in the per-user file's place, and no file";
+    EXPECT_EQ(GetFileAttributesW(UserSettingsFolder().c_str()), INVALID_FILE_ATTRIBUTES) << "no per-user folder";
     ClickOn(dialog.window, CancelButton);
     EXPECT_TRUE(dialog.process.WaitForExit(10000));
 }
@@ -581,6 +601,31 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
 
     ClickOn(dialog.window, CancelButton);
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
+}
+
+TEST_F(DialogActions, PreviewShowsABitmapLargerThan256MiB)
+{
+    // 9500 x 9500 at 24 bits: 90 Mpx within the limits, in a file of 270.8 MB.
+    PictureFolder folder(L"vantrel-large");
+    folder.Add(L"large.bmp", 9500, 9500);
+    DialogSettings settings;
+    settings.Folder = folder.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const HWND list = ListBoxOf(dialog.window);
+    ASSERT_TRUE(ClickListEntry(list, L"large.bmp"));
+    MoveMouse(5, 5);
+    // The 100 x 100 box from (192, 28) of SettingsPanel: red left, blue right.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return PixelAt(dialog.window, OnSettingsPanel(192 + 25, 28 + 50)) == Red
+                && PixelAt(dialog.window, OnSettingsPanel(192 + 75, 28 + 50)) == Blue;
+        },
+        30000))
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(192 + 25, 28 + 50)) << " "
+        << PixelAt(dialog.window, OnSettingsPanel(192 + 75, 28 + 50));
+    ClickOn(dialog.window, CancelButton);
+    EXPECT_TRUE(dialog.process.WaitForExit(10000));
 }
 
 TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cwctype>
 
 #include "saver_driver.h"
@@ -262,38 +263,45 @@ bool ClickListEntry(HWND list, const std::wstring& text)
     return false;
 }
 
-void WriteTwoColourBmp(const std::wstring& path, int width, int height, std::uint32_t left, std::uint32_t right)
+bool WriteTwoColourBmp(
+    const std::wstring& path, int width, int height, std::uint32_t left, std::uint32_t right, int bitCount)
 {
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const DWORD imageBytes = static_cast<DWORD>(rowBytes * height);
+    const int pixelBytes = bitCount / 8;
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * pixelBytes + 3) & ~std::size_t { 3 };
     BITMAPFILEHEADER file {};
     BITMAPINFOHEADER info {};
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + imageBytes;
+    file.bfSize = static_cast<DWORD>(file.bfOffBits + rowBytes * static_cast<std::size_t>(height));
     info.biSize = sizeof(info);
     info.biWidth = width;
     info.biHeight = height;
     info.biPlanes = 1;
-    info.biBitCount = 24;
+    info.biBitCount = static_cast<WORD>(bitCount);
     info.biCompression = BI_RGB;
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
-    std::string row(static_cast<std::size_t>(rowBytes), '\0');
+    std::string row(rowBytes, '\0');
     for (int x = 0; x < width; ++x) {
         const std::uint32_t colour = x < width / 2 ? left : right;
-        row[static_cast<std::size_t>(x) * 3] = static_cast<char>(colour & 0xFF);
-        row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>((colour >> 8) & 0xFF);
-        row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>((colour >> 16) & 0xFF);
+        for (int i = 0; i < 3; ++i)
+            row[static_cast<std::size_t>(x) * pixelBytes + i] = static_cast<char>((colour >> (8 * i)) & 0xFF);
     }
-    for (int y = 0; y < height; ++y)
-        bytes += row;
+    // Written a block of rows at a time: a picture of hundreds of megabytes
+    // is never held whole.
     const HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (out == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(out);
+        return false;
+    const auto write = [&](const void* data, std::size_t size) {
+        DWORD written = 0;
+        return WriteFile(out, data, static_cast<DWORD>(size), &written, nullptr) && written == size;
+    };
+    bool wrote = write(&file, sizeof(file)) && write(&info, sizeof(info));
+    const int rowsAtOnce = static_cast<int>(std::max<std::size_t>(1, (4u << 20) / rowBytes));
+    std::string block;
+    for (int i = 0; i < rowsAtOnce && i < height; ++i)
+        block += row;
+    for (int y = 0; wrote && y < height; y += rowsAtOnce)
+        wrote = write(block.data(), rowBytes * static_cast<std::size_t>(std::min(rowsAtOnce, height - y)));
+    return CloseHandle(out) && wrote;
 }
 
 std::optional<std::string> UnixPath(const std::wstring& path)

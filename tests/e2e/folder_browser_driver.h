@@ -75,10 +75,10 @@ std::vector<std::wstring> ListTexts(HWND list);
 // in view.
 bool ClickListEntry(HWND list, const std::wstring& text);
 
-// A 24-bit BMP file of width x height: the left half one colour, the right
-// half another (0x00RRGGBB).
-void WriteTwoColourBmp(
-    const std::wstring& path, int width, int height, std::uint32_t left, std::uint32_t right);
+// A BMP file of width x height, 24 or 32 bits a pixel: the left half one
+// colour, the right half another (0x00RRGGBB); whether it was written whole.
+bool WriteTwoColourBmp(
+    const std::wstring& path, int width, int height, std::uint32_t left, std::uint32_t right, int bitCount = 24);
 
 // The path of a Windows path on the Linux side, for tools run there.
 std::optional<std::string> UnixPath(const std::wstring& path);

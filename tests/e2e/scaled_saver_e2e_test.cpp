@@ -84,7 +84,7 @@ class ScaledSaver : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::getenv(ScaledRunVariable) == nullptr)
+        if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != ScaledDpi)
             GTEST_SKIP() << "needs a display of 192 dots per inch; run by the test e2e_tests_192dpi";
         // The screen's own pixels, as the saver (per-monitor aware) draws them.
         m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
@@ -236,6 +236,67 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
     EXPECT_GE(turnsY, 2) << "the ball turned back vertically";
     std::printf("%zu samples, %d horizontal and %d vertical turns\n", samples.size(), turnsX, turnsY);
 
+    PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(saver.WaitForExit(2000));
+}
+
+// At 1000 dots per inch (counted as 960, ten times) the scene would be
+// larger than a 1024 x 768 screen: a 720-pixel ball that turned back, and took
+// a new colour, on every frame. Its scale is lowered to the one at which the
+// turning cube's long diagonal is the screen's height, 768 / (140 sqrt 3) =
+// 3.167: a ball of 228 pixels moving 10 a frame. Run by the test
+// e2e_tests_1000dpi; anywhere else they skip.
+class OversizedScale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != 1000)
+            GTEST_SKIP() << "needs a display of 1000 dots per inch; run by the test e2e_tests_1000dpi";
+        m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768) << "the case is worked out for a screen 768 pixels high";
+        MoveMouse(40, 40);
+        Sleep(100);
+        ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
+        ASSERT_TRUE(test::WriteBytes(folder.File(L"Vantrel.ini"), BlackBackground));
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            SetThreadDpiAwarenessContext(m_previous);
+    }
+
+    SaverFolder folder;
+
+private:
+    DPI_AWARENESS_CONTEXT m_previous = nullptr;
+};
+
+TEST_F(OversizedScale, TheBallFitsTheScreenAndTravelsAcrossIt)
+{
+    constexpr int Ball = 228;
+    SaverProcess saver(folder.Program(), L"/s");
+    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+    Sleep(300);
+    int whole = 0;
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    const ULONGLONG end = GetTickCount64() + 8000;
+    while (GetTickCount64() < end) {
+        const BallView ball = FindBall(CaptureScreen(), Ball);
+        if (!ball.Seen || !ball.Whole())
+            continue;
+        ++whole;
+        left = std::min(left, ball.BallLeft);
+        right = std::max(right, ball.BallLeft + Ball);
+        top = std::min(top, ball.BallTop);
+        bottom = std::max(bottom, ball.BallTop + Ball);
+    }
+    std::printf("the ball seen whole %d times, from (%d, %d) to (%d, %d)\n", whole, left, top, right, bottom);
+    EXPECT_GE(whole, 10) << "a ball of 228 pixels, whole on the screen";
+    // It travels to the edges and back, both ways.
+    EXPECT_LE(left, 100);
+    EXPECT_GE(right, 1024 - 100);
+    EXPECT_LE(top, 100);
+    EXPECT_GE(bottom, 768 - 100);
     PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(saver.WaitForExit(2000));
 }

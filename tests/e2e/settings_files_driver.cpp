@@ -85,7 +85,13 @@ void RemoveUserSettings()
         SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileW(file.c_str());
     }
-    RemoveDirectoryW(UserSettingsFolder().c_str());
+    const std::wstring folder = UserSettingsFolder();
+    if (IsFolder(folder)) {
+        RemoveDirectoryW(folder.c_str());
+    } else {
+        SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(folder.c_str());
+    }
 }
 
 bool Writable(const std::wstring& path)

@@ -15,7 +15,8 @@ namespace vantrel::e2e {
 std::wstring UserSettingsFolder();
 std::wstring UserSettingsFile();
 
-// Removes the per-user file (or a folder in its place) and its folder.
+// Removes the per-user file (or a folder in its place) and its folder (or a
+// file in its place).
 // Every run of the tests starts and ends with it, so that a per-user file a
 // cut-short run left cannot change what the programs of later tests read.
 void RemoveUserSettings();

@@ -5,6 +5,7 @@
 // per-user file is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -137,6 +138,39 @@ TEST_F(UserSettings, OkWhereTheProgramFolderMayNotBeWrittenSavesForTheUserAndThe
     ASSERT_TRUE(again.WaitForExit(10000));
     EXPECT_EQ(ReadBytes(UserSettingsFile()), SettingsWithLinesOfItsOwn(folder, " 0"));
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+}
+
+TEST_F(UserSettings, AFileWhereThePerUserFolderGoesIsNamedInTheMessage)
+{
+    ASSERT_TRUE(test::WriteBytes(UserSettingsFolder(), "a file"));
+    OpenDialog dialog { {} };
+    ASSERT_NE(dialog.window, nullptr);
+    const ImmutablePath immutableFile(dialog.ini);
+    const ImmutablePath immutableFolder(dialog.folder.Path());
+    if (!immutableFile.Set() || !immutableFolder.Set()) {
+        ClickOn(dialog.window, CancelButton);
+        GTEST_SKIP() << "chattr +i did not make the program's folder and its Vantrel.ini refuse writing here";
+    }
+    ClickOn(dialog.window, OkButton);
+    const HWND message = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+    ASSERT_NE(message, nullptr) << "a message box";
+    std::wstring text;
+    for (const std::wstring& part : StaticTexts(message))
+        text += part;
+    std::string shown(text.size() * 3 + 1, '\0');
+    shown.resize(static_cast<std::size_t>(std::max(0, WideCharToMultiByte(CP_UTF8, 0, text.c_str(),
+        static_cast<int>(text.size()), shown.data(), static_cast<int>(shown.size()), nullptr, nullptr))));
+    std::printf("message: %s\n", shown.c_str());
+    EXPECT_NE(text.find(L"ﾕｰｻﾞｰごとの設定ﾌｫﾙﾀﾞを作れません。同じ名前のﾌｧｲﾙがあります。\n" + UserSettingsFolder()),
+        std::wstring::npos)
+        << "the folder that cannot be made, and why";
+    EXPECT_EQ(text.find(L"exists"), std::wstring::npos) << "not the system's answer to making the folder";
+    PressDialogButton(message, IDOK);
+    EXPECT_TRUE(WaitUntilGone(message, 5000));
+    EXPECT_EQ(ReadBytes(UserSettingsFolder()), "a file");
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes);
+    ClickOn(dialog.window, CancelButton);
+    EXPECT_TRUE(dialog.process.WaitForExit(10000));
 }
 
 TEST_F(UserSettings, OkInAWritableProgramFolderMakesNoPerUserFile)

@@ -4,6 +4,7 @@
 // the current drive, kept apart from drive letters here.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,9 +64,14 @@ public:
     // Writes to the file refused for lack of rights (a read-only file), or
     // for a folder: no new file or folder can be made in it, while a file in
     // it that may be written is written in place (a folder the user may not
-    // write to).
+    // write to). A refused file in a folder that takes new files fails
+    // (Failed); only where its folder refuses too is it Denied.
     void DenyWrites(const Text& path) { m_denied.insert(Key(Normalise(path))); }
 
+    // Called for each entry a listing gives, and with the number of paths
+    // of each AttributesOf: where a test lets time pass.
+    std::function<void()> onEntryListed;
+    std::function<void(std::size_t paths)> onAttributesAsked;
     bool failReplace = false; // every replacement fails, not for lack of rights
     bool failRead = false;
     int replaceCount = 0;
@@ -97,7 +103,10 @@ public:
         }
         if (entries.empty())
             return nullptr;
-        return std::make_unique<ListedEntries>(std::make_shared<const std::vector<DirectoryEntry>>(std::move(entries)));
+        auto listed = std::make_unique<ListedEntries>(std::make_shared<const std::vector<DirectoryEntry>>(std::move(entries)));
+        if (!onEntryListed)
+            return listed;
+        return std::make_unique<WatchedListing>(std::move(listed), onEntryListed);
     }
 
     AttributeQuery Attributes(const Text& path) override
@@ -115,6 +124,8 @@ public:
     std::vector<std::optional<std::uint32_t>> AttributesOf(const std::vector<Text>& paths) override
     {
         attributeBatches.push_back(paths);
+        if (onAttributesAsked)
+            onAttributesAsked(paths.size());
         return FileSystem::AttributesOf(paths);
     }
 
@@ -141,7 +152,7 @@ public:
             if (it->second.Attributes & FileAttribute::Directory)
                 return FileWrite::Failed;
             if (m_denied.contains(it->first))
-                return FileWrite::Denied;
+                return m_denied.contains(folder) ? FileWrite::Denied : FileWrite::Failed;
             it->second.Content = std::string(content);
             return FileWrite::Written;
         }
@@ -165,6 +176,27 @@ public:
     }
 
 private:
+    // A listing that tells of each entry it gives.
+    class WatchedListing final : public DirectoryListing {
+    public:
+        WatchedListing(std::unique_ptr<DirectoryListing> listing, std::function<void()> onEntry)
+            : m_listing(std::move(listing))
+            , m_onEntry(std::move(onEntry))
+        {
+        }
+        bool Next(DirectoryEntry& entry) override
+        {
+            if (!m_listing->Next(entry))
+                return false;
+            m_onEntry();
+            return true;
+        }
+
+    private:
+        std::unique_ptr<DirectoryListing> m_listing;
+        std::function<void()> m_onEntry;
+    };
+
     static Text Normalise(const Text& path)
     {
         Text out;

@@ -1,8 +1,9 @@
 // Settings files and what the platform's own profile reader makes of them
 // under code page 932: line ends of every kind, the blanks it drops around
-// names and values and those it keeps, and files in UTF-8 and UTF-16 with a
-// byte order mark. The native tests read each file through LoadSettings; the
-// Windows-side tests hold the platform's reader to the same values.
+// names and values and those it keeps, and files in UTF-8 and UTF-16 (either
+// byte order) with a byte order mark. The native tests read each file
+// through LoadSettings; the Windows-side tests hold the platform's reader to
+// the same values.
 #pragma once
 
 #include <string>
@@ -67,6 +68,17 @@ inline std::string Utf16File(const Text& text)
     return bytes;
 }
 
+// UTF-16 big endian with its byte order mark.
+inline std::string Utf16BigEndianFile(const Text& text)
+{
+    std::string bytes = "\xFE\xFF";
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit >> 8));
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+    }
+    return bytes;
+}
+
 inline std::vector<ProfileReadCase> ProfileReadCases()
 {
     const std::string folder = FolderKey932 + "=";
@@ -113,6 +125,22 @@ inline std::vector<ProfileReadCase> ProfileReadCases()
             Utf16File(u"[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"), u"C:\\写真", u"30" },
         { "UTF-16 with a byte order mark, CR only and blanks",
             Utf16File(u"[Section]\r画像のﾌｫﾙﾀﾞ=\x1A\t\u3000C:\\Pics\v\r画像のｲﾝﾀｰﾊﾞﾙ=45\x1A"), u"\u3000C:\\Pics", u"45" },
+        { "UTF-16 with a byte order mark and an odd last byte, a unit of its own",
+            Utf16File(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Pics\r\n画像のｲﾝﾀｰﾊﾞﾙ=4") + "5", u"C:\\Pics", u"45" },
+        { "UTF-16 big endian with a byte order mark",
+            Utf16BigEndianFile(u"[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"), u"C:\\写真", u"30" },
+        { "UTF-16 big endian with a byte order mark, CR only and blanks",
+            Utf16BigEndianFile(u"[Section]\r画像のﾌｫﾙﾀﾞ=\x1A\t\u3000C:\\Pics\v\r画像のｲﾝﾀｰﾊﾞﾙ=45\x1A"), u"\u3000C:\\Pics",
+            u"45" },
+        { "UTF-16 big endian with a byte order mark and an odd last byte, a unit of its own",
+            Utf16BigEndianFile(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Pics\r\n画像のｲﾝﾀｰﾊﾞﾙ=4") + "5", u"C:\\Pics", u"45" },
+        // 上 and 不 are the units 4E0A and 4E0D.
+        { "UTF-16 big endian: a unit with the byte of a line end is no line end",
+            Utf16BigEndianFile(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\上不\r\n画像のｲﾝﾀｰﾊﾞﾙ=30"), u"C:\\上不", u"30" },
+        { "UTF-16 big endian: a second byte order mark stands before the section",
+            Utf16BigEndianFile(u"\uFEFF[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Pics\r\n"), u"", u"" },
+        { "the big endian mark's first byte alone is code page 932",
+            "\xFE[Section]\r\n" + FolderKey932 + "=C:\\Pics\r\n", u"", u"" },
     };
 
     // Every blank around a value, a key and a section name.

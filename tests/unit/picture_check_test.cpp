@@ -191,6 +191,66 @@ TEST(PictureCheck, EveryCutOfASoundFileFails)
     }
 }
 
+// A bitmap header of the bit count and compression, width x height.
+std::string BmpHeader(int width, int height, int bitCount, int compression = 0, std::uint32_t offBits = 54)
+{
+    std::string header = "BM";
+    PutLe(header, 0, 4); // the file's size, which nothing reads
+    PutLe(header, 0, 4);
+    PutLe(header, offBits, 4);
+    PutLe(header, 40, 4);
+    PutLe(header, static_cast<std::uint32_t>(width), 4);
+    PutLe(header, static_cast<std::uint32_t>(height), 4);
+    PutLe(header, 1, 2);
+    PutLe(header, static_cast<std::uint32_t>(bitCount), 2);
+    PutLe(header, static_cast<std::uint32_t>(compression), 4);
+    for (int i = 0; i < 5; ++i)
+        PutLe(header, 0, 4);
+    return header;
+}
+
+TEST(PictureCheck, AFilesLengthFollowsFromTheLimitsOfItsKind)
+{
+    // What loading reads of a file: a bitmap to the end of its rows as its
+    // header gives them, whatever size that is within the picture limits.
+    constexpr std::uint64_t Raster = 120'000'000ull * 4 + 16 * 1024 * 1024;
+    const std::string small = test::SolidBmpBytes(7, 3, 0x112233);
+    struct Case {
+        const char* name;
+        std::string head;
+        std::uint64_t length;
+    };
+    const Case cases[] = {
+        { "bmp 7x3, 24 bits", small, 54 + 24 * 3 },
+        { "bmp 7x3 with bytes after its rows", small + std::string(100, 'x'), 54 + 24 * 3 },
+        { "bmp 9500x9500, 24 bits", BmpHeader(9500, 9500, 24), 54 + 28'500ull * 9500 },       // 270.8 MB
+        { "bmp 10950x10950, 24 bits", BmpHeader(10950, 10950, 24), 54 + 32'852ull * 10950 }, // 119.9 Mpx
+        { "bmp 10954x10954, 32 bits", BmpHeader(10954, 10954, 32), 54 + 43'816ull * 10954 }, // 480.0 MB
+        { "bmp 12000x10000 top-down, 32 bits", BmpHeader(12000, -10000, 32), 54 + 48'000ull * 10000 },
+        { "bmp 32000x1, 1 bit", BmpHeader(32000, 1, 1), 54 + 4000 },
+        { "bmp 1000x1000 of 8-bit runs after its colour table", BmpHeader(1000, 1000, 8, 1, 54 + 1024),
+            54 + 1024 + 4002ull * 1000 + 2 },
+        // Beyond the limits, or a header that is not whole: nothing beyond
+        // what the check needs to refuse it.
+        { "bmp 12000x10001", BmpHeader(12000, 10001, 24), 54 },
+        { "bmp 40000x1", BmpHeader(40000, 1, 24), 54 },
+        { "bmp pixels 16 MiB and one byte after its start", BmpHeader(10, 10, 24, 0, 16 * 1024 * 1024 + 1), 54 },
+        { "bmp signature only", "BM", 2 },
+        { "jpeg", JpegBytes(640, 480), Raster },
+        { "jpeg start", "\xFF\xD8\xFF", Raster },
+        { "gif", SolidGif(9, 5), Raster },
+        { "wmf", Wmf(300, 200), 256ull * 1024 * 1024 },
+        { "text", "not a picture at all\r\n", 22 },
+        { "empty", "", 0 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PictureBytesToRead(c.head), c.length) << c.name;
+        // The bytes loading looks at: those up to that length.
+        EXPECT_EQ(PictureBytesOf(c.head), std::string_view(c.head).substr(0, c.length)) << c.name;
+    }
+    EXPECT_EQ(CheckPictureBytes(PictureBytesOf(small + "trailing")).Verdict, PictureVerdict::Sound);
+}
+
 TEST(PictureCheck, TheLimitsAreInclusive)
 {
     EXPECT_EQ(CheckPictureBytes(BmpClaiming(32000, 1)).Verdict, PictureVerdict::Truncated) << "within the limits";

@@ -27,7 +27,13 @@ TEST(ProfileEncoding, TheByteOrderMarkDecides)
         { std::string("\xFF\xFE\x3B\x75\x3D\0", 6), ProfileEncoding::Utf16LittleEndian, "\xE7\x94\xBB=" },
         { "\xFF\xFE", ProfileEncoding::Utf16LittleEndian, "" },
         { std::string("\xFF\xFEk\0A", 5), ProfileEncoding::Utf16LittleEndian, "kA" }, // an odd last byte
-        { std::string("\xFE\xFF\0[", 4), ProfileEncoding::CodePage932, std::string("\xFE\xFF\0[", 4) },
+        { std::string("\xFE\xFF\0[\0S\0]", 8), ProfileEncoding::Utf16BigEndian, "[S]" },
+        { std::string("\xFE\xFF\x75\x3B\0=", 6), ProfileEncoding::Utf16BigEndian, "\xE7\x94\xBB=" },
+        { "\xFE\xFF", ProfileEncoding::Utf16BigEndian, "" },
+        { std::string("\xFE\xFF\0kA", 5), ProfileEncoding::Utf16BigEndian, "kA" }, // an odd last byte
+        { std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), ProfileEncoding::Utf16BigEndian, "\xF0\x9F\x98\x80" },
+        { "\xFE[S]", ProfileEncoding::CodePage932, "\xFE[S]" },
+        { "\xFF[S]", ProfileEncoding::CodePage932, "\xFF[S]" },
     };
     for (const Case& c : cases) {
         const ProfileBytes bytes = ProfileBytesOf(c.content);
@@ -45,8 +51,12 @@ TEST(ProfileEncoding, EveryFileComesBackAsItWas)
         units.push_back(static_cast<char>(unit >> 8));
     }
     units += std::string("\x3D\xD8\x00\xDE\x00\xDC\x3D\xD8", 8); // a pair, a lone low, a lone high at the end
-    for (const std::string& content : { units, std::string("\xEF\xBB\xBF\xFF\xC0\x80 ok"), std::string("\x81\x40\xFF"),
-             std::string() })
+    // The same units big endian.
+    std::string swapped = "\xFE\xFF";
+    for (std::size_t i = 2; i < units.size(); i += 2)
+        swapped += std::string { units[i + 1], units[i] };
+    for (const std::string& content : { units, swapped, std::string("\xEF\xBB\xBF\xFF\xC0\x80 ok"),
+             std::string("\x81\x40\xFF"), std::string() })
         EXPECT_EQ(FileContentOf(ProfileBytesOf(content)), content);
 }
 
@@ -97,9 +107,10 @@ TEST(ProfileEncoding, CharsetOfEachEncoding)
     const ProfileCharset page { ProfileEncoding::CodePage932, codec };
     const ProfileCharset utf8 { ProfileEncoding::Utf8, codec };
     const ProfileCharset utf16 { ProfileEncoding::Utf16LittleEndian, codec };
+    const ProfileCharset utf16BigEndian { ProfileEncoding::Utf16BigEndian, codec };
     EXPECT_EQ(page.Encode(u"画é"), "\x89\xE6?");
     EXPECT_EQ(page.Decode("\x89\xE6"), u"画");
-    for (const ProfileCharset* charset : { &utf8, &utf16 }) {
+    for (const ProfileCharset* charset : { &utf8, &utf16, &utf16BigEndian }) {
         EXPECT_EQ(charset->Encode(u"画é"), "\xE7\x94\xBB\xC3\xA9");
         EXPECT_EQ(charset->Decode("\xE7\x94\xBB\xC3\xA9"), u"画é");
     }

@@ -104,6 +104,56 @@ TEST(SceneScale, NoReadingIsUnscaledAndAnAbsurdOneIsBounded)
     EXPECT_EQ(SceneScaleAt(960).Ball.Size, 720);
 }
 
+TEST(SceneScale, AScaleTheScreenCannotHoldIsLoweredUntilTheTurningCubeFits)
+{
+    // At the edge: 485 pixels hold the cube at 200 % (its long diagonal is
+    // 484.97 pixels), 484 do not. Never below the unscaled sizes.
+    struct Case {
+        std::int32_t dotsPerInch, shorterSide;
+        bool lowered;
+        std::int32_t ballSize, step, edgeWidth;
+    };
+    const Case cases[] = {
+        { 192, 485, false, 144, 6, 2 },
+        { 192, 484, true, 144, 6, 2 },     // s = 1.996
+        { 1000, 480, true, 143, 6, 2 },    // s = 1.979: 142.5 -> 143
+        { 1000, 768, true, 228, 10, 3 },   // s = 3.167
+        { 1000, 2160, true, 641, 27, 9 },  // s = 8.908
+        { 960, 10000, false, 720, 30, 10 },
+        { 144, 300, true, 89, 4, 1 },      // s = 1.237
+        { 96, 200, false, 72, 3, 1 },
+        { 192, 0, false, 144, 6, 2 },      // no screen known
+    };
+    CubeScene cube;
+    InitCube(cube);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dotsPerInch) + " dpi, " + std::to_string(c.shorterSide) + " pixels");
+        const SceneScale scale = SceneScaleAt(c.dotsPerInch, c.shorterSide);
+        const double asked = std::min(c.dotsPerInch, 960) / 96.0;
+        if (c.lowered) {
+            EXPECT_LT(scale.Scale, asked);
+        } else {
+            EXPECT_EQ(scale.Scale, asked);
+        }
+        EXPECT_EQ(scale.Ball.Size, c.ballSize);
+        EXPECT_EQ(scale.Ball.Speed, c.step);
+        EXPECT_EQ(scale.EdgeWidth, c.edgeWidth);
+        if (c.shorterSide < 243)
+            continue;
+        // Every turn of the cube's cycle fits across the shorter side, and
+        // the ball travels at least a tenth of it before it turns back.
+        float widest = 0;
+        for (int frame = 0; frame < 360; ++frame) {
+            AdvanceAngles(cube);
+            const ProjectedScene turned = ProjectVertices(cube.Vertices, BuildViewMatrix(cube.Angles), scale.CubeFactor);
+            for (const Vec4& v : turned.Projected)
+                widest = std::max({ widest, 2 * std::abs(v.x), 2 * std::abs(v.z) });
+        }
+        EXPECT_LE(widest, c.shorterSide);
+        EXPECT_GE(c.shorterSide / 2 - scale.Ball.Half, c.shorterSide / 10);
+    }
+}
+
 TEST(MouseRule, FirstPositionIsKeptAndBothAxesMustDiffer)
 {
     MouseState state;
@@ -261,6 +311,47 @@ TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
     EXPECT_EQ(frames[0][11], "Display blit invert BallSprite 0,0 144x144 at 440,312");
     EXPECT_EQ(frames[0][12], "Display line 250 width 2");
     EXPECT_EQ(BallBlit(frames[1]), "446,318") << "six pixels a frame";
+}
+
+TEST(ScreenForm, AScaleThatWouldFillTheScreenLeavesTheBallRoomToTravel)
+{
+    // 1000 dots per inch (10 times, at the bound) on 640 x 480 would make a
+    // 720-pixel ball that turns back, and takes a new colour, on every frame.
+    FakeScreenHost window;
+    window.dotsPerInch = 1000;
+    window.screen = { 640 * 15.0, 480 * 15.0, 15, 15 };
+    window.random.values = { 0.15f, 0.1f }; // direction 0: right and down
+    ScreenForm form(LoadedSettings {}, window, false);
+    form.Start();
+    EXPECT_EQ(window.log[1], "BallMask resize 143x143");
+    window.log.clear();
+    // The frames at which each axis turns back.
+    std::vector<int> turnsX;
+    std::vector<int> turnsY;
+    for (int frame = 1; frame <= 400; ++frame) {
+        const BallFields before = form.Ball();
+        form.OnFrameTick();
+        if (form.Ball().StepX != before.StepX)
+            turnsX.push_back(frame);
+        if (form.Ball().StepY != before.StepY)
+            turnsY.push_back(frame);
+    }
+    // Half the ball is 71 pixels, a step 6: the first turns once the offset
+    // has passed 240 - 71 = 169 and 320 - 71 = 249, the next ones after the
+    // way to the other side and back past it.
+    ASSERT_GE(turnsY.size(), 3u);
+    ASSERT_GE(turnsX.size(), 2u);
+    EXPECT_EQ(turnsY[0], 29);
+    EXPECT_EQ(turnsX[0], 42);
+    for (const std::vector<int>* turns : { &turnsX, &turnsY })
+        for (std::size_t i = 1; i < turns->size(); ++i)
+            EXPECT_GE((*turns)[i] - (*turns)[i - 1], 56) << "turns at frames " << (*turns)[i - 1] << " and " << (*turns)[i];
+    const auto frames = Frames(window.log);
+    ASSERT_EQ(frames.size(), 400u);
+    int recoloured = 0;
+    for (const auto& frame : frames)
+        recoloured += Count(frame, "BallSprite paint");
+    EXPECT_LE(recoloured, static_cast<int>(turnsX.size() + turnsY.size())) << "a new colour only at a turn";
 }
 
 TEST(ScreenForm, TheFrameAfterATurnIsDrawnAtTheTurningOffsetAndTheBallRecolours)

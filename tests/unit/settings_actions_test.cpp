@@ -558,20 +558,23 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
         d.window.pendingEvents.push_back(look);
     d.Pick(u"D:\\Fast");
 
-    // The clock is read at the start, before each of the 12 patterns and
-    // after each of the 3 x 40 listed names, and after every pump; a pump
-    // comes at the 12th reading after the last. Reading 1 starts the scan;
-    // pass 0 (which admits none of the archive files) reads 2 to 48, pass
-    // 32 reads 49 to 96 (its first name at 52), pass 1 reads 97 to 144.
-    ASSERT_EQ(readings.size(), 11u);
-    EXPECT_EQ(d.window.pumps, 12);
-    EXPECT_EQ(scan.readings, 1 + 12 + 3 * 40 + 11);
-    EXPECT_EQ(readings, (std::vector<int> { 13, 26, 39, 52, 65, 78, 91, 104, 117, 130, 143 }));
-    // Three pumps in pass 0, which finds nothing; four between two files
-    // of pass 32; four in pass 1, the last before its WMF pattern.
-    EXPECT_EQ(counts, (std::vector<std::int16_t> { 0, 0, 0, 1, 13, 25, 37, 40, 40, 40, 40 }));
+    // The clock is read at the start, before each of the 12 patterns, after
+    // each of the 40 entries of the JPEG pattern's one listing, after each of
+    // the 3 x 40 listed names, and after every pump; a pump comes at the 12th
+    // reading after the last. Reading 1 starts the scan; pass 0 (which admits
+    // none of the archive files) reads 2 to 92, the listing among them, pass
+    // 32 reads 93 to 139, pass 1 reads 140 to 187.
+    ASSERT_EQ(readings.size(), 14u);
+    EXPECT_EQ(d.window.pumps, 15);
+    EXPECT_EQ(scan.readings, 1 + 12 + 40 + 3 * 40 + 14);
+    EXPECT_EQ(readings, (std::vector<int> { 13, 26, 39, 52, 65, 78, 91, 104, 117, 130, 143, 156, 169, 182 }));
+    // Three pumps in the listing, four more in pass 0, which finds nothing,
+    // the last before its WMF pattern; three between two files of pass 32;
+    // four in pass 1.
+    EXPECT_EQ(counts, (std::vector<std::int16_t> { 0, 0, 0, 0, 0, 0, 0, 9, 21, 33, 40, 40, 40, 40 }));
     // The handlers see the count as it is.
-    EXPECT_EQ(shown, (std::vector<Text> { u"", u"", u"", u"1", u"13", u"25", u"37", u"40", u"40", u"40", u"40" }));
+    EXPECT_EQ(shown,
+        (std::vector<Text> { u"", u"", u"", u"", u"", u"", u"", u"9", u"21", u"33", u"40", u"40", u"40", u"40" }));
     EXPECT_EQ(d.window.list.size(), 40u);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"40");
 }
@@ -581,8 +584,9 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     FastScan scan;
     Dialog& d = scan.d;
     std::int16_t countAtCancel = -1;
-    // The release's pump, three pumps in the first pass, then the second's.
-    d.AtPump(6, [&] {
+    // The release's pump, three pumps in the listing and four more in the
+    // first pass, then the second's.
+    d.AtPump(9, [&] {
         countAtCancel = d.Form().ScanCount();
         d.Release(C::CancelButton);
     });
@@ -592,6 +596,74 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     EXPECT_EQ(d.Form().ScanCount(), countAtCancel) << "no file after the cancel";
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_EQ(d.files.replaceCount, 0);
+    EXPECT_TRUE(d.window.list.empty());
+}
+
+// A folder of 20000 archive JPEG files whose listing takes 0.1 ms an entry
+// and whose attributes 0.001 ms a path: a listing of 2 s, a part of the
+// attribute queries (16384 paths) 16.4 ms.
+struct SlowListing {
+    SlowListing()
+    {
+        char name[32];
+        for (int i = 0; i < 20000; ++i) {
+            std::snprintf(name, sizeof name, "D:\\Many\\m%05d.jpg", i);
+            d.files.AddFile(Text(name, name + std::strlen(name)), FileAttribute::Archive);
+        }
+        d.Load();
+        d.window.countShownMs = 0;
+        d.window.clock = [this] { return nowMs; };
+        d.files.onEntryListed = [this] {
+            nowMs += 0.1;
+            ++listed;
+        };
+        d.files.onAttributesAsked = [this](std::size_t paths) { nowMs += 0.001 * static_cast<double>(paths); };
+    }
+    Dialog d;
+    double nowMs = 0;
+    int listed = 0;
+};
+
+TEST(SettingsActions, APickKeepsHandlingClicksWhileItListsALargeFolder)
+{
+    SlowListing scan;
+    Dialog& d = scan.d;
+    std::vector<double> pumpsAt;
+    for (int i = 0; i < 5000; ++i)
+        d.window.pendingEvents.push_back([&] { pumpsAt.push_back(scan.nowMs); });
+    d.Pick(u"D:\\Many");
+    ASSERT_EQ(d.window.list.size(), 20000u);
+    ASSERT_GT(pumpsAt.size(), 160u);
+    // The files are looked at in two parts.
+    ASSERT_EQ(d.files.attributeBatches.size(), 2u);
+    EXPECT_EQ(d.files.attributeBatches[0].size(), 16384u);
+    EXPECT_EQ(d.files.attributeBatches[1].size(), 20000u - 16384u);
+    // From the button release's own pump on, no more than the pump interval
+    // and one step (an entry, a name, a part of the queries) between pumps.
+    double longest = 0;
+    for (std::size_t i = 1; i < pumpsAt.size(); ++i)
+        longest = std::max(longest, pumpsAt[i] - pumpsAt[i - 1]);
+    EXPECT_LE(longest, 12 + 16.4 + 0.1) << "ms between two pumps";
+    EXPECT_LE(scan.nowMs - pumpsAt.back(), 12 + 16.4 + 0.1) << "ms from the last pump to the end";
+}
+
+TEST(SettingsActions, CancelWhileAPickListsALargeFolderEndsTheListingThere)
+{
+    SlowListing scan;
+    Dialog& d = scan.d;
+    int listedAtCancel = -1;
+    // The release's own pump, then 20 in the listing.
+    d.AtPump(22, [&] {
+        listedAtCancel = scan.listed;
+        d.Release(C::CancelButton);
+    });
+    d.Pick(u"D:\\Many");
+    EXPECT_EQ(d.window.endCalls, 1);
+    EXPECT_GT(listedAtCancel, 0);
+    EXPECT_LT(listedAtCancel, 20000) << "handled before the listing was over";
+    EXPECT_EQ(scan.listed, listedAtCancel) << "no entry listed after the cancel";
+    EXPECT_TRUE(d.files.attributeBatches.empty()) << "nothing asked after the cancel";
+    EXPECT_EQ(d.Form().ScanCount(), 0);
     EXPECT_TRUE(d.window.list.empty());
 }
 
@@ -682,6 +754,7 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
         const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\nmine=1\r\n");
         d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
         d.files.DenyWrites(SettingsFile);
+        d.files.DenyWrites(u"C:\\Program");
         d.Load();
         d.shell.lastFailure = u"Access is denied.";
         d.Release(C::OkButton);
@@ -704,6 +777,49 @@ TEST(SettingsActions, OkWhereTheUserMayNotWriteBesideTheProgramSavesForTheUser)
             EXPECT_EQ(d.window.endCalls, 0);
         }
     }
+}
+
+TEST(SettingsActions, OkOnAReadOnlyFileInAWritableFolderShowsWhyAndMakesNoPerUserFile)
+{
+    // A file made read-only where the user may write is kept as it is: the
+    // save fails with the message, as it would without a per-user file.
+    Dialog d;
+    d.settings.UserDataFolder = u"C:\\Users\\u\\AppData\\Roaming";
+    d.files.AddFolder(d.settings.UserDataFolder);
+    const std::string old = d.codec.ToCodePage932(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Old\r\n");
+    d.files.AddFile(SettingsFile, FileAttribute::Archive | FileAttribute::ReadOnly, old);
+    d.files.DenyWrites(SettingsFile);
+    d.Load();
+    d.shell.lastFailure = u"Access is denied.";
+    d.Release(C::OkButton);
+    ASSERT_EQ(d.shell.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages[0],
+        u"設定を保存できませんでした。\n\nC:\\Program\\Vantrel.ini\n\nAccess is denied.\n\n設定ﾌｧｲﾙは元のままです。");
+    EXPECT_EQ(d.files.Content(SettingsFile), old);
+    EXPECT_FALSE(d.files.Attributes(d.settings.UserDataFolder + u"\\Vantrel").Attributes) << "no per-user folder";
+    EXPECT_FALSE(d.window.unloaded);
+    EXPECT_EQ(d.window.endCalls, 0);
+}
+
+TEST(SettingsActions, AFileWhereThePerUserFolderGoesIsNamedAsTheReason)
+{
+    Dialog d;
+    d.settings.UserDataFolder = u"C:\\Users\\u\\AppData\\Roaming";
+    const Text userFolder = d.settings.UserDataFolder + u"\\Vantrel";
+    d.files.AddFile(userFolder, FileAttribute::Archive, "a file");
+    d.files.DenyWrites(u"C:\\Program");
+    d.Load();
+    d.shell.lastFailure = u"File already exists.";
+    d.Release(C::OkButton);
+    ASSERT_EQ(d.shell.messages.size(), 1u);
+    EXPECT_EQ(d.shell.messages[0],
+        u"設定を保存できませんでした。\n\n" + Text(SettingsFile) + u"\n" + userFolder + u"\\Vantrel.ini\n\n"
+            + u"ﾕｰｻﾞｰごとの設定ﾌｫﾙﾀﾞを作れません。同じ名前のﾌｧｲﾙがあります。\n" + userFolder
+            + u"\n\n設定ﾌｧｲﾙは元のままです。");
+    EXPECT_EQ(d.shell.messages[0].find(u"File already exists."), Text::npos) << "not the system's answer";
+    EXPECT_EQ(d.files.Content(userFolder), "a file");
+    EXPECT_FALSE(d.files.Content(SettingsFile));
+    EXPECT_FALSE(d.window.unloaded);
 }
 
 TEST(SettingsActions, FolderTheFileCannotHoldIsRefusedAtConfirmation)

@@ -143,6 +143,14 @@ TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
         { "UTF-16, empty", "\xFF\xFE",
             test::Utf16File(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n画像種類_1= 0\r\n画像種類_2= 1\r\n"
                             u"画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n") },
+        { "UTF-16 big endian", test::Utf16BigEndianFile(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ=20\r\n"),
+            test::Utf16BigEndianFile(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"
+                                     u"画像種類_0= 1\r\n画像種類_1= 0\r\n画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n"
+                                     u"ｻﾝﾌﾟﾙ画像有無= 0\r\n") },
+        { "UTF-16 big endian, empty", "\xFE\xFF",
+            test::Utf16BigEndianFile(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n画像種類_1= 0\r\n"
+                                     u"画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n"
+                                     u"ｻﾝﾌﾟﾙ画像有無= 0\r\n") },
     };
     files.AddFolder(u"C:\\写真");
     for (const Case& c : cases) {
@@ -161,10 +169,12 @@ TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
 
 TEST_F(Settings, AFolderOutsideCodePage932SurvivesOnlyInAUnicodeFile)
 {
-    // A code page 932 file can hold no "é"; a UTF-8 or UTF-16 file keeps it.
+    // A code page 932 file can hold no "é"; a UTF-8 or UTF-16 file (of either
+    // byte order) keeps it.
     const Text folder = u"C:\\Café 😀";
     files.AddFolder(folder);
-    for (const std::string& start : { std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE"), std::string() }) {
+    for (const std::string& start :
+        { std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE"), std::string("\xFE\xFF"), std::string() }) {
         files.AddFile(Ini, FileAttribute::Archive, start);
         EXPECT_TRUE(WriteSettings(platform,
             { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }));

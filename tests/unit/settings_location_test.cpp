@@ -1,6 +1,6 @@
 // Which settings file is in use and which one a save writes: the file beside
 // the program, or the per-user file when that is there or when the user may
-// not write beside the program.
+// write neither the program's folder nor the file beside the program.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -49,8 +49,9 @@ std::string NewFile(const IconvTextCodec& codec) { return "[Section]\r\n" + Save
 enum class BesideFile {
     Present,              // a file the user may write, in a folder the user may write to
     Missing,              // none, in a folder the user may write to
-    Unwritable,           // a file the user may not write (read-only, say)
+    Unwritable,           // a file the user may not write (read-only, say), in a folder the user may write to
     InUnwritableFolder,   // a file the user may write, in a folder the user may not write to
+    UnwritableInUnwritableFolder,
     MissingInUnwritableFolder,
     FailingOtherwise,     // a file whose write fails for another reason than rights
 };
@@ -59,6 +60,7 @@ enum class UserWrite {
     Works,
     DataFolderRefuses,    // no folder can be made in the user's data folder
     FolderRefuses,        // the per-user folder is there but takes no new file
+    FolderIsAFile,        // a file stands where the per-user folder is to be made
     FileRefuses,          // the per-user file is there but may not be written
 };
 
@@ -79,24 +81,35 @@ const LocationCase Cases[] = {
     { "writable program folder, no file yet", false, BesideFile::Missing, UserWrite::Works, Which::Beside, Which::Beside },
     { "writable file in an unwritable folder", false, BesideFile::InUnwritableFolder, UserWrite::Works, Which::Beside,
         Which::Beside },
-    { "unwritable file", false, BesideFile::Unwritable, UserWrite::Works, Which::Beside, Which::User },
+    // A file made read-only in a folder the user may write to is kept as
+    // it is, and no per-user file is made.
+    { "unwritable file in a writable folder", false, BesideFile::Unwritable, UserWrite::Works, Which::Beside,
+        Which::None },
+    { "unwritable file in an unwritable folder", false, BesideFile::UnwritableInUnwritableFolder, UserWrite::Works,
+        Which::Beside, Which::User },
     { "no file, unwritable folder", false, BesideFile::MissingInUnwritableFolder, UserWrite::Works, Which::Beside,
         Which::User },
-    { "unwritable file, per-user folder there", false, BesideFile::Unwritable, UserWrite::FolderRefuses, Which::Beside,
-        Which::None, true },
-    { "unwritable file, no per-user folder can be made", false, BesideFile::Unwritable, UserWrite::DataFolderRefuses,
-        Which::Beside, Which::None, true },
+    { "unwritable file in an unwritable folder, per-user folder there", false,
+        BesideFile::UnwritableInUnwritableFolder, UserWrite::FolderRefuses, Which::Beside, Which::None, true },
+    { "unwritable file in an unwritable folder, no per-user folder can be made", false,
+        BesideFile::UnwritableInUnwritableFolder, UserWrite::DataFolderRefuses, Which::Beside, Which::None, true },
+    { "unwritable file in an unwritable folder, a file where the per-user folder goes", false,
+        BesideFile::UnwritableInUnwritableFolder, UserWrite::FolderIsAFile, Which::Beside, Which::None, true },
     { "no file, unwritable folder, no per-user folder can be made", false, BesideFile::MissingInUnwritableFolder,
         UserWrite::DataFolderRefuses, Which::Beside, Which::None, true },
+    { "no file, unwritable folder, a file where the per-user folder goes", false,
+        BesideFile::MissingInUnwritableFolder, UserWrite::FolderIsAFile, Which::Beside, Which::None, true },
     { "other failure beside the program", false, BesideFile::FailingOtherwise, UserWrite::Works, Which::Beside,
         Which::None },
     { "per-user file", true, BesideFile::Present, UserWrite::Works, Which::User, Which::User },
     { "per-user file, no file beside", true, BesideFile::Missing, UserWrite::Works, Which::User, Which::User },
     { "per-user file, unwritable file beside", true, BesideFile::Unwritable, UserWrite::Works, Which::User, Which::User },
+    { "per-user file, unwritable file in an unwritable folder beside", true, BesideFile::UnwritableInUnwritableFolder,
+        UserWrite::Works, Which::User, Which::User },
     { "per-user file that may not be written", true, BesideFile::Present, UserWrite::FileRefuses, Which::User,
         Which::None },
-    { "per-user file that may not be written, unwritable file beside", true, BesideFile::Unwritable,
-        UserWrite::FileRefuses, Which::User, Which::None },
+    { "per-user file that may not be written, unwritable file in an unwritable folder beside", true,
+        BesideFile::UnwritableInUnwritableFolder, UserWrite::FileRefuses, Which::User, Which::None },
 };
 
 void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.name; }
@@ -109,9 +122,10 @@ protected:
         files.AddFolder(UserData);
         if (c.beside != BesideFile::Missing && c.beside != BesideFile::MissingInUnwritableFolder)
             files.AddFile(Beside, FileAttribute::Archive, BesideBefore);
-        if (c.beside == BesideFile::Unwritable)
+        if (c.beside == BesideFile::Unwritable || c.beside == BesideFile::UnwritableInUnwritableFolder)
             files.DenyWrites(Beside);
-        if (c.beside == BesideFile::InUnwritableFolder || c.beside == BesideFile::MissingInUnwritableFolder)
+        if (c.beside == BesideFile::InUnwritableFolder || c.beside == BesideFile::UnwritableInUnwritableFolder
+            || c.beside == BesideFile::MissingInUnwritableFolder)
             files.DenyWrites(Program);
         if (c.userFilePresent)
             files.AddFile(UserFile, FileAttribute::Archive, UserBefore);
@@ -124,6 +138,9 @@ protected:
         case UserWrite::FolderRefuses:
             files.AddFolder(UserFolder);
             files.DenyWrites(UserFolder);
+            break;
+        case UserWrite::FolderIsAFile:
+            files.AddFile(UserFolder, FileAttribute::Archive, "not a folder");
             break;
         case UserWrite::FileRefuses:
             files.DenyWrites(UserFile);
@@ -155,12 +172,17 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
     if (c.written == Which::None) {
         EXPECT_EQ(save.File, PathOf(c.inUse));
         EXPECT_EQ(save.UserFile, c.bothNamed ? UserFile : Text());
+        EXPECT_EQ(save.FileInPlaceOfUserFolder, c.user == UserWrite::FolderIsAFile ? UserFolder : Text());
         EXPECT_EQ(files.Content(Beside), besideBefore);
         EXPECT_EQ(files.Content(UserFile), userBefore);
+        if (!c.userFilePresent && c.user != UserWrite::FolderRefuses && c.user != UserWrite::FolderIsAFile) {
+            EXPECT_FALSE(files.Attributes(UserFolder).Attributes) << "no per-user folder is made";
+        }
         return;
     }
     EXPECT_EQ(save.File, PathOf(c.written));
     EXPECT_EQ(save.UserFile, u"");
+    EXPECT_EQ(save.FileInPlaceOfUserFolder, u"");
     if (c.written == Which::Beside) {
         EXPECT_EQ(files.Content(Beside), c.beside == BesideFile::Missing ? NewFile(codec) : BesideAfter(codec));
         EXPECT_FALSE(files.Attributes(UserFolder).Attributes) << "no per-user folder is made";
@@ -218,6 +240,7 @@ TEST_F(SettingsFiles, AFolderWhereThePerUserFileShouldBeLeavesTheFileBesideInUse
     files.AddFolder(UserFile);
     EXPECT_EQ(SettingsFilePath(platform), Beside);
     files.DenyWrites(Beside);
+    files.DenyWrites(Program);
     const SettingsSave save = WriteSettings(platform, Values);
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(save.File, Beside);
@@ -230,6 +253,7 @@ TEST_F(SettingsFiles, WithoutAUsersDataFolderTheFileBesideIsTheOnlyOne)
     const SettingsPlatform without { files, codec, Program };
     files.AddFile(Beside, FileAttribute::Archive, BesideBefore);
     files.DenyWrites(Beside);
+    files.DenyWrites(Program);
     EXPECT_EQ(UserSettingsPath(without), u"");
     EXPECT_EQ(SettingsFilePath(without), Beside);
     const SettingsSave save = WriteSettings(without, Values);
@@ -241,21 +265,51 @@ TEST_F(SettingsFiles, WithoutAUsersDataFolderTheFileBesideIsTheOnlyOne)
 
 TEST_F(SettingsFiles, ThePerUserFileKeepsTheEncodingOfTheFileBeside)
 {
-    // A UTF-8 file beside the program may hold a folder outside code page
-    // 932, and so may the per-user file that takes over from it.
+    // A UTF-8 or UTF-16 file beside the program may hold a folder outside
+    // code page 932, and so may the per-user file that takes over from it.
     const Text folder = u"C:\\Café 😀";
     files.AddFolder(folder);
-    const std::string utf8 = "\xEF\xBB\xBF[Section]\r\n; \xE2\x98\x85\r\n";
-    files.AddFile(Beside, FileAttribute::Archive, utf8);
-    files.DenyWrites(Beside);
-    EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::Faithful);
-    ASSERT_TRUE(WriteSettings(platform,
-        { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }).Saved);
-    const std::optional<std::string> user = files.Content(UserFile);
-    ASSERT_TRUE(user);
-    EXPECT_TRUE(user->starts_with(utf8 + test::FolderKeyUtf8 + "=C:\\Caf\xC3\xA9 \xF0\x9F\x98\x80\r\n"));
-    LoadedSettings loaded = LoadSettings(platform);
-    EXPECT_EQ(loaded.Values.ImageFolder, folder);
+    struct Case {
+        const char* name;
+        std::string beside;
+        std::string savedFolderLine;
+    };
+    const Case cases[] = {
+        { "UTF-8", "\xEF\xBB\xBF[Section]\r\n; \xE2\x98\x85\r\n",
+            test::FolderKeyUtf8 + "=C:\\Caf\xC3\xA9 \xF0\x9F\x98\x80\r\n" },
+        { "UTF-16 big endian", test::Utf16BigEndianFile(u"[Section]\r\n; ★\r\n"),
+            test::Utf16BigEndianFile(u"画像のﾌｫﾙﾀﾞ=C:\\Café 😀\r\n").substr(2) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files = MemoryFileSystem {};
+        files.AddFolder(Program);
+        files.AddFolder(UserData);
+        files.AddFolder(folder);
+        files.AddFile(Beside, FileAttribute::Archive, c.beside);
+        files.DenyWrites(Beside);
+        files.DenyWrites(Program);
+        EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::Faithful);
+        ASSERT_TRUE(WriteSettings(platform,
+            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 })
+                .Saved);
+        const std::optional<std::string> user = files.Content(UserFile);
+        ASSERT_TRUE(user);
+        EXPECT_TRUE(user->starts_with(c.beside + c.savedFolderLine)) << ::testing::PrintToString(*user);
+        EXPECT_EQ(LoadSettings(platform).Values.ImageFolder, folder);
+
+        // The per-user file in use is read and saved in its encoding too.
+        ASSERT_TRUE(WriteSettings(platform,
+            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 45, .UseSample = 1 })
+                .Saved);
+        EXPECT_EQ(files.Content(Beside), c.beside);
+        const std::optional<std::string> again = files.Content(UserFile);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->starts_with(c.beside + c.savedFolderLine));
+        const LoadedSettings loaded = LoadSettings(platform);
+        EXPECT_EQ(loaded.Values.ImageFolder, folder);
+        EXPECT_EQ(loaded.Values.IntervalSeconds, 45);
+    }
 }
 
 TEST_F(SettingsFiles, TheFolderCheckGoesByTheFileInUse)

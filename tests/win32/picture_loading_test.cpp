@@ -6,14 +6,17 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <psapi.h>
 
+#include "e2e/folder_browser_driver.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/ole_picture.h"
+#include "platform/win32/upright_picture.h"
 
 #include "support/picture_bytes.h"
 #include "support/test_files.h"
@@ -158,6 +161,51 @@ TEST(PictureLoading, CutOffEmptyAndHugePicturesFailWithoutDecoding)
     }
     // A decode of any of the huge headers would take gigabytes.
     EXPECT_LT(PeakCommitBytes() - peakBefore, 64u * 1024 * 1024);
+}
+
+TEST(PictureLoading, BitmapsWithinThePictureLimitsLoadWhateverTheirFileSize)
+{
+    // Beyond 256 MiB: a 24-bit 9500 x 9500 bitmap (90 Mpx, 270.8 MB) and a
+    // 32-bit one of 119.99 Mpx (480.0 MB), made here and removed after. The
+    // left half red, the right half blue; bytes after the rows are not read.
+    struct Case {
+        const char* name;
+        int side, bitCount;
+        std::uint64_t fileBytes;
+    };
+    const Case cases[] = {
+        { "24-bit 9500 x 9500", 9500, 24, 270'750'054 },
+        { "32-bit 10954 x 10954", 10954, 32, 479'960'518 },
+    };
+    const std::wstring path = test::TempFolder() + L"vantrel-big.bmp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(e2e::WriteTwoColourBmp(path, c.side, c.side, 0xE02020, 0x2040E0, c.bitCount));
+        WIN32_FILE_ATTRIBUTE_DATA data {};
+        ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data));
+        EXPECT_EQ((std::uint64_t { data.nFileSizeHigh } << 32) | data.nFileSizeLow, c.fileBytes);
+        {
+            DibPictureBox box;
+            ASSERT_TRUE(box.LoadPicture(reinterpret_cast<const char16_t*>(path.c_str())));
+            EXPECT_EQ(box.Width(), c.side);
+            EXPECT_EQ(box.Height(), c.side);
+            EXPECT_EQ(box.Image().Pixel(0, 0), 0xE02020u);
+            EXPECT_EQ(box.Image().Pixel(c.side - 1, c.side - 1), 0x2040E0u);
+        }
+        // The slideshow's worker reads and decodes it the same way.
+        std::string bytes;
+        ASSERT_TRUE(ReadPictureFile(reinterpret_cast<const char16_t*>(path.c_str()), bytes));
+        EXPECT_EQ(bytes.size(), c.fileBytes);
+        bytes += "bytes after the rows";
+        const Dib image = DecodeUpright(bytes, MakeRgb(0, 0, 0), PictureDecoder::ImagingComponent);
+        bytes = {};
+        ASSERT_TRUE(static_cast<bool>(image));
+        EXPECT_EQ(image.Width(), c.side);
+        EXPECT_EQ(image.Pixel(c.side / 2 - 1, 7), 0xE02020u);
+        EXPECT_EQ(image.Pixel(c.side / 2, 7), 0x2040E0u);
+        std::printf("%s: the test process's peak commit so far %.0f MB\n", c.name, PeakCommitBytes() / 1e6);
+    }
+    DeleteFileW(path.c_str());
 }
 
 TEST(PictureLoading, TransparentGifShowsTheBackColourWhereItIsTransparent)

@@ -123,7 +123,7 @@ TEST_F(PlatformProfileReader, WritesWhatThePlatformReads)
         GTEST_SKIP() << "needs the system code page 932; run by the test win32_tests_cp932";
     const SettingsPlatform platform { m_files, m_codec, m_folder };
     for (const std::string& start : { std::string(), std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE"),
-             std::string("[Section]\r") }) {
+             std::string("\xFE\xFF"), std::string("[Section]\r") }) {
         SCOPED_TRACE(::testing::PrintToString(start));
         Holds(start);
         ASSERT_TRUE(WriteSettings(platform,

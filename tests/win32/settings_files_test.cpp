@@ -2,7 +2,9 @@
 // attribute rules with what the platform's own attribute calls produce,
 // code page 932 whatever the system's code page is, and the replacement of
 // the settings file in one step; why a write failed, and the per-user file
-// that a save turns to when the user may not write beside the program.
+// that a save turns to when the user may write neither the program's folder
+// nor the file beside the program (the folder made immutable on the Linux
+// side, as the end-to-end tests do).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/settings_files_driver.h"
 #include "support/ball_colours.h"
 #include "support/cp932_checks.h"
 #include "support/settings_file_builder.h"
@@ -448,9 +451,11 @@ TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
     TempFolder folder;
     Win32FileSystem files;
 
-    // A read-only file: lack of rights, and the file as it was.
+    // A read-only file in a folder that takes new files: kept as it is, with
+    // the system's reason, and no lack of rights that a save would turn
+    // elsewhere for.
     folder.Add(u"read-only.ini", "[Section]\r\n", FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Failed);
     EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
     EXPECT_EQ(folder.Bytes(u"read-only.ini"), "[Section]\r\n");
 
@@ -473,6 +478,26 @@ TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
     EXPECT_EQ(GetLastError(), DWORD { ERROR_SHARING_VIOLATION });
     CloseHandle(held);
     EXPECT_EQ(other.Bytes(u"held.ini"), "[Section]\r\n");
+}
+
+TEST(Win32SettingsFile, AFolderThatTakesNoNewFileIsALackOfRightsWhereTheFileCannotBeWrittenEither)
+{
+    TempFolder folder;
+    folder.Add(u"read-only.ini", "[Section]\r\n", FILE_ATTRIBUTE_READONLY);
+    folder.Add(u"writable.ini", "[Section]\r\n");
+    const e2e::ImmutablePath immutable(Wide(folder.Path()));
+    if (!immutable.Set())
+        GTEST_SKIP() << "chattr +i did not make the folder refuse new files here";
+    Win32FileSystem files;
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"read-only.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"missing.ini"), "new\r\n"), FileWrite::Denied);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED });
+    // A file that may be written is written where it is.
+    EXPECT_EQ(files.ReplaceWholeFile(folder.File(u"writable.ini"), "new\r\n"), FileWrite::Written);
+    EXPECT_EQ(folder.Bytes(u"read-only.ini"), "[Section]\r\n");
+    EXPECT_EQ(folder.Bytes(u"writable.ini"), "new\r\n");
+    EXPECT_EQ(folder.Entries(), (Names { u"read-only.ini", u"writable.ini" }));
 }
 
 TEST(Win32SettingsFile, CreateFolderMakesOneFolderInAnExistingOne)
@@ -521,9 +546,13 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     const SettingsPlatform platform { files, codec, program.Path(), userData };
     const Text user = userData + u"\\Vantrel\\Vantrel.ini";
 
-    // A UTF-16 file that the user may not write, with a line of its own.
+    // A UTF-16 file that the user may not write, with a line of its own, in
+    // a folder that takes no new file.
     const std::string beside = std::string("\xFF\xFE[\0S\0e\0c\0t\0i\0o\0n\0]\0\r\0\n\0k\0=\0001\0\r\0\n\0", 34);
     program.Add(u"Vantrel.ini", beside, FILE_ATTRIBUTE_READONLY);
+    const e2e::ImmutablePath immutable(Wide(program.Path()));
+    if (!immutable.Set())
+        GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
     EXPECT_EQ(SettingsFilePath(platform), program.File(u"Vantrel.ini"));
     const SettingsSave save = WriteSettings(platform,
         { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
@@ -540,6 +569,44 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     EXPECT_EQ(loaded.Values.IntervalSeconds, 45);
     EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
     EXPECT_EQ(ReadIniValue(platform.Profile(), u"Section", u"k", user), u"1");
+}
+
+TEST(Win32SettingsFile, AReadOnlyFileInAFolderThatTakesNewFilesIsKeptAndNoPerUserFileIsMade)
+{
+    TempFolder program;
+    TempFolder data;
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, program.Path(), data.Path() };
+    program.Add(u"Vantrel.ini", "[Section]\r\nk=1\r\n", FILE_ATTRIBUTE_READONLY);
+    const SettingsSave save = WriteSettings(platform,
+        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
+    EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED }) << "the reason the message gives";
+    EXPECT_EQ(save.File, program.File(u"Vantrel.ini"));
+    EXPECT_EQ(save.UserFile, u"");
+    EXPECT_EQ(program.Bytes(u"Vantrel.ini"), "[Section]\r\nk=1\r\n");
+    EXPECT_EQ(program.Entries(), (Names { u"Vantrel.ini" }));
+    EXPECT_EQ(data.Entries(), Names {}) << "no per-user folder";
+}
+
+TEST(Win32SettingsFile, AFileWhereThePerUserFolderGoesIsNamed)
+{
+    TempFolder program;
+    TempFolder data;
+    Win32FileSystem files;
+    const Win32TextCodec codec;
+    const SettingsPlatform platform { files, codec, program.Path(), data.Path() };
+    data.Add(u"Vantrel", "a file");
+    const e2e::ImmutablePath immutable(Wide(program.Path()));
+    if (!immutable.Set())
+        GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
+    const SettingsSave save = WriteSettings(platform,
+        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
+    EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(save.UserFile, data.File(u"Vantrel\\Vantrel.ini"));
+    EXPECT_EQ(save.FileInPlaceOfUserFolder, data.File(u"Vantrel"));
+    EXPECT_EQ(data.Bytes(u"Vantrel"), "a file");
 }
 
 }

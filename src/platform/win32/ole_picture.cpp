@@ -28,7 +28,8 @@ struct GlobalMemory {
 
 ComPtr<IPicture> Decode(std::string_view bytes)
 {
-    if (bytes.empty() || bytes.size() > OlePicture::MaxFileBytes)
+    bytes = PictureBytesOf(bytes);
+    if (bytes.empty())
         return nullptr;
     // The decoder sees only complete pictures of the four kinds, of a size
     // the program can hold.
@@ -92,11 +93,23 @@ OlePicture OlePicture::FromBytes(std::string_view bytes)
     return picture;
 }
 
-OlePicture OlePicture::FromFile(const Text& path)
+bool ReadPictureFile(const Text& path, std::string& bytes)
 {
     Win32FileSystem files;
+    if (files.ReadFileStart(path, PictureHeadBytes, bytes) != FileRead::Read)
+        return false;
+    const std::uint64_t length = PictureBytesToRead(bytes);
+    if (length <= bytes.size()) {
+        bytes.resize(static_cast<std::size_t>(length));
+        return true;
+    }
+    return files.ReadFileStart(path, length, bytes) == FileRead::Read;
+}
+
+OlePicture OlePicture::FromFile(const Text& path)
+{
     std::string content;
-    if (files.ReadWholeFile(path, content) != FileRead::Read)
+    if (!ReadPictureFile(path, content))
         return {};
     return FromBytes(content);
 }

@@ -8,6 +8,7 @@
 #include <wrl/client.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/text.h"
@@ -15,16 +16,21 @@
 
 namespace vantrel::win32 {
 
+// Reads of the picture file at path what loading it looks at
+// (PictureBytesToRead): a file is never read further than its kind may be
+// long, and a bitmap's bytes after its rows are left unread. False when the
+// file is missing or cannot be read.
+bool ReadPictureFile(const Text& path, std::string& bytes);
+
 // The natural size is the picture's HIMETRIC extent converted to pixels at
 // the screen's resolution, rounded half to even.
 class OlePicture {
 public:
-    // Files larger than this are refused before they are read.
-    static constexpr std::uint64_t MaxFileBytes = 256u * 1024 * 1024;
     // Natural sizes beyond the program's picture limits (WithinPictureLimits)
     // are refused: the image that holds the picture could not be made.
     // Raster pictures are refused on their headers' size already, before
-    // anything is decoded.
+    // anything is decoded. Of a file's bytes the decoder sees those loading
+    // reads (PictureBytesOf), as many as its kind may have.
 
     OlePicture() = default;
 

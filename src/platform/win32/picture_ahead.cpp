@@ -6,7 +6,7 @@
 
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_file_system.h"
+#include "platform/win32/ole_picture.h"
 
 namespace vantrel::win32 {
 
@@ -103,7 +103,7 @@ void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder)
     const FileStamp before = StampOf(picture.Path);
     picture.Stamp = before;
     std::string bytes;
-    if (!before.Found || Win32FileSystem().ReadWholeFile(picture.Path, bytes) != FileRead::Read) {
+    if (!before.Found || !ReadPictureFile(picture.Path, bytes)) {
         // Missing, or there and unreadable: either fails the load.
         picture.Decided = true;
         return;

@@ -21,7 +21,8 @@ bool WicPicture::Decodes(PictureKind kind) { return kind == PictureKind::Jpeg ||
 
 WicPicture WicPicture::FromBytes(std::string_view bytes)
 {
-    if (bytes.empty() || bytes.size() > OlePicture::MaxFileBytes)
+    bytes = PictureBytesOf(bytes);
+    if (bytes.empty())
         return {};
     const PictureCheck check = CheckPictureBytes(bytes);
     if (check.Verdict != PictureVerdict::Sound || !Decodes(check.Kind))

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <exception>
+#include <limits>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -96,11 +98,12 @@ bool MeansNoRight(DWORD error)
     }
 }
 
-// A write that ended with this error, which stays the thread's last error.
-FileWrite Failure(DWORD error)
+// A write that ended with this error, which stays the thread's last error;
+// folderRefuses: the file's folder took no new file for lack of rights.
+FileWrite Failure(DWORD error, bool folderRefuses)
 {
     SetLastError(error);
-    return MeansNoRight(error) ? FileWrite::Denied : FileWrite::Failed;
+    return folderRefuses && MeansNoRight(error) ? FileWrite::Denied : FileWrite::Failed;
 }
 
 bool WriteAll(HANDLE file, std::string_view content)
@@ -124,15 +127,15 @@ DWORD KeptAttributes(DWORD attributes)
 }
 
 // The file at path, which exists, given exactly this content where it is.
-FileWrite OverwriteInPlace(const Text& path, std::string_view content)
+FileWrite OverwriteInPlace(const Text& path, std::string_view content, bool folderRefuses)
 {
     FileHandle file(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file)
-        return Failure(GetLastError());
+        return Failure(GetLastError(), folderRefuses);
     if (!WriteAll(file.Get(), content) || !SetEndOfFile(file.Get()) || !FlushFileBuffers(file.Get()))
-        return Failure(GetLastError());
+        return Failure(GetLastError(), folderRefuses);
     if (!file.Close())
-        return Failure(GetLastError());
+        return Failure(GetLastError(), folderRefuses);
     return FileWrite::Written;
 }
 
@@ -204,6 +207,11 @@ std::vector<std::optional<std::uint32_t>> Win32FileSystem::AttributesOf(const st
 
 FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
 {
+    return ReadFileStart(path, std::numeric_limits<std::uint64_t>::max(), content);
+}
+
+FileRead Win32FileSystem::ReadFileStart(const Text& path, std::uint64_t most, std::string& content)
+{
     FileHandle file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
@@ -211,45 +219,73 @@ FileRead Win32FileSystem::ReadWholeFile(const Text& path, std::string& content)
         return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? FileRead::Missing : FileRead::Failed;
     }
     content.clear();
-    char buffer[64 * 1024];
-    for (;;) {
+    // The file's size now is what is read, unless it grows meanwhile.
+    LARGE_INTEGER size {};
+    if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
+        try {
+            content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), most)));
+        } catch (const std::exception&) {
+            return FileRead::Failed;
+        }
+    }
+    constexpr std::size_t Chunk = 1u << 20;
+    while (content.size() < most) {
+        const std::size_t at = content.size();
+        const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(Chunk, most - at));
+        try {
+            content.resize(at + wanted);
+        } catch (const std::exception&) {
+            return FileRead::Failed;
+        }
         DWORD read = 0;
-        if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr))
+        const bool done = ReadFile(file.Get(), content.data() + at, wanted, &read, nullptr);
+        content.resize(at + read);
+        if (!done)
             return FileRead::Failed;
         if (read == 0)
-            return FileRead::Read;
-        content.append(buffer, read);
+            break;
     }
+    return FileRead::Read;
 }
 
 FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view content)
 {
     const DWORD existing = GetFileAttributesW(Wide(path));
     const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-    // Both are told as the system tells a write to them; a folder in the
-    // file's place is no lack of rights, though.
+    // A folder in the file's place, and a read-only file, are told as the
+    // system tells a write to them; a folder is no lack of rights, though,
+    // and a read-only file one only where its folder takes no new file.
     if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FileWrite::Failed;
     }
-    if (exists && (existing & FILE_ATTRIBUTE_READONLY))
-        return Failure(ERROR_ACCESS_DENIED);
+    const bool readOnly = exists && (existing & FILE_ATTRIBUTE_READONLY);
 
     Text temporary;
     FileHandle file = CreateTemporaryBeside(path, temporary);
     if (!file) {
+        const DWORD error = GetLastError();
+        const bool folderRefuses = MeansNoRight(error);
+        if (!exists)
+            return Failure(error, folderRefuses);
+        if (readOnly)
+            return Failure(ERROR_ACCESS_DENIED, folderRefuses);
         // A folder the user may not write to can still hold a file the user
         // may write: that one is written where it is, as the platform's own
         // profile writer does.
-        if (!exists)
-            return Failure(GetLastError());
-        return OverwriteInPlace(path, content);
+        return OverwriteInPlace(path, content, folderRefuses);
+    }
+    // From here on the folder takes new files: no failure is the folder's.
+    if (readOnly) {
+        file.Close();
+        DeleteFileW(Wide(temporary));
+        return Failure(ERROR_ACCESS_DENIED, false);
     }
     if (!WriteAll(file.Get(), content) || !FlushFileBuffers(file.Get()) || !file.Close()) {
         const DWORD error = GetLastError();
         file.Close();
         DeleteFileW(Wide(temporary));
-        return Failure(error);
+        return Failure(error, false);
     }
 
     if (!exists) {
@@ -257,7 +293,7 @@ FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view c
             return FileWrite::Written;
         const DWORD error = GetLastError();
         DeleteFileW(Wide(temporary));
-        return Failure(error);
+        return Failure(error, false);
     }
 
     // The new file takes the old one's attributes first (ReplaceFileW keeps
@@ -269,12 +305,12 @@ FileWrite Win32FileSystem::ReplaceWholeFile(const Text& path, std::string_view c
         // The old file is gone and the new one still has its temporary name.
         if (MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return FileWrite::Written;
-        return Failure(GetLastError());
+        return Failure(GetLastError(), false);
     }
     // The old file is as it was (its rights could not be carried over, or it
     // may not be removed): it is written where it is.
     DeleteFileW(Wide(temporary));
-    return OverwriteInPlace(path, content);
+    return OverwriteInPlace(path, content, false);
 }
 
 bool Win32FileSystem::CreateFolder(const Text& path)
