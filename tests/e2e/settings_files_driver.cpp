@@ -25,8 +25,8 @@ bool IsFolder(const std::wstring& path)
 
 constexpr wchar_t Shell[] = L"Z:\\bin\\sh";
 
-// Runs a Linux command (a program and its options) on the Unix path and
-// waits until it has ended. Wine 8 and 10 give no handle to wait on for a
+// Runs a Linux command (a program and its options) on the Unix path, its
+// complaints unshown, and waits until it has ended. Wine 8 and 10 give no handle to wait on for a
 // Unix program, so the command leaves a mark when it is done; a probe of the
 // path before then could race it (a probe file made just before the folder
 // turns immutable cannot be removed).
@@ -42,7 +42,7 @@ bool RunOnUnixPath(const std::wstring& command, const std::wstring& unixPath)
         return false;
     const std::wstring markPath(unixMark->begin(), unixMark->end());
     if (!StartUnix(Shell,
-            L"-c \"" + command + L" '" + unixPath + L"'; /usr/bin/touch '" + markPath + L"'\""))
+            L"-c \"" + command + L" '" + unixPath + L"' 2>/dev/null; /usr/bin/touch '" + markPath + L"'\""))
         return false;
     const bool done = WaitFor([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
     DeleteFileW(mark.c_str());
