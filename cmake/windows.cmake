@@ -50,20 +50,27 @@ if(E2E_TEST_SOURCES)
     # The GDI and handle owners of the platform layer.
     target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main vantrel_win32 vantrel_test_support)
     target_include_directories(vantrel_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    # The sample picture decoded on the build machine, apart from the
-    # program's own loader, for the screen it is compared with.
+    # The sample picture and the preview's thumbnail decoded on the build
+    # machine, apart from the program's own loader, for the screen they are
+    # compared with.
     find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
     set(SAMPLE_DECODED ${CMAKE_CURRENT_BINARY_DIR}/sample-decoded.ppm)
+    set(THUMBNAIL_DECODED ${CMAKE_CURRENT_BINARY_DIR}/thumbnail-decoded.ppm)
     add_custom_command(OUTPUT ${SAMPLE_DECODED}
         COMMAND ${IMAGEMAGICK_CONVERT} ${PROJECT_SOURCE_DIR}/assets/sample.jpg -depth 8 ppm:${SAMPLE_DECODED}
         DEPENDS ${PROJECT_SOURCE_DIR}/assets/sample.jpg VERBATIM)
-    add_custom_target(sample_decoded DEPENDS ${SAMPLE_DECODED})
-    add_dependencies(vantrel_e2e_tests sample_decoded)
+    add_custom_command(OUTPUT ${THUMBNAIL_DECODED}
+        COMMAND ${IMAGEMAGICK_CONVERT} ${PROJECT_SOURCE_DIR}/assets/thumbnail.jpg -depth 8 ppm:${THUMBNAIL_DECODED}
+        DEPENDS ${PROJECT_SOURCE_DIR}/assets/thumbnail.jpg VERBATIM)
+    add_custom_target(pictures_decoded DEPENDS ${SAMPLE_DECODED} ${THUMBNAIL_DECODED})
+    add_dependencies(vantrel_e2e_tests pictures_decoded)
     target_compile_definitions(vantrel_e2e_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        VANTREL_SAMPLE_DECODED="${SAMPLE_DECODED}")
+        VANTREL_SAMPLE_DECODED="${SAMPLE_DECODED}" VANTREL_THUMBNAIL_DECODED="${THUMBNAIL_DECODED}")
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
-    # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots per inch.
+    # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots
+    # per inch. (The settings dialog's scaled suite needs a larger screen:
+    # scripts/windows-tests runs it on one.)
     add_test(NAME e2e_tests_192dpi
         COMMAND ${PROJECT_SOURCE_DIR}/tests/wine-run-scaled $<TARGET_FILE:vantrel_e2e_tests> --gtest_filter=ScaledSaver.*)
     # And at 1000 dots per inch, a scale larger than the screen holds.

@@ -2,6 +2,8 @@
 // every interval without waiting for a decode.
 #include "saver/background_slideshow.h"
 
+#include <algorithm>
+
 #include "core/guard.h"
 
 namespace vantrel {
@@ -29,11 +31,21 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     // A first picture that cannot be drawn leaves the backdrop black; the
     // slideshow starts all the same.
     Guarded([&] { NextBackground(); });
+    m_timerStarted = true;
+    if (m_paused) {
+        m_restOfSecondMs = SlideshowTickMs;
+        return;
+    }
     m_window.StartSlideshowTimer();
+    m_lastTickMs = m_window.MillisecondsNow();
 }
 
 void BackgroundSlideshow::OnTick()
 {
+    if (m_paused)
+        return;
+    const std::int64_t now = m_window.MillisecondsNow();
+    m_lastTickMs = now;
     ++m_state.SecondsElapsed;
     if (m_state.SecondsElapsed < m_settings.IntervalSeconds)
         return;
@@ -42,8 +54,40 @@ void BackgroundSlideshow::OnTick()
     if (m_state.WaitingEntry != 0)
         return;
     m_state.WaitingEntry = m_state.ImageIndex + 1;
-    m_state.WaitingSinceMs = m_window.MillisecondsNow();
+    m_state.WaitingSinceMs = now;
     ContinueChange();
+}
+
+// The interval is counted in ticks of a timer that the window keeps, so the
+// slideshow keeps the phase of the second itself: the timer stopped and
+// started again a whole second later would stretch the interval by the part
+// of the second that had run, and one left ticking (its ticks ignored)
+// would shift the next change by up to a second either way.
+void BackgroundSlideshow::Pause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    m_pausedAtMs = m_window.MillisecondsNow();
+    if (!m_timerStarted)
+        return;
+    m_restOfSecondMs = std::clamp<std::int64_t>(SlideshowTickMs - (m_pausedAtMs - m_lastTickMs), 0, SlideshowTickMs);
+    m_window.StopSlideshowTimer();
+}
+
+void BackgroundSlideshow::Resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    const std::int64_t now = m_window.MillisecondsNow();
+    if (m_state.WaitingEntry != 0)
+        m_state.WaitingSinceMs += now - m_pausedAtMs;
+    if (!m_timerStarted)
+        return;
+    // As if the timer had last ticked a whole second before its next tick.
+    m_lastTickMs = now + m_restOfSecondMs - SlideshowTickMs;
+    m_window.ResumeSlideshowTimer(static_cast<std::int32_t>(m_restOfSecondMs));
 }
 
 void BackgroundSlideshow::ContinueWaitingChange()

@@ -26,6 +26,9 @@ struct SlideshowState {
 // of its entry.
 inline constexpr std::int64_t ChangeWaitLimitMs = 3000;
 
+// The slideshow timer's period: the interval counts its ticks.
+inline constexpr std::int32_t SlideshowTickMs = 1000;
+
 class BackgroundSlideshow {
 public:
     BackgroundSlideshow(const Settings& settings, const ImageList& images, ScreenHost& window);
@@ -38,6 +41,15 @@ public:
     // A change waiting for its picture is tried again before every frame, so
     // that the frame that follows its picture's decode shows it.
     void ContinueWaitingChange();
+
+    // While nobody can see the screen the slideshow stands still: its timer
+    // stops and a tick that comes all the same counts for nothing. Resumed,
+    // it goes on as if the time between had not passed: the timer's next
+    // tick comes after the rest of the second it stopped in, and a change
+    // waiting for its picture has waited as long as it had. A slideshow that
+    // starts (Compose) while it stands starts its timer on resuming.
+    void Pause();
+    void Resume();
 
     const SlideshowState& State() const { return m_state; }
 
@@ -57,6 +69,16 @@ private:
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
     SlideshowState m_state;
+
+    // The slideshow timer: started by Compose (and never stopped but while
+    // paused), and when it ticked last, or was started.
+    bool m_timerStarted = false;
+    std::int64_t m_lastTickMs = 0;
+    // While paused: since when, and how long the second the timer stopped
+    // in still had to run.
+    bool m_paused = false;
+    std::int64_t m_pausedAtMs = 0;
+    std::int64_t m_restOfSecondMs = 0;
 };
 
 }

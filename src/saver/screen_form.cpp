@@ -97,8 +97,10 @@ void ScreenForm::InitCube() { vantrel::InitCube(m_scene); }
 
 void ScreenForm::OnFrameTick()
 {
-    // The one guard against a frame inside a frame, whatever delivers the tick.
-    if (m_inFrame)
+    // The one guard against a frame inside a frame, whatever delivers the
+    // tick; and none while nobody can see it (a tick the frame's event pump
+    // held back may still come after the timer stopped).
+    if (m_inFrame || m_dark)
         return;
     m_inFrame = true;
     // A change waiting for its picture is tried again before every frame,
@@ -131,6 +133,26 @@ void ScreenForm::SetLineColour(Rgb colour) { m_window.Display().SetLineColour(co
 void ScreenForm::DrawLine(float x1, float y1, float x2, float y2) { m_window.Display().Line(x1, y1, x2, y2); }
 
 void ScreenForm::OnSlideshowTick() { m_slideshow.OnTick(); }
+
+// The clocks are stopped rather than their ticks ignored, so that a saver
+// nobody sees costs what an idle program does; the ticks are ignored all the
+// same (OnFrameTick, BackgroundSlideshow::OnTick). Nothing of the scene, the
+// ball or the slideshow is touched: the next frame after the display comes
+// back is the one that was due.
+void ScreenForm::OnDisplayPower(DisplayPower power)
+{
+    const bool dark = power == DisplayPower::Off;
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    if (dark) {
+        Guarded([&] { m_window.StopFrameTimer(); });
+        Guarded([&] { m_slideshow.Pause(); });
+        return;
+    }
+    Guarded([&] { m_slideshow.Resume(); });
+    Guarded([&] { m_window.StartFrameTimer(); });
+}
 
 // The ball: composited through its mask between the cube's two passes, so
 // that its square corners leave the picture behind as it was; moved at the

@@ -55,6 +55,10 @@ struct BallFields {
     std::int16_t BallColourIndex = 0;
 };
 
+// The console display's power state as the system reports it: dimmed is
+// still seen.
+enum class DisplayPower : std::uint8_t { Off, On, Dimmed };
+
 class ScreenForm final : private FrameCanvas {
 public:
     // The settings and the pictures read at start, which the form keeps.
@@ -68,6 +72,12 @@ public:
     void OnPointerDown();
     void OnPointerMove(float x, float y);
     void OnSlideshowTick();
+    // While the display is off nothing is drawn and nothing changes: the
+    // frame clock and the slideshow's stand still, a tick that comes all the
+    // same is ignored, and the mouse rule and the window are as ever. Seen
+    // again (on or dimmed), the next frame goes on from where the last one
+    // left the cube, the ball and the slideshow.
+    void OnDisplayPower(DisplayPower power);
 
     // The public scene operations.
     void InitCube();
@@ -79,6 +89,8 @@ public:
     const SlideshowState& Slideshow() const { return m_slideshow.State(); }
     const BallFields& Ball() const { return m_ball; }
     const SceneScale& Scale() const { return m_scale; }
+    // The display reported off: no frame is drawn.
+    bool Dark() const { return m_dark; }
 
 private:
     // One frame's steps, in the order the scene draws them.
@@ -99,6 +111,7 @@ private:
     ScreenHost& m_window;
     bool m_testRun;
     bool m_inFrame = false;
+    bool m_dark = false;
     ScreenMeasures m_measures;
     SceneScale m_scale;
     CubeScene m_scene;

@@ -38,6 +38,14 @@ public:
     // The program's steady clock in whole milliseconds from an arbitrary
     // start (the dialog's, too): how long a change has waited for its picture.
     virtual std::int64_t MillisecondsNow() = 0;
+    // The clocks while nobody can see the screen. The frame timer, which
+    // ticks from the window's making on, stops and starts again. The
+    // slideshow timer stops, and starts again with its first tick after the
+    // given milliseconds (at once for 0) and a tick every second from then on.
+    virtual void StopFrameTimer() = 0;
+    virtual void StartFrameTimer() = 0;
+    virtual void StopSlideshowTimer() = 0;
+    virtual void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) = 0;
 
     // The ball: hidden square boxes for the painted ball and its mask (72 x
     // 72 at 96 dots per inch), and the random numbers of its colours and

@@ -4,11 +4,13 @@
 // context of its own), so that its CPU share, measured from outside by
 // tests/bench/saver_cpu_share, is what any animation of that size costs
 // here. Runs until it is ended. An argument gives another side for the
-// block (0: the timer alone).
+// block (0: the timer alone), or is "idle": the window without the timer, a
+// program that waits for messages that never come.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/win32/dib.h"
 
@@ -51,7 +53,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {
-    if (arguments && *arguments)
+    const bool idle = arguments && std::wcscmp(arguments, L"idle") == 0;
+    if (arguments && *arguments && !idle)
         g_side = std::clamp(_wtoi(arguments), 0, 4096);
     // The block: a memory image with something in it.
     vantrel::win32::Dib block(std::max(g_side, 1), std::max(g_side, 1));
@@ -77,7 +80,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
         return 1;
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    SetTimer(window, 1, TimerIntervalMs, nullptr);
+    if (!idle)
+        SetTimer(window, 1, TimerIntervalMs, nullptr);
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -8,8 +8,8 @@
 //
 //   soak_win32.exe [seconds]        (default 600)
 //
-// Under Wine, GetGuiResources and the handle count of GetProcessHandleCount
-// are not implemented: the handle count is then taken from the system's
+// Under Wine (8 and 10), GetGuiResources and the handle count of
+// GetProcessHandleCount are not implemented: the handle count is then taken from the system's
 // handle table, USER objects are counted as the saver's windows, and the
 // script that runs this (scripts/soak) reads the GDI count from Wine's own
 // trace of its GDI handle table, at the marks this program writes to the

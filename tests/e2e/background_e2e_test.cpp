@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "decoded_picture.h"
 #include "folder_browser_driver.h"
 #include "platform/win32/gdi.h"
 #include "saver_driver.h"
@@ -313,37 +314,8 @@ TEST_F(Background, NaturalSizePicturesAreCentredAndCutWhereTheyOverhang) { RunPl
 TEST_F(Background, FittedPicturesFillTheScreenByTheirOwnOrientation) { RunPlacements(1); }
 
 // The sample's pixels as the build decoded them, apart from the product's
-// picture loader: ImageMagick wrote them to a binary PPM (P6, 8 bits).
-std::optional<ScreenPixels> DecodedSample()
-{
-    std::istringstream in(ReadBytes(SampleDecoded));
-    std::string magic;
-    int width = 0, height = 0, maximum = 0;
-    in >> magic >> width >> height >> maximum;
-    in.get(); // the one whitespace character before the pixels
-    if (!in || magic != "P6" || maximum != 255 || width <= 0 || height <= 0)
-        return std::nullopt;
-    ScreenPixels image { width, height, {} };
-    image.Pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int i = 0; i < width * height; ++i) {
-        unsigned char rgb[3] {};
-        if (!in.read(reinterpret_cast<char*>(rgb), 3))
-            return std::nullopt;
-        image.Pixels.push_back(static_cast<std::uint32_t>(rgb[0]) << 16 | rgb[1] << 8 | rgb[2]);
-    }
-    return image;
-}
-
-// Two decoders of one JPEG may round the inverse transform differently.
-constexpr int DecoderTolerance = 4;
-
-bool Near(std::uint32_t a, std::uint32_t b)
-{
-    for (int shift : { 16, 8, 0 })
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > DecoderTolerance)
-            return false;
-    return true;
-}
+// picture loader.
+std::optional<ScreenPixels> DecodedSample() { return ReadDecodedPicture(SampleDecoded); }
 
 // The source row or column a colour-on-colour stretch of `from` pixels to
 // `to` shows at `at`: the nearest one, by whole pixels.

@@ -124,7 +124,7 @@ private:
 // name would be looked up in the whole folder, and tens of thousands take
 // minutes); removed there too. Ready() once every file is there. With
 // readOnlyCount, as many read-only files r000000.jpg and on besides, which
-// Wine reports as 0x21: a scan lists them and looks at each, and no pass
+// Wine 8 and 10 report as 0x21: a scan lists them and looks at each, and no pass
 // takes them.
 class LinuxMadeFolder {
 public:

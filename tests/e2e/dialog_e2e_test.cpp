@@ -52,8 +52,8 @@ TEST_F(DialogWindow, TitleClientSizeAndCentringOnTheScreen)
     EXPECT_LE(std::abs(2 * outer.top - (screenHeight - (outer.bottom - outer.top))), 1);
 
     // The standard sizable frame with its boxes, out of the task bar, laid
-    // out in 96-DPI pixels. (Wine answers no WM_GETICON from another
-    // process, so the icon is seen on the screenshot only.)
+    // out in 96-DPI pixels. (Wine 8 and 10 answer no WM_GETICON from
+    // another process, so the icon is seen on the screenshot only.)
     const LONG_PTR style = GetWindowLongPtrW(dialog.window, GWL_STYLE);
     for (LONG_PTR bit : { WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX })
         EXPECT_EQ(style & bit, bit);
@@ -190,8 +190,8 @@ TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
     OpenDialog dialog { {} };
     ASSERT_NE(dialog.window, nullptr);
     // The pointer the system shows at a client point. The handles are those
-    // of the program's own pointers; Wine gives no look at their pictures
-    // from another process, so they are told apart by handle.
+    // of the program's own pointers; Wine 8 and 10 give no look at their
+    // pictures from another process, so they are told apart by handle.
     const auto pointerAt = [&](POINT client) {
         const POINT p = OnScreen(dialog.window, client.x, client.y);
         MoveMouse(p.x, p.y);

@@ -322,7 +322,7 @@ std::optional<std::string> UnixPath(const std::wstring& path)
 bool StartUnix(const std::wstring& program, const std::wstring& arguments)
 {
     // The shell starts a program that is no Windows program the way Wine's
-    // own "start /unix" does; Wine gives no handle to wait on for it.
+    // own "start /unix" does; Wine 8 and 10 give no handle to wait on for it.
     SHELLEXECUTEINFOW info {};
     info.cbSize = sizeof(info);
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;

@@ -1,13 +1,16 @@
 // The real Vantrel.scr in a preview pane of this test's own: started with
 // "/p <pane>", it puts its window into the pane, covering it from the pane's
 // top-left corner with the pane's size, and ends when the pane goes away.
-// Bad window numbers and another copy's open windows end it at once. (Wine
-// does not draw a child window of another process, so what the preview
-// draws is checked by the Windows-side tests, inside one process.)
+// Its drawing there: the thumbnail in the pane's top-left corner on light
+// grey, cut off at the right and bottom in a smaller pane. Bad window numbers
+// and another copy's open windows end it at once. (Wine 8 does not draw a
+// child window of another process, so under it the drawing is checked by the
+// Windows-side tests alone, inside one process; Wine 10 draws it.)
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "decoded_picture.h"
 #include "saver_driver.h"
 
 #include "support/settings_file_builder.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr wchar_t PreviewTitle[] = L"Preview Window";
 constexpr wchar_t SettingsTitle[] = L"Vantrelの設定";
+constexpr std::uint32_t LightGrey = 0xC0C0C0;
+const std::string ThumbnailDecoded = VANTREL_THUMBNAIL_DECODED;
 
 // Dispatches this thread's messages for the given time.
 void PumpMessages(DWORD milliseconds)
@@ -155,6 +160,53 @@ TEST_F(Preview, CoversThePaneAndEndsWhenThePaneIsDestroyed)
         ASSERT_TRUE(preview.Running()) << "the preview stays while its pane is there";
         host.DestroyPane();
         EXPECT_TRUE(EndsWithin(preview, 1000)) << "the process ends within a second of the pane";
+    }
+}
+
+TEST_F(Preview, DrawsTheThumbnailInThePanesTopLeftCornerOnLightGrey)
+{
+    const int wine = WineMajorVersion();
+    if (wine != 0 && wine < 10)
+        GTEST_SKIP() << "Wine " << wine << " does not draw a child window of another process; the preview's drawing "
+                     << "is checked inside one process by the Windows-side PreviewHost tests";
+    const std::optional<ScreenPixels> thumbnail = ReadDecodedPicture(ThumbnailDecoded);
+    ASSERT_TRUE(thumbnail) << ThumbnailDecoded;
+    ASSERT_EQ(thumbnail->Width, 152);
+    ASSERT_EQ(thumbnail->Height, 112);
+    // The pane the size of the thumbnail, larger, and smaller.
+    for (const PaneSize size : { PaneSize { 152, 112 }, PaneSize { 200, 150 }, PaneSize { 100, 80 } }) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        HostPane host(size.width, size.height);
+        ASSERT_NE(host.Pane(), nullptr);
+        SaverProcess preview(folder.Program(), L"/p " + host.Number());
+        const HWND window = host.WaitForPreview(StartTimeoutMs);
+        ASSERT_NE(window, nullptr);
+        RECT pane {};
+        GetWindowRect(host.Pane(), &pane);
+        // The thumbnail as far as the pane reaches, light grey beyond it.
+        int differing = 0;
+        const auto differences = [&] {
+            const ScreenPixels shot = CaptureArea(pane.left, pane.top, size.width, size.height);
+            differing = 0;
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x) {
+                    const std::uint32_t p = shot.At(x, y);
+                    differing += x < thumbnail->Width && y < thumbnail->Height ? !Near(p, thumbnail->At(x, y))
+                                                                               : p != LightGrey;
+                }
+            return differing;
+        };
+        // Once the program has painted it.
+        const bool drawn = WaitFor(
+            [&] {
+                PumpMessages(50);
+                return differences() == 0;
+            },
+            5000);
+        EXPECT_TRUE(drawn) << differing << " of the pane's " << size.width * size.height
+                           << " pixels are not the thumbnail's or light grey";
+        host.DestroyPane();
+        EXPECT_TRUE(EndsWithin(preview, 1000));
     }
 }
 

@@ -2,6 +2,7 @@
 // own, reads the screen, moves and clicks the mouse, ends it.
 #include "saver_driver.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/win32/gdi.h"
@@ -106,6 +107,19 @@ bool WindowAppearsBeforeExit(const SaverProcess& process, const wchar_t* title, 
     while (!process.WaitForExit(25) && GetTickCount64() < end)
         seen = seen || FindWindowW(nullptr, title) != nullptr;
     return seen;
+}
+
+int WineMajorVersion()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (!ntdll)
+        return 0;
+    // Through the generic function type, which matches every other.
+    const auto generic = reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "wine_get_version"));
+    if (!generic)
+        return 0;
+    const char* version = reinterpret_cast<const char* (*)()>(generic)();
+    return version ? std::atoi(version) : 0;
 }
 
 ScreenPixels CaptureScreen() { return CaptureArea(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }

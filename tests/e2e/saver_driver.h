@@ -15,6 +15,10 @@ namespace vantrel::e2e {
 inline constexpr wchar_t SaverTitle[] = L"Vantrel_main";
 inline constexpr DWORD StartTimeoutMs = 20000;
 
+// The major version of the Wine the test runs under (8 on Debian 12, 10 on
+// Debian 13), for what one Wine does and another does not; 0 on Windows.
+int WineMajorVersion();
+
 // A folder under %TEMP% holding a fresh copy of Vantrel.scr; removed with
 // everything in it when the owner goes away.
 class SaverFolder {

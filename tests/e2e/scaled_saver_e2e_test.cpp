@@ -1,7 +1,7 @@
 // The real Vantrel.scr on a display scaled to 200 %: the cube and the ball
 // at twice their size, edges two pixels wide, six pixels a frame, bouncing
 // inside the screen. The build runs these in a Wine prefix of their own whose
-// dots per inch are 192 (tests/wine-run-scaled); anywhere else they skip.
+// dots per inch are 192 (scaled_display.h); anywhere else they skip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "ball_view.h"
 #include "saver_driver.h"
+#include "scaled_display.h"
 
 #include "support/ball_colours.h"
 #include "support/settings_file_builder.h"
@@ -18,11 +19,6 @@
 
 namespace vantrel::e2e {
 namespace {
-
-// Set where the build runs these cases at 192 dots per inch: a run without
-// that resolution is then a failure, not a skip.
-constexpr char ScaledRunVariable[] = "VANTREL_SCALED_RUN";
-constexpr int ScaledDpi = 192;
 
 constexpr int BallSize = 144; // round(72 x 2)
 constexpr int BallHalf = 72;
@@ -86,9 +82,11 @@ protected:
     {
         if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != ScaledDpi)
             GTEST_SKIP() << "needs a display of 192 dots per inch; run by the test e2e_tests_192dpi";
+        AssertScaledDisplay();
+        if (HasFatalFailure())
+            return;
         // The screen's own pixels, as the saver (per-monitor aware) draws them.
         m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-        ASSERT_EQ(static_cast<int>(GetDpiForSystem()), ScaledDpi) << "the prefix's LogPixels was not taken up";
         MoveMouse(40, 40);
         Sleep(100);
         ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
@@ -252,6 +250,9 @@ protected:
     {
         if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != 1000)
             GTEST_SKIP() << "needs a display of 1000 dots per inch; run by the test e2e_tests_1000dpi";
+        AssertScaledDisplay(1000);
+        if (HasFatalFailure())
+            return;
         m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768) << "the case is worked out for a screen 768 pixels high";
         MoveMouse(40, 40);

@@ -25,11 +25,12 @@ bool IsFolder(const std::wstring& path)
 
 constexpr wchar_t Shell[] = L"Z:\\bin\\sh";
 
-// Runs chattr with the flag on the Unix path and waits until it has ended.
-// Wine gives no handle to wait on for a Unix program, so the command leaves a
-// mark when it is done; a probe of the path before then could race it (a
-// probe file made just before the folder turns immutable cannot be removed).
-bool ChangeImmutable(const std::wstring& unixPath, const wchar_t* flag)
+// Runs a Linux command (a program and its options) on the Unix path, its
+// complaints unshown, and waits until it has ended. Wine 8 and 10 give no handle to wait on for a
+// Unix program, so the command leaves a mark when it is done; a probe of the
+// path before then could race it (a probe file made just before the folder
+// turns immutable cannot be removed).
+bool RunOnUnixPath(const std::wstring& command, const std::wstring& unixPath)
 {
     wchar_t temp[MAX_PATH + 1] {};
     if (!GetTempPathW(MAX_PATH + 1, temp))
@@ -41,7 +42,7 @@ bool ChangeImmutable(const std::wstring& unixPath, const wchar_t* flag)
         return false;
     const std::wstring markPath(unixMark->begin(), unixMark->end());
     if (!StartUnix(Shell,
-            L"-c \"/usr/bin/chattr " + std::wstring(flag) + L" '" + unixPath + L"'; /usr/bin/touch '" + markPath + L"'\""))
+            L"-c \"" + command + L" '" + unixPath + L"' 2>/dev/null; /usr/bin/touch '" + markPath + L"'\""))
         return false;
     const bool done = WaitFor([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
     DeleteFileW(mark.c_str());
@@ -119,14 +120,22 @@ ImmutablePath::ImmutablePath(const std::wstring& path)
     if (!unix)
         return;
     m_unixPath = std::wstring(unix->begin(), unix->end());
-    m_set = ChangeImmutable(m_unixPath, L"+i") && !Writable(m_path);
+    m_set = RunOnUnixPath(L"/usr/bin/chattr +i", m_unixPath) && !Writable(m_path);
+    if (m_set)
+        return;
+    // Only root may make a file immutable; the permission bits stop any
+    // other user.
+    m_madeReadOnly = RunOnUnixPath(L"/bin/chmod a-w", m_unixPath);
+    m_set = m_madeReadOnly && !Writable(m_path);
 }
 
 ImmutablePath::~ImmutablePath()
 {
     if (m_unixPath.empty())
         return;
-    ChangeImmutable(m_unixPath, L"-i");
+    RunOnUnixPath(L"/usr/bin/chattr -i", m_unixPath);
+    if (m_madeReadOnly)
+        RunOnUnixPath(L"/bin/chmod u+w", m_unixPath);
 }
 
 }

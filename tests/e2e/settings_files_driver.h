@@ -37,8 +37,9 @@ bool Writable(const std::wstring& path);
 
 // Makes a file or folder immutable on the Linux side (chattr +i) for as long
 // as the owner lives, so that not even root may write the file or make a
-// file in the folder; Set() once it really refuses writing. Taken back when
-// the owner goes away, however the test ends.
+// file in the folder; for a user other than root, whom chattr refuses, it
+// takes the write permission away instead. Set() once it really refuses
+// writing. Taken back when the owner goes away, however the test ends.
 class ImmutablePath {
 public:
     explicit ImmutablePath(const std::wstring& path);
@@ -51,6 +52,7 @@ public:
 private:
     std::wstring m_path;
     std::wstring m_unixPath;
+    bool m_madeReadOnly = false;
     bool m_set = false;
 };
 

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "saver/screen_form.h"
@@ -72,6 +74,32 @@ public:
 
     std::int64_t MillisecondsNow() override { return nowMs; }
 
+    // The clocks while the display is off; the frame timer runs from the
+    // window's making.
+    bool frameTimerRunning = true;
+    void StopFrameTimer() override
+    {
+        frameTimerRunning = false;
+        log.push_back("frame timer stop");
+    }
+    void StartFrameTimer() override
+    {
+        frameTimerRunning = true;
+        log.push_back("frame timer start");
+    }
+    void StopSlideshowTimer() override
+    {
+        slideshowTimerRunning = false;
+        log.push_back("slideshow timer stop");
+    }
+    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override
+    {
+        slideshowTimerRunning = true;
+        log.push_back("slideshow timer resume after " + std::to_string(firstTickAfterMs) + " ms");
+    }
+    // A report of the display's power that the next frame's pump delivers.
+    std::optional<DisplayPower> displayPowerDuringPump;
+
     ScreenTwips Screen() override { return screen; }
     std::int32_t dotsPerInch = 96;
     std::int32_t PrimaryDotsPerInch() override { return dotsPerInch; }
@@ -92,6 +120,8 @@ public:
     void RunWaitingEventsButFrameTick() override
     {
         log.push_back("pump");
+        if (form && displayPowerDuringPump)
+            form->OnDisplayPower(*std::exchange(displayPowerDuringPump, std::nullopt));
         if (form && slideshowTimerDuringPump)
             form->OnSlideshowTick();
         if (form)

@@ -225,7 +225,7 @@ TEST(BallPainting, GdiObjectsStayFlatOverThousandsOfBounces)
         bounces += form.Ball().StepX != was.StepX || form.Ball().StepY != was.StepY;
     }
     const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    // Wine answers 0 for every process; Windows counts.
+    // Wine 8 and 10 answer 0 for every process; Windows counts.
     std::printf("%d bounces; GDI objects of the process (GetGuiResources): %lu before, %lu after\n", bounces, before,
         after);
     EXPECT_GE(bounces, 1000);

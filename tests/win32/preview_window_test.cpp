@@ -1,8 +1,9 @@
 // The preview window inside a pane of this process: the start-up makes it a
 // child covering the pane from its top-left corner, and its drawing shows the
 // built-in thumbnail at natural size there and light grey beyond it, clipped
-// when the pane is smaller. (In a pane of another process Wine does not draw
-// the child; here the drawing is checked where it happens.)
+// when the pane is smaller. (In a pane of another process Wine 8 does not
+// draw the child, so here the drawing is checked where it happens; Wine 10
+// draws it, and the end-to-end preview tests check it there too.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -252,8 +253,8 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
         ASSERT_TRUE(window.Load());
         const HWND first = window.Handle();
         ASSERT_NE(first, nullptr);
-        // Looked at before it is a child: Wine gives a child the awareness of
-        // the parent it is put in.
+        // Looked at before it is a child: Wine 8 gives a child the awareness
+        // of the parent it is put in.
         EXPECT_TRUE(AwarenessIs(first, DPI_AWARENESS_UNAWARE));
 
         const std::int32_t number = HandleToLong(host.Pane());

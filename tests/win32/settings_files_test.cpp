@@ -158,8 +158,8 @@ TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
     folder.Add(u"notes.txt");
     ASSERT_TRUE(CreateDirectoryW(Wide(folder.File(u"sub.jpg")), nullptr));
 
-    // What this platform makes of the attribute calls (Wine keeps the
-    // archive bit on every file).
+    // What this platform makes of the attribute calls (Wine 8 and 10 keep
+    // the archive bit on every file).
     const std::int16_t moon = ValueOf(folder.File(u"Moon.bmp"));
     const std::int16_t cat = ValueOf(folder.File(u"cat.gif"));
     ASSERT_TRUE(moon == 0 || moon == 32) << moon;
@@ -269,7 +269,7 @@ TEST(Win32Scan, DriveRootPatternsWithTwoBackslashesWork)
 TEST(Win32Scan, AFailedAttributeQueryCarriesThePlatformsOwnError)
 {
     // A path over 260 characters or a denied access cannot be had under
-    // Wine, which reads such paths and lets root read everything; a missing
+    // Wine 8, which reads such paths and lets root read everything; a missing
     // file, a missing folder and a name with a wildcard fail with errors of
     // their own; a file taken for a folder reads as a missing folder.
     TempFolder folder;
@@ -468,7 +468,7 @@ TEST(Win32SettingsFile, AWriteTellsLackOfRightsFromOtherFailures)
 
     // A file another program holds open without sharing it: no lack of
     // rights, so the save stays with this file and can be tried again. (In
-    // its own folder: Wine's ReplaceFileW leaves a file of its own beside
+    // its own folder: Wine 8's ReplaceFileW leaves a file of its own beside
     // it.)
     TempFolder other;
     other.Add(u"held.ini", "[Section]\r\n");

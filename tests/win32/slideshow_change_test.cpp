@@ -9,7 +9,9 @@
 
 #include "app/win32/screen_window.h"
 #include "saver/screen_form.h"
+#include "support/counting_ends_host.h"
 #include "support/decode_gate.h"
+#include "support/message_pump.h"
 #include "support/orientation_cases.h"
 #include "support/picture_bytes.h"
 #include "support/saver_setup.h"
@@ -18,51 +20,8 @@
 namespace vantrel::win32 {
 namespace {
 
-// The saver window as the form's host, with the end of the program counted
-// instead of done.
-class CountingEnds final : public ScreenHost {
-public:
-    explicit CountingEnds(ScreenWindow& window)
-        : m_window(window)
-    {
-    }
-    int Ends = 0;
-
-    ScreenTwips Screen() override { return m_window.Screen(); }
-    std::int32_t PrimaryDotsPerInch() override { return m_window.PrimaryDotsPerInch(); }
-    void SetOuterSizePx(std::int32_t width, std::int32_t height) override { m_window.SetOuterSizePx(width, height); }
-    void MoveTo(std::int32_t left, std::int32_t top) override { m_window.MoveTo(left, top); }
-    void SetBackColour(Rgb colour) override { m_window.SetBackColour(colour); }
-    PictureBox& Display() override { return m_window.Display(); }
-    PictureBox& Backdrop() override { return m_window.Backdrop(); }
-    PictureBox& NaturalPicture() override { return m_window.NaturalPicture(); }
-    void StartSlideshowTimer() override { } // the test makes the change due itself
-    std::int64_t MillisecondsNow() override { return m_window.MillisecondsNow(); }
-    PictureBox& BallSprite() override { return m_window.BallSprite(); }
-    PictureBox& BallMask() override { return m_window.BallMask(); }
-    RandomSource& Random() override { return m_window.Random(); }
-    void RunWaitingEventsButFrameTick() override { m_window.RunWaitingEventsButFrameTick(); }
-    void ShowNormal() override { m_window.ShowNormal(); }
-    void MakeTopmost() override { m_window.MakeTopmost(); }
-    void EndProgram() override { ++Ends; }
-
-private:
-    ScreenWindow& m_window;
-};
-
-// Dispatches the window's messages until done() holds; false when it still
-// does not after some seconds.
-template<typename Done>
-bool PumpUntil(Done done)
-{
-    for (int round = 0; round < 1000 && !done(); ++round) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
-    return done();
-}
+using test::CountingEnds;
+using test::PumpUntil;
 
 // Frames drawn since it was made, from the first rotation angle (1 degree a
 // frame, round at 360), looked at between rounds of the pump.
@@ -102,7 +61,7 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
     test::DecodeGate gate; // outlives the window, whose picture box waits for its workers
     {
         ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
-        CountingEnds host(window);
+        CountingEnds host(window, CountingEnds::SlideshowTimer::Test); // the test makes the change due itself
         ScreenForm form(test::SlideshowSettings({ Text(first.begin(), first.end()), secondPath }, 1, 1), host, false);
         window.NaturalPictureBox().HoldDecodesAhead(gate.HoldFor(secondPath));
         ASSERT_TRUE(window.Create(form));

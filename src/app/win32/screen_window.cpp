@@ -4,7 +4,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <iterator>
 
 #include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
@@ -18,11 +21,10 @@ namespace vantrel::win32 {
 namespace {
 
 // A context of the window's own: each frame's repaint reuses it instead of
-// setting up a fresh one (under Wine that set-up rereads the X resource
+// setting up a fresh one (under Wine 8 that set-up rereads the X resource
 // files twice per paint).
 constexpr HostClass ScreenClass { .Name = L"VantrelScreenForm", .Style = CS_OWNDC, .Icon = VANTREL_ICON };
 constexpr UINT FrameTimerIntervalMs = 1;
-constexpr UINT SlideshowTimerIntervalMs = 1000;
 
 Rgb SystemWindowColour()
 {
@@ -36,6 +38,7 @@ ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const Scre
     : m_screenOverride(screenOverride)
     , m_picD(nullptr, options.NaturalPictureDecode)
     , m_queueLookFirst(options.QueueLookFirst)
+    , m_displayStateCalls(options.DisplayState)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
@@ -55,7 +58,9 @@ bool ScreenWindow::Create(ScreenForm& form)
     // sample picture from the start.
     m_picD.SetBackColour(SystemWindowColour());
     m_picD.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
-    SetTimer(m_window, FrameTimerId, FrameTimerIntervalMs, nullptr);
+    if (m_displayStateCalls.Register)
+        m_displayState = PowerNotification(m_displayStateCalls.Register(m_window), m_displayStateCalls.Unregister);
+    StartFrameTimer();
     return true;
 }
 
@@ -114,7 +119,25 @@ bool ScreenWindow::IsFrameTick(const MSG& message) const
     return message.message == WM_TIMER && message.hwnd == m_window && message.wParam == FrameTimerId;
 }
 
-void ScreenWindow::StartSlideshowTimer() { SetTimer(m_window, SlideshowTimerId, SlideshowTimerIntervalMs, nullptr); }
+void ScreenWindow::StartSlideshowTimer() { SetTimer(m_window, SlideshowTimerId, SlideshowTickMs, nullptr); }
+
+void ScreenWindow::StopFrameTimer() { KillTimer(m_window, FrameTimerId); }
+
+void ScreenWindow::StartFrameTimer() { SetTimer(m_window, FrameTimerId, FrameTimerIntervalMs, nullptr); }
+
+void ScreenWindow::StopSlideshowTimer()
+{
+    KillTimer(m_window, SlideshowTimerId);
+    m_slideshowPeriodShort = false;
+}
+
+void ScreenWindow::ResumeSlideshowTimer(std::int32_t firstTickAfterMs)
+{
+    // SetTimer raises a time below its minimum (10 ms) to that minimum.
+    const UINT first = static_cast<UINT>(std::clamp<std::int32_t>(firstTickAfterMs, 0, SlideshowTickMs));
+    SetTimer(m_window, SlideshowTimerId, first, nullptr);
+    m_slideshowPeriodShort = first != SlideshowTickMs;
+}
 
 std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(SteadyMilliseconds()); }
 
@@ -157,8 +180,15 @@ LRESULT ScreenWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
         OnMouseMove(lParam);
         return 0;
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_POWERSETTINGCHANGE && lParam) {
+            OnPowerSettingChange(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam));
+            return TRUE;
+        }
+        break;
     case WM_DESTROY:
         // Nothing of the program is left to run once its window is gone.
+        m_displayState.Reset();
         PostQuitMessage(0);
         return 0;
     case WM_SYSCOMMAND:
@@ -217,6 +247,10 @@ void ScreenWindow::OnTimer(WPARAM id)
 {
     if (id == FrameTimerId && m_form)
         m_form->OnFrameTick();
+    if (id == SlideshowTimerId && m_slideshowPeriodShort) {
+        SetTimer(m_window, SlideshowTimerId, SlideshowTickMs, nullptr);
+        m_slideshowPeriodShort = false;
+    }
     if (id == SlideshowTimerId && m_form)
         m_form->OnSlideshowTick();
 }
@@ -231,6 +265,19 @@ void ScreenWindow::OnMouseMove(LPARAM position)
 {
     if (m_form)
         m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(position)), static_cast<float>(GET_Y_LPARAM(position)));
+}
+
+// The console display's state: a DWORD, 0 off, 1 on, 2 dimmed. Any other
+// setting or value is not the display's and changes nothing.
+void ScreenWindow::OnPowerSettingChange(const POWERBROADCAST_SETTING& setting)
+{
+    if (!m_form || !IsEqualGUID(setting.PowerSetting, GUID_CONSOLE_DISPLAY_STATE) || setting.DataLength != sizeof(DWORD))
+        return;
+    DWORD state = 0;
+    std::memcpy(&state, setting.Data, sizeof(state));
+    constexpr DisplayPower States[] = { DisplayPower::Off, DisplayPower::On, DisplayPower::Dimmed };
+    if (state < std::size(States))
+        m_form->OnDisplayPower(States[state]);
 }
 
 }

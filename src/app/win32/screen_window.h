@@ -10,6 +10,7 @@
 #include "saver/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/power_notification.h"
 
 namespace vantrel {
 class ScreenForm;
@@ -29,6 +30,10 @@ struct ScreenWindowOptions {
     bool QueueLookFirst = true;
     // How NaturalPicture decodes the next slideshow picture ahead.
     DecodeAheadOptions NaturalPictureDecode {};
+    // How the window registers for the display's power state when it is
+    // made: one that fails, or one the system never reports to, leaves the
+    // saver drawing as it does without.
+    DisplayStateRegistration DisplayState = SystemDisplayStateRegistration;
 };
 
 // A borderless topmost popup that hosts the Display picture box, delivers
@@ -48,7 +53,9 @@ public:
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-    // Creates the hidden window and starts the frame timer; the form gets its events.
+    // Creates the hidden window, registers it for the display's power state
+    // (a registration that fails leaves the saver as it is without one) and
+    // starts the frame timer; the form gets its events.
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
@@ -77,6 +84,12 @@ public:
     void StartSlideshowTimer() override;
     std::int64_t MillisecondsNow() override;
 
+    // The clocks while the display is off.
+    void StopFrameTimer() override;
+    void StartFrameTimer() override;
+    void StopSlideshowTimer() override;
+    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override;
+
 private:
     template<typename Host>
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -86,6 +99,7 @@ private:
     void OnTimer(WPARAM id);
     void OnMouseDown();
     void OnMouseMove(LPARAM position);
+    void OnPowerSettingChange(const POWERBROADCAST_SETTING& setting);
     bool IsFrameTick(const MSG& message) const;
 
     std::optional<ScreenTwips> m_screenOverride;
@@ -97,14 +111,20 @@ private:
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included
     bool m_queueLookFirst;
+    // The slideshow timer's first tick after a resume comes early; from it
+    // on the timer ticks every second again.
+    bool m_slideshowPeriodShort = false;
 
     // The ball's hidden boxes and random numbers.
     DibPictureBox m_picMas;
     DibPictureBox m_picMaskBall;
     ClockRandom m_random;
 
-    // Last, so that the window goes before everything it shows.
+    // So that the window goes before everything it shows.
     HostWindow m_window;
+    // After the window: the registration is undone while the window is still there.
+    DisplayStateRegistration m_displayStateCalls;
+    PowerNotification m_displayState;
 };
 
 }

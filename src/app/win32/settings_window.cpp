@@ -121,11 +121,21 @@ ScreenTwips SettingsWindow::Screen() { return ReadScreenTwips(); }
 
 void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
 {
-    RECT outer { 0, 0, width, height };
-    if (!AdjustWindowRectEx(&outer, WindowStyle, FALSE, WindowExStyle))
-        return;
-    SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame as the window itself measures it, in its own pixels. The
+    // system's frame metrics need not agree with it: Wine 10 on a scaled
+    // display answered AdjustWindowRectEx in this DPI-unaware thread with the
+    // scaled frame, which left the client 539 x 416 instead of 537 x 389. A
+    // second pass takes up what the first one's rounding left.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT outer {};
+        RECT client {};
+        if (!GetWindowRect(m_window, &outer) || !GetClientRect(m_window, &client))
+            return;
+        if (client.right == width && client.bottom == height)
+            return;
+        SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+            outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 PixelRect SettingsWindow::WindowRect()

@@ -26,7 +26,7 @@ struct DecodeAheadOptions {
     // Off: the hints are ignored and every load decodes its picture itself.
     bool On = true;
     // The decoder on the worker: the imaging component for the kinds it
-    // decodes, or the OLE loader for every kind (which under Wine holds the
+    // decodes, or the OLE loader for every kind (which under Wine 8 holds the
     // GDI lock while it decodes).
     PictureDecoder Decoder = PictureDecoder::ImagingComponent;
     // On: a load that would not wait for the worker waits, as LoadPicture does.

@@ -31,8 +31,8 @@ private:
 // owner lives: they may be made and re-parented across DPI awareness, each
 // scaled by the system on its own. (Whether a parent of another process
 // takes a child of another awareness is up to that parent's thread too.)
-// Windows 10 has it from version 1803 on; where the system has no such
-// function (older systems, Wine) nothing changes. The thread's previous
+// Windows 10 has it from version 1803 on, and so does Wine 10; where the
+// system has no such function (older systems, Wine 8) nothing changes. The thread's previous
 // behaviour comes back at the end.
 class ThreadMixedDpiHosting {
 public:

@@ -17,7 +17,7 @@
 namespace vantrel::win32 {
 
 // As the decode makes no GDI call, on a worker thread it leaves the drawing
-// of the frames alone: under Wine the OLE loader decodes while it holds the
+// of the frames alone: under Wine 8 the OLE loader decodes while it holds the
 // process-wide GDI lock, which every drawing call of the user-interface
 // thread then waits for. Only the kinds whose pixels come out exactly as the
 // OLE loader draws them decode here (JPEG and GIF, the same decoders behind
