@@ -31,13 +31,13 @@ Canvas DrawHand(double tipX, double tipY, double s)
         const auto [bx, by] = at(x2, y2);
         parts.push_back({ ax, ay, bx, by, r * s });
     };
-    add(0.5, 2.5, 0.5, 13, 2.5);     // index finger
-    add(5.3, 10.5, 5.3, 15, 2.4);    // middle finger
-    add(10.1, 11.5, 10.1, 16, 2.3);  // ring finger
-    add(14.5, 13, 14.5, 17, 2.1);    // little finger
-    add(-4.5, 15, -1.5, 20, 2.3);    // thumb
-    add(2.5, 17, 11, 20, 6.0);       // palm
-    add(3, 24, 11, 24, 4.5);         // wrist
+    add(0.5, 2.5, 0.5, 13, 2.5);    // index finger
+    add(5.3, 10.5, 5.3, 15, 2.4);   // middle finger
+    add(10.1, 11.5, 10.1, 16, 2.3); // ring finger
+    add(14.5, 13, 14.5, 17, 2.1);   // little finger
+    add(-4.5, 15, -1.5, 20, 2.3);   // thumb
+    add(2.5, 17, 11, 20, 6.0);      // palm
+    add(3, 24, 11, 24, 4.5);        // wrist
 
     Canvas canvas(32, 32);
     for (int y = 0; y < 32; ++y)

@@ -37,8 +37,8 @@ Canvas DrawIcon(int size)
         const double z2 = y * std::sin(ax) + z1 * std::cos(ax);
         p[i] = { x1, y1, z2 };
     }
-    const int edges[12][2] = { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 0 }, { 4, 5 }, { 5, 6 }, { 6, 7 }, { 7, 4 },
-        { 0, 4 }, { 1, 5 }, { 2, 6 }, { 3, 7 } };
+    const int edges[12][2] = { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 0 }, { 4, 5 }, { 5, 6 }, { 6, 7 }, { 7, 4 }, { 0, 4 },
+        { 1, 5 }, { 2, 6 }, { 3, 7 } };
     const double scale = s * 0.25, cx = s / 2, cy = s / 2;
     const double width = std::max(1.0, s / 24);
     auto drawEdges = [&](bool near) {

@@ -130,7 +130,10 @@ public:
 private:
     void PumpEvents() override { }
     void Clear() override { }
-    void SetLineColour(vantrel::Rgb colour) override { m_colour = { colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 1 }; }
+    void SetLineColour(vantrel::Rgb colour) override
+    {
+        m_colour = { colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 1 };
+    }
     void DrawLine(float x1, float y1, float x2, float y2) override
     {
         m_canvas.Line(CubeCentreX + x1 * SceneScale, CubeCentreY + y1 * SceneScale, CubeCentreX + x2 * SceneScale,

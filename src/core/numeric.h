@@ -22,10 +22,7 @@ constexpr double RoundHalfEven(double value)
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
-constexpr std::int32_t RoundToInt32(double value)
-{
-    return static_cast<std::int32_t>(RoundHalfEven(value));
-}
+constexpr std::int32_t RoundToInt32(double value) { return static_cast<std::int32_t>(RoundHalfEven(value)); }
 
 // Stores a double-precision result as a single, the way every stored real is
 // kept.

@@ -46,10 +46,7 @@ bool ControlSurface::SetShown(DialogControl control, bool shown)
     return true;
 }
 
-bool ControlSurface::Shown(DialogControl control) const
-{
-    return LayoutOf(control).Visible && !m_hidden[At(control)];
-}
+bool ControlSurface::Shown(DialogControl control) const { return LayoutOf(control).Visible && !m_hidden[At(control)]; }
 
 PixelPoint ControlSurface::Place(DialogControl control) const
 {
@@ -73,7 +70,8 @@ PixelRect ControlSurface::ClientRect(DialogControl control) const
     const PixelPoint origin = InnerOrigin(layout.Container);
     const PixelPoint place = Place(control);
     const PixelSize size = m_sized[At(control)].value_or(PixelSize { layout.Width, layout.Height });
-    return { origin.X + place.X, origin.Y + place.Y, origin.X + place.X + size.Width, origin.Y + place.Y + size.Height };
+    return { origin.X + place.X, origin.Y + place.Y, origin.X + place.X + size.Width,
+        origin.Y + place.Y + size.Height };
 }
 
 PixelRect ControlSurface::InnerRect(DialogControl control) const

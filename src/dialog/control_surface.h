@@ -13,8 +13,8 @@
 
 #include "core/pixel_rect.h"
 #include "dialog/dialog_control.h"
-#include "dialog/settings_layout.h"
 #include "dialog/settings_host.h"
+#include "dialog/settings_layout.h"
 
 namespace vantrel {
 

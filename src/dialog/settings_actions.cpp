@@ -114,7 +114,8 @@ void SettingsForm::ShowEmptyPreview()
     Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
     Guarded([&] { m_window.SetCaption(C::PreviewSize, u""); });
     if (preview) {
-        Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
+        Guarded(
+            [&] { preview->Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
         Guarded([&] {
             preview->SetBackColour(PreviewBackColour);
             preview->Clear();
@@ -161,8 +162,9 @@ bool SettingsForm::SaveSettings()
     const SettingsSave save = WriteSettings(m_settingsFiles, values);
     if (save.Saved)
         return true;
-    const Text reason = save.FileInPlaceOfUserFolder.empty() ? m_shell.LastFailureDescription()
-                                                             : FileInPlaceOfUserFolderReason(save.FileInPlaceOfUserFolder);
+    const Text reason = save.FileInPlaceOfUserFolder.empty()
+        ? m_shell.LastFailureDescription()
+        : FileInPlaceOfUserFolderReason(save.FileInPlaceOfUserFolder);
     m_shell.ShowMessage(SaveFailedMessage(save.File, save.UserFile, reason));
     return false;
 }

@@ -41,10 +41,7 @@ int ToggleIndex(DialogControl box)
 
 }
 
-void DrawEdgeBox(PictureBox& box, EdgeStyle edge)
-{
-    box.Context().Edge(0, 0, box.Width(), box.Height(), edge);
-}
+void DrawEdgeBox(PictureBox& box, EdgeStyle edge) { box.Context().Edge(0, 0, box.Width(), box.Height(), edge); }
 
 void ZoomFromCursor(PixelPoint cursor, SettingsHost& window)
 {
@@ -75,10 +72,11 @@ SettingsForm::SettingsForm(Settings settings, SettingsHost& window, ShellService
 
 const std::array<DialogControl, 23>& SettingsForm::HandCursorControls()
 {
-    static constexpr std::array<DialogControl, 23> controls = { C::PictureList, C::OkCaption, C::CancelCaption, C::FolderButton,
-        C::FolderCaption, C::ClearButton, C::ClearCaption, C::KindBoxBmp, C::KindBoxGif, C::KindBoxJpeg, C::KindBoxWmf,
-        C::KindLabelBmp, C::KindLabelGif, C::KindLabelJpeg, C::KindLabelWmf, C::IntervalBar, C::SizeBoxNatural, C::SizeBoxFitted, C::SizeLabelNatural,
-        C::SizeLabelFitted, C::CancelButton, C::SampleCheck, C::SampleLabel };
+    static constexpr std::array<DialogControl, 23> controls
+        = { C::PictureList, C::OkCaption, C::CancelCaption, C::FolderButton, C::FolderCaption, C::ClearButton,
+              C::ClearCaption, C::KindBoxBmp, C::KindBoxGif, C::KindBoxJpeg, C::KindBoxWmf, C::KindLabelBmp,
+              C::KindLabelGif, C::KindLabelJpeg, C::KindLabelWmf, C::IntervalBar, C::SizeBoxNatural, C::SizeBoxFitted,
+              C::SizeLabelNatural, C::SizeLabelFitted, C::CancelButton, C::SampleCheck, C::SampleLabel };
     return controls;
 }
 
@@ -153,7 +151,8 @@ void SettingsForm::Unload()
 
 void SettingsForm::OnIntervalChanged()
 {
-    Guarded([&] { m_window.SetCaption(C::IntervalCaption, DecimalText(-static_cast<std::int32_t>(m_intervalBar.Value))); });
+    Guarded(
+        [&] { m_window.SetCaption(C::IntervalCaption, DecimalText(-static_cast<std::int32_t>(m_intervalBar.Value))); });
 }
 
 void SettingsForm::OnIntervalScrolled(ScrollStep step)

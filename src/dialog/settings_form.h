@@ -10,11 +10,11 @@
 
 #include "core/text.h"
 #include "dialog/control_surface.h"
+#include "dialog/dialog_control.h"
 #include "dialog/dialog_text.h"
+#include "dialog/settings_host.h"
 #include "dialog/settings_layout.h"
 #include "platform/file_system.h"
-#include "dialog/dialog_control.h"
-#include "dialog/settings_host.h"
 #include "platform/shell_services.h"
 #include "settings/image_list.h"
 #include "settings/settings_file.h"

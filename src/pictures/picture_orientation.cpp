@@ -21,14 +21,22 @@ Walk WalkFor(int orientation, std::int64_t w, std::int64_t h)
 {
     const std::int64_t lastRow = (h - 1) * w;
     switch (orientation) {
-    case 2: return { w - 1, -1, w };            // mirrored left-right
-    case 3: return { lastRow + w - 1, -1, -w }; // a half turn
-    case 4: return { lastRow, 1, -w };          // mirrored top-bottom
-    case 5: return { 0, w, 1 };                 // mirrored along the main diagonal
-    case 6: return { lastRow, -w, 1 };          // a quarter turn clockwise
-    case 7: return { lastRow + w - 1, -w, -1 }; // mirrored along the other diagonal
-    case 8: return { w - 1, w, -1 };            // a quarter turn anticlockwise
-    default: return { 0, 1, w };                // upright
+    case 2:
+        return { w - 1, -1, w }; // mirrored left-right
+    case 3:
+        return { lastRow + w - 1, -1, -w }; // a half turn
+    case 4:
+        return { lastRow, 1, -w }; // mirrored top-bottom
+    case 5:
+        return { 0, w, 1 }; // mirrored along the main diagonal
+    case 6:
+        return { lastRow, -w, 1 }; // a quarter turn clockwise
+    case 7:
+        return { lastRow + w - 1, -w, -1 }; // mirrored along the other diagonal
+    case 8:
+        return { w - 1, w, -1 }; // a quarter turn anticlockwise
+    default:
+        return { 0, 1, w }; // upright
     }
 }
 
@@ -39,8 +47,8 @@ PixelSize UprightSize(PixelSize stored, int orientation)
     return SwapsAxes(orientation) ? PixelSize { stored.Height, stored.Width } : stored;
 }
 
-bool StandUpright(std::span<const std::uint32_t> pixels, PixelSize stored, int orientation,
-    std::span<std::uint32_t> upright)
+bool StandUpright(
+    std::span<const std::uint32_t> pixels, PixelSize stored, int orientation, std::span<std::uint32_t> upright)
 {
     const std::int64_t w = stored.Width;
     const std::int64_t h = stored.Height;

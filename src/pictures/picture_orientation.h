@@ -22,8 +22,8 @@ PixelSize UprightSize(PixelSize stored, int orientation);
 // Writes the upright picture of stored pixels of the given size into
 // upright, which holds as many pixels. False, writing nothing, when either
 // span is smaller than the size asks for or the size is not positive.
-bool StandUpright(std::span<const std::uint32_t> pixels, PixelSize stored, int orientation,
-    std::span<std::uint32_t> upright);
+bool StandUpright(
+    std::span<const std::uint32_t> pixels, PixelSize stored, int orientation, std::span<std::uint32_t> upright);
 
 // The same into a new buffer; empty on the failures above.
 std::vector<std::uint32_t> StandUpright(std::span<const std::uint32_t> pixels, PixelSize stored, int orientation);

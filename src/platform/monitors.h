@@ -11,7 +11,7 @@ namespace vantrel {
 struct MonitorArea {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
-    std::int32_t Right = 0; // exclusive
+    std::int32_t Right = 0;  // exclusive
     std::int32_t Bottom = 0; // exclusive
     bool Primary = false;
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/resource_ids.h"
 #include "core/decimal_number.h"
 #include "core/guard.h"
 #include "core/numeric.h"
+#include "core/resource_ids.h"
 
 namespace vantrel {
 
@@ -132,11 +132,13 @@ TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
     }
 
     Guarded([&] {
-        window.Place(TwipsToPixels(placement.Left, screen.TwipsPerPixelX), TwipsToPixels(placement.Top, screen.TwipsPerPixelY),
-            TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
+        window.Place(TwipsToPixels(placement.Left, screen.TwipsPerPixelX),
+            TwipsToPixels(placement.Top, screen.TwipsPerPixelY), TwipsToPixels(placement.Width, screen.TwipsPerPixelX),
+            TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] {
-        window.PlaceThumbnail(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX), TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
+        window.PlaceThumbnail(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX),
+            TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
     });
     Guarded([&] { window.Show(); });
     return placement;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "preview/preview_form.h"
 #include "core/text.h"
+#include "preview/preview_form.h"
 #include "preview/preview_host.h"
 
 namespace vantrel {

@@ -36,8 +36,8 @@ BackgroundPlacement SamplePlacement(float w, float h, std::int32_t screenWidth, 
     return placement;
 }
 
-BackgroundPlacement SlideshowPlacement(std::int16_t sizeMode, float w, float h, std::int32_t screenWidth,
-    std::int32_t screenHeight)
+BackgroundPlacement SlideshowPlacement(
+    std::int16_t sizeMode, float w, float h, std::int32_t screenWidth, std::int32_t screenHeight)
 {
     BackgroundPlacement placement;
     if (!HasArea(w, h))

@@ -37,7 +37,7 @@ BackgroundPlacement SamplePlacement(float w, float h, std::int32_t screenWidth, 
 // A slideshow picture of w x h pixels: fitted when sizeMode is not 0,
 // otherwise at natural size, centred. A picture without an area gives an
 // empty placement (nothing to copy).
-BackgroundPlacement SlideshowPlacement(std::int16_t sizeMode, float w, float h, std::int32_t screenWidth,
-    std::int32_t screenHeight);
+BackgroundPlacement SlideshowPlacement(
+    std::int16_t sizeMode, float w, float h, std::int32_t screenWidth, std::int32_t screenHeight);
 
 }

@@ -176,8 +176,8 @@ void BackgroundSlideshow::DrawIntoBackdrop(const BackgroundPlacement& placement)
     const PictureBox& naturalPicture = m_window.NaturalPicture();
     if (placement.Stretch) {
         backdrop.SetStretchMode(StretchMode::ColorOnColor);
-        backdrop.StretchBltFrom(naturalPicture, placement.SourceWidth, placement.SourceHeight, placement.X,
-            placement.Y, placement.Width, placement.Height);
+        backdrop.StretchBltFrom(naturalPicture, placement.SourceWidth, placement.SourceHeight, placement.X, placement.Y,
+            placement.Width, placement.Height);
         return;
     }
     backdrop.Blit(placement.X, placement.Y, placement.Width, placement.Height, naturalPicture, 0, 0, RasterOp::SrcCopy);

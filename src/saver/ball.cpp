@@ -11,9 +11,7 @@ namespace vantrel {
 
 Rgb BallShade(std::int16_t red, std::int16_t green, std::int16_t blue, int step)
 {
-    auto add = [step](std::int16_t base) {
-        return static_cast<std::int16_t>(base + BallShadeIncrement * step);
-    };
+    auto add = [step](std::int16_t base) { return static_cast<std::int16_t>(base + BallShadeIncrement * step); };
     return MakeRgb(add(red), add(green), add(blue));
 }
 
@@ -131,8 +129,8 @@ bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY, st
     return horizontal || vertical;
 }
 
-BallCorner BallTopLeft(std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY,
-    std::int32_t half)
+BallCorner BallTopLeft(
+    std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY, std::int32_t half)
 {
     return { centerX - half + offsetX, centerY - half + offsetY };
 }

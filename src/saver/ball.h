@@ -11,11 +11,11 @@
 
 namespace vantrel {
 
-inline constexpr std::int32_t BallSize = 72;    // BallSprite and BallMask are this square
-inline constexpr std::int32_t BallHalf = 36;    // from the ball's centre to its edge
-inline constexpr std::int16_t BallSpeed = 3;    // pixels per frame on each axis
-inline constexpr int BallPaintSteps = 64;       // brushes per painting
-inline constexpr int BallShadeIncrement = 16;   // per component and step
+inline constexpr std::int32_t BallSize = 72;  // BallSprite and BallMask are this square
+inline constexpr std::int32_t BallHalf = 36;  // from the ball's centre to its edge
+inline constexpr std::int16_t BallSpeed = 3;  // pixels per frame on each axis
+inline constexpr int BallPaintSteps = 64;     // brushes per painting
+inline constexpr int BallShadeIncrement = 16; // per component and step
 
 // The ten base colours of the ball; it takes one at random at every bounce.
 struct BallColour {
@@ -76,7 +76,7 @@ struct BallSteps {
     bool operator==(const BallSteps&) const = default;
 };
 BallSteps DirectionFromDraw(int d, std::int16_t speed = BallSpeed);
-int DrawDirection(float r);       // floor(r x 4)
+int DrawDirection(float r);            // floor(r x 4)
 std::int16_t DrawColourIndex(float r); // floor(r x 10)
 
 // One motion step on both axes: the offsets move by their steps, and a step

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "saver/cover_host.h"
 #include "platform/monitors.h"
+#include "saver/cover_host.h"
 #include "saver/mouse_rule.h"
 
 namespace vantrel {

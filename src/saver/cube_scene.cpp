@@ -15,8 +15,14 @@ std::int32_t EdgeWidthAt(double scale) { return std::max(RoundToInt32(scale), 1)
 void InitCube(CubeScene& scene)
 {
     static constexpr float corners[8][3] = {
-        { 1, 1, -1 }, { -1, 1, -1 }, { -1, -1, -1 }, { 1, -1, -1 },
-        { 1, 1, 1 }, { -1, 1, 1 }, { -1, -1, 1 }, { 1, -1, 1 },
+        { 1, 1, -1 },
+        { -1, 1, -1 },
+        { -1, -1, -1 },
+        { 1, -1, -1 },
+        { 1, 1, 1 },
+        { -1, 1, 1 },
+        { -1, -1, 1 },
+        { 1, -1, 1 },
     };
     for (int i = 0; i < 8; ++i)
         scene.Vertices[i] = { corners[i][0], corners[i][1], corners[i][2], 1 };
@@ -90,12 +96,10 @@ namespace {
 void DrawPass(const ProjectedScene& scene, std::span<const Edge> edges, const std::vector<EdgeStroke>& pass,
     const ScenePlacement& placement, FrameCanvas& canvas)
 {
-    auto screenX = [&](const Vec4& p) {
-        return Single(static_cast<double>(p.x) + placement.CenterX + placement.BallOffsetX);
-    };
-    auto screenY = [&](const Vec4& p) {
-        return Single(placement.CenterY - static_cast<double>(p.z) + placement.BallOffsetY);
-    };
+    auto screenX
+        = [&](const Vec4& p) { return Single(static_cast<double>(p.x) + placement.CenterX + placement.BallOffsetX); };
+    auto screenY
+        = [&](const Vec4& p) { return Single(placement.CenterY - static_cast<double>(p.z) + placement.BallOffsetY); };
     for (const EdgeStroke& stroke : pass) {
         const Vec4& from = scene.Projected[edges[stroke.Edge].from];
         const Vec4& to = scene.Projected[edges[stroke.Edge].to];

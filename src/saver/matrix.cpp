@@ -10,20 +10,28 @@ namespace vantrel {
 float Vec4::operator[](int i) const
 {
     switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: return w;
+    case 0:
+        return x;
+    case 1:
+        return y;
+    case 2:
+        return z;
+    default:
+        return w;
     }
 }
 
 float& Vec4::operator[](int i)
 {
     switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: return w;
+    case 0:
+        return x;
+    case 1:
+        return y;
+    case 2:
+        return z;
+    default:
+        return w;
     }
 }
 

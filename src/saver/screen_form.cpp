@@ -114,8 +114,8 @@ void ScreenForm::OnFrameTick()
 void ScreenForm::ViewScene()
 {
     m_scene.ViewMatrix = BuildViewMatrix(m_scene.Angles);
-    const ScenePlacement placement { m_measures.CenterX, m_measures.CenterY, m_ball.BallOffsetX,
-        m_ball.BallOffsetY, m_scale.CubeFactor };
+    const ScenePlacement placement { m_measures.CenterX, m_measures.CenterY, m_ball.BallOffsetX, m_ball.BallOffsetY,
+        m_scale.CubeFactor };
     DrawScene(m_scene.Vertices, m_scene.Edges, m_scene.ViewMatrix, placement, *this);
 }
 

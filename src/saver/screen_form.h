@@ -50,7 +50,7 @@ SceneScale SceneScaleAt(std::int32_t dotsPerInch, std::int32_t screenShorterSide
 struct BallFields {
     std::int16_t BallOffsetX = 0;
     std::int16_t BallOffsetY = 0;
-    std::int16_t StepX = 0;           // +3 or -3 once loaded
+    std::int16_t StepX = 0; // +3 or -3 once loaded
     std::int16_t StepY = 0;
     std::int16_t BallColourIndex = 0;
 };

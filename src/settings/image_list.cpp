@@ -14,7 +14,6 @@ constexpr std::uint32_t ValueBits = FileAttribute::ReadOnly | FileAttribute::Hid
 // Entries with any of these bits come back only when asked for.
 constexpr std::uint32_t OnRequestBits = FileAttribute::Hidden | FileAttribute::System | FileAttribute::Directory;
 
-
 }
 
 std::int16_t AttributeValue(std::uint32_t platformAttributes)

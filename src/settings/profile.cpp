@@ -47,14 +47,16 @@ Text ReadIniValue(const ProfileAccess& profile, TextView section, TextView key, 
     return CutAtCodePage932Bytes(charset.Decode(value), ProfileValueBytes, profile.Codec);
 }
 
-std::int32_t WriteIniValue(const ProfileAccess& profile, TextView section, TextView key, TextView value, const Text& file)
+std::int32_t WriteIniValue(
+    const ProfileAccess& profile, TextView section, TextView key, TextView value, const Text& file)
 {
     const ProfileEntry entry { Text(key), Text(value) };
     WriteIniValues(profile, section, std::span(&entry, 1), file);
     return 0;
 }
 
-bool WriteIniValues(const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file)
+bool WriteIniValues(
+    const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file)
 {
     const std::optional<std::string> content = ProfileWithEntries(profile, section, entries, file);
     return content && profile.Files.ReplaceWholeFile(file, *content) == FileWrite::Written;

@@ -36,7 +36,8 @@ Text ReadIniValue(const ProfileAccess& profile, TextView section, TextView key, 
 // Stores value under key in section of file, creating the file and the
 // section when they are missing. Always 0; whether the write succeeded is not
 // reported.
-std::int32_t WriteIniValue(const ProfileAccess& profile, TextView section, TextView key, TextView value, const Text& file);
+std::int32_t WriteIniValue(
+    const ProfileAccess& profile, TextView section, TextView key, TextView value, const Text& file);
 
 struct ProfileEntry {
     Text Key;
@@ -47,7 +48,8 @@ struct ProfileEntry {
 // WriteIniValue one after another would give, but in one replacement of the
 // file: either all of them are stored or the file is left as it was. False
 // when the file could not be read or replaced.
-bool WriteIniValues(const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file);
+bool WriteIniValues(
+    const ProfileAccess& profile, TextView section, std::span<const ProfileEntry> entries, const Text& file);
 
 // The bytes WriteIniValues would give file: its own sections, keys and lines
 // with the entries stored, in its encoding (an empty file's when it is

@@ -79,10 +79,7 @@ std::optional<Text> SectionName(std::string_view body, const ProfileCharset& cha
     return decoded.substr(1, close - 1);
 }
 
-std::string_view KeyPart(std::string_view body)
-{
-    return body.substr(0, body.find('='));
-}
+std::string_view KeyPart(std::string_view body) { return body.substr(0, body.find('=')); }
 
 std::string_view ValuePart(std::string_view body)
 {
@@ -115,8 +112,7 @@ Place Locate(const std::vector<Line>& lines, TextView section, TextView key, con
     for (++i; i < lines.size(); ++i) {
         if (SectionName(lines[i].body, charset))
             break;
-        if (!place.keyLine && !IsBlankLine(lines[i].body)
-            && SameName(charset.Decode(KeyPart(lines[i].body)), key))
+        if (!place.keyLine && !IsBlankLine(lines[i].body) && SameName(charset.Decode(KeyPart(lines[i].body)), key))
             place.keyLine = i;
     }
     place.sectionEnd = i;

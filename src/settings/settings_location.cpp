@@ -17,10 +17,7 @@ bool IsFile(FileSystem& files, const Text& path)
 
 }
 
-Text ProgramSettingsPath(const SettingsPlatform& platform)
-{
-    return platform.ProgramFolder + u"\\" + SettingsFileName;
-}
+Text ProgramSettingsPath(const SettingsPlatform& platform) { return platform.ProgramFolder + u"\\" + SettingsFileName; }
 
 Text UserSettingsFolder(const SettingsPlatform& platform)
 {
@@ -64,7 +61,8 @@ SettingsSave SaveProfileEntries(
     const Text userFolder = UserSettingsFolder(platform);
     if (IsFile(platform.Files, userFolder))
         return { false, inUse, user, userFolder };
-    if (platform.Files.CreateFolder(userFolder) && platform.Files.ReplaceWholeFile(user, *content) == FileWrite::Written)
+    if (platform.Files.CreateFolder(userFolder)
+        && platform.Files.ReplaceWholeFile(user, *content) == FileWrite::Written)
         return { true, user, {}, {} };
     return { false, inUse, user, {} };
 }

@@ -26,8 +26,8 @@
 namespace {
 
 using namespace vantrel;
-using bench::Seconds;
 using bench::Median;
+using bench::Seconds;
 
 double CommitMb()
 {
@@ -193,7 +193,8 @@ int main()
 
     std::printf("One picture change, fitted (median of 5, ms): load, whole change (load + place + backdrop copy),\n"
                 "and the frame gaps around a change dispatched inside a frame\n");
-    std::printf("  %-11s %-12s %8s %8s %12s %12s\n", "screen", "picture", "load", "change", "typical gap", "longest gap");
+    std::printf(
+        "  %-11s %-12s %8s %8s %12s %12s\n", "screen", "picture", "load", "change", "typical gap", "longest gap");
     const struct {
         int width, height;
     } screens[] = { { 1920, 1080 }, { 3840, 2160 } };
@@ -220,8 +221,9 @@ int main()
     for (const auto& screen : { std::pair { 1024, 768 }, std::pair { 3840, 2160 } })
         for (const bool shared : { false, true }) {
             const HeldImages held = ScreenSizedImages(screen.first, screen.second, shared);
-            std::printf("  %4d x %-4d %-7s %7d %9.1f %12.1f\n", screen.first, screen.second, shared ? "after" : "before",
-                held.count, held.count * (screen.first * 4.0 * screen.second) / 1048576, held.commitMb);
+            std::printf("  %4d x %-4d %-7s %7d %9.1f %12.1f\n", screen.first, screen.second,
+                shared ? "after" : "before", held.count, held.count * (screen.first * 4.0 * screen.second) / 1048576,
+                held.commitMb);
         }
 
     std::printf("Memory at 3840 x 2160 (commit, MB; one screen-sized image is %.1f MB)\n", 3840.0 * 2160 * 4 / 1048576);

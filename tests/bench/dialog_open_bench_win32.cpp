@@ -22,8 +22,8 @@
 
 namespace {
 
-using vantrel::bench::Seconds;
 using vantrel::bench::Median;
+using vantrel::bench::Seconds;
 using vantrel::test::SettingsFileBuilder;
 using vantrel::test::SettingsKey;
 
@@ -43,8 +43,8 @@ std::wstring TempFolder(const std::wstring& name)
 {
     wchar_t temp[MAX_PATH] {};
     GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"vantrel-dialog-bench-" + std::to_wstring(GetCurrentProcessId())
-        + L"-" + name;
+    const std::wstring folder
+        = std::wstring(temp) + L"vantrel-dialog-bench-" + std::to_wstring(GetCurrentProcessId()) + L"-" + name;
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
 }
@@ -53,12 +53,13 @@ std::wstring TempFolder(const std::wstring& name)
 // default.
 void WriteSettings(const std::wstring& programFolder, const std::wstring& pictureFolder)
 {
-    const std::string bytes = SettingsFileBuilder()
-                                  .Section()
-                                  .Value(SettingsKey::ImageFolder, std::string(pictureFolder.begin(), pictureFolder.end()))
-                                  .Bytes();
-    const HANDLE file = CreateFileW(
-        (programFolder + L"\\Vantrel.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const std::string bytes
+        = SettingsFileBuilder()
+              .Section()
+              .Value(SettingsKey::ImageFolder, std::string(pictureFolder.begin(), pictureFolder.end()))
+              .Bytes();
+    const HANDLE file
+        = CreateFileW((programFolder + L"\\Vantrel.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;
@@ -77,8 +78,8 @@ double OpenOnce(const std::wstring& program, int& listed)
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process {};
     const double start = Seconds();
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-            &process))
+    if (!CreateProcessW(
+            program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return -1;
     double shown = -1;
     while (Seconds() - start < TimeoutMs / 1000.0) {

@@ -130,7 +130,8 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     }
     const HWND list = ListBoxOf(dialog.window);
 
-    const POINT folderButton = OnScreen(dialog.window, OnSettingsPanel(12 + 60, 260 + 10).x, OnSettingsPanel(12 + 60, 260 + 10).y);
+    const POINT folderButton
+        = OnScreen(dialog.window, OnSettingsPanel(12 + 60, 260 + 10).x, OnSettingsPanel(12 + 60, 260 + 10).y);
     Press(folderButton.x, folderButton.y);
     Sleep(60);
     Release(folderButton.x, folderButton.y);
@@ -247,16 +248,22 @@ int main()
     std::printf("Pick's scan of a folder of %d pictures                      before       after\n", Files);
     row("browser OK to full list (s)", [](const PickScan& p) { return p.total; }, "%12.2f");
     row("start-up scan of the same folder, just before (s)", [](const PickScan& p) { return p.startUp; }, "%12.2f");
-    row("pick's scan / start-up scan",
+    row(
+        "pick's scan / start-up scan",
         [&](const PickScan& p) { return &p == &*after ? afterRatio : p.total / p.startUp; }, "%12.1f");
     row("clicks during the scan", [](const PickScan& p) { return static_cast<int>(p.waits.size()); }, "%12d");
-    row("click to its change on screen, median (ms)", [](const PickScan& p) { return 1000 * Median(p.waits); },
+    row(
+        "click to its change on screen, median (ms)", [](const PickScan& p) { return 1000 * Median(p.waits); },
         "%12.1f");
-    row("click to its change on screen, longest (ms)",
-        [](const PickScan& p) { return p.waits.empty() ? 0.0 : 1000 * *std::max_element(p.waits.begin(), p.waits.end()); },
+    row(
+        "click to its change on screen, longest (ms)",
+        [](const PickScan& p) {
+            return p.waits.empty() ? 0.0 : 1000 * *std::max_element(p.waits.begin(), p.waits.end());
+        },
         "%12.1f");
     row("looks at the count label during the scan", [](const PickScan& p) { return p.looks; }, "%12d");
-    row("looks finding the count changed since the last (%)",
+    row(
+        "looks finding the count changed since the last (%)",
         [](const PickScan& p) { return p.looks ? 100.0 * p.countChanged / p.looks : 0.0; }, "%12.0f");
     return 0;
 }

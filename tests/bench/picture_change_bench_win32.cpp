@@ -31,8 +31,8 @@
 namespace {
 
 using namespace vantrel;
-using bench::Seconds;
 using bench::Median;
+using bench::Seconds;
 
 constexpr double FramePeriodMs = 12;
 constexpr int Changes = 6;
@@ -55,7 +55,7 @@ struct Figures {
     double typicalGapMs = 0;
     double longestGapMs = 0;
     double longestChangeGapMs = 0; // the gaps that end at a change's frame and at the frame after it
-    double longestQuietGapMs = 0; // between frames with no change in between
+    double longestQuietGapMs = 0;  // between frames with no change in between
     double medianChangeMs = 0;
     double longestChangeMs = 0;
     double medianLateMs = 0;
@@ -164,12 +164,13 @@ int main()
     const std::string pictures = std::string(folder ? folder : ".") + "\\";
     const std::string picture = pictures + "6000x4000.jpg";
     for (const char* name : { "1920x1080.jpg", "6000x4000.jpg" })
-        std::printf("Imaging component's decode of %s as the OLE loader's: %s\n", name,
-            SameAsOleLoader(pictures + name));
-    std::printf("Slideshow changes of a 6000 x 4000 JPEG, fitted on 1920 x 1080, one due a second, a frame every %.0f ms\n",
+        std::printf(
+            "Imaging component's decode of %s as the OLE loader's: %s\n", name, SameAsOleLoader(pictures + name));
+    std::printf(
+        "Slideshow changes of a 6000 x 4000 JPEG, fitted on 1920 x 1080, one due a second, a frame every %.0f ms\n",
         FramePeriodMs);
-    std::printf("  %-24s %11s %19s %11s %14s %13s %14s %11s %12s\n", "", "typical gap", "around a change", "longest gap",
-        "without change", "change median", "change longest", "late median", "late longest");
+    std::printf("  %-24s %11s %19s %11s %14s %13s %14s %11s %12s\n", "", "typical gap", "around a change",
+        "longest gap", "without change", "change median", "change longest", "late median", "late longest");
     for (const Way& way : Ways) {
         const Figures f = Measure(picture, way);
         if (f.pictureWidth == 0) {

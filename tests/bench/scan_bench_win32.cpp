@@ -28,8 +28,8 @@ using namespace vantrel;
 
 constexpr int Repeats = 3;
 
-using bench::Seconds;
 using bench::Median;
+using bench::Seconds;
 
 const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
@@ -63,7 +63,8 @@ public:
             // An odd multiplier is a bijection on 32 bits: unique, unordered names.
             wsprintfW(name, L"\\Pic%08lx.jpg", static_cast<unsigned long>(static_cast<std::uint32_t>(i) * 2654435761u));
             const Text path = m_path + reinterpret_cast<const char16_t*>(name);
-            const HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_ARCHIVE, nullptr);
+            const HANDLE file
+                = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_ARCHIVE, nullptr);
             if (file != INVALID_HANDLE_VALUE)
                 CloseHandle(file);
             m_files.push_back(path);
@@ -136,7 +137,8 @@ void Measure(int fileCount)
     std::printf("  SortImageList             %9.1f ms\n", Median(sort) * 1e3);
     std::printf("  BuildImageList, whole     %9.1f ms\n", Median(whole) * 1e3);
     std::printf("  exchange sort, same list  %9.1f ms\n", exchange * 1e3);
-    std::printf("  exchange / SortImageList  %9.0f x   (same order: %s)\n", exchange / Median(sort), same ? "yes" : "NO");
+    std::printf(
+        "  exchange / SortImageList  %9.0f x   (same order: %s)\n", exchange / Median(sort), same ? "yes" : "NO");
     std::fflush(stdout);
 }
 

@@ -149,7 +149,8 @@ Figures Measure(HANDLE process, DWORD processId)
 
 void Print(const char* when, const Figures& f, DWORD processId)
 {
-    std::printf("%-5s GDI objects %s%lu, USER objects %s%lu, handles %lu, private memory %.1f MiB, working set %.1f MiB\n",
+    std::printf(
+        "%-5s GDI objects %s%lu, USER objects %s%lu, handles %lu, private memory %.1f MiB, working set %.1f MiB\n",
         when, f.Measured ? "" : "(Wine: see the trace) ", f.GdiObjects, f.Measured ? "" : "(windows) ", f.UserObjects,
         f.Handles, f.PrivateBytes / 1048576.0, f.WorkingSet / 1048576.0);
     std::fflush(stdout);
@@ -223,8 +224,8 @@ int main(int argc, char** argv)
     GetWindowThreadProcessId(window, &processId);
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     Sleep(3000);
-    std::printf("Soak: %.0f s, slideshow every second over %zu files, saver process %04lx\n", runSeconds,
-        files.size(), processId);
+    std::printf("Soak: %.0f s, slideshow every second over %zu files, saver process %04lx\n", runSeconds, files.size(),
+        processId);
     const Figures start = Measure(process, processId);
     Print("start", start, processId);
 

@@ -109,10 +109,7 @@ bool OutsideCube(const CubePlace& cube, int x, int y)
 
 using test::Narrow;
 
-void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    ASSERT_TRUE(test::WriteBytes(path, bytes));
-}
+void WriteBytes(const std::wstring& path, const std::string& bytes) { ASSERT_TRUE(test::WriteBytes(path, bytes)); }
 
 std::string ReadBytes(const std::string& path) { return test::ReadBytes(test::Widen(path)).value_or(""); }
 
@@ -128,7 +125,8 @@ struct SlideshowFolder {
     SlideshowFolder(int sizeMode, int intervalSeconds)
     {
         CreateDirectoryW(pictures.c_str(), nullptr);
-        WriteBytes(saver.File(L"Vantrel.ini"), test::SlideshowSettings(Narrow(pictures), sizeMode, intervalSeconds).Bytes());
+        WriteBytes(
+            saver.File(L"Vantrel.ini"), test::SlideshowSettings(Narrow(pictures), sizeMode, intervalSeconds).Bytes());
     }
 
     std::wstring Picture(const std::wstring& name) const { return pictures + L"\\" + name; }
@@ -162,7 +160,7 @@ std::function<bool(const ScreenPixels&)> ShowsPictureAt(int picture, int x, int 
 struct Shown {
     int picture;
     int w, h;
-    RECT rect;      // the rectangle it is drawn on, which may reach past the screen
+    RECT rect; // the rectangle it is drawn on, which may reach past the screen
 };
 
 // Checks that picture p is exactly on rect (clipped to the screen) and
@@ -198,8 +196,8 @@ void ExpectShown(const ScreenPixels& shot, const Shown& s)
                 && (stretched ? std::abs(c.x - sx) <= 1.0 && std::abs(c.y - sy) <= 1.0
                               : c.x == x - s.rect.left && c.y == y - s.rect.top);
             if (!right && ++wrong <= 5)
-                ADD_FAILURE() << "at " << x << "," << y << ": picture " << c.picture << " pixel " << c.x << ","
-                              << c.y << ", expected about " << sx << "," << sy;
+                ADD_FAILURE() << "at " << x << "," << y << ": picture " << c.picture << " pixel " << c.x << "," << c.y
+                              << ", expected about " << sx << "," << sy;
         }
     EXPECT_GT(inside, 0);
     EXPECT_EQ(wrong, 0) << "of " << inside << " pixels inside";
@@ -240,28 +238,32 @@ struct PlacementRun {
 const std::vector<PlacementRun>& PlacementRuns()
 {
     static const std::vector<PlacementRun> runs = {
-        { { 1024, 768 }, 0, {
-            { 0, 401, 301, { 312, 234, 713, 535 } },          // 311.5 and 233.5 go to the even neighbours
-            { 1, 403, 303, { 310, 232, 713, 535 } },          // 310.5 and 232.5 likewise
-            { 2, 1600, 1200, { -288, -216, 1312, 984 } },     // cut on all four sides
-        } },
-        { { 1024, 768 }, 1, {
-            { 0, 400, 300, { 0, 0, 1024, 768 } },
-            { 1, 300, 400, { 224, 0, 800, 768 } },            // portrait: as tall as the screen
-            { 2, 1000, 900, { 0, -77, 1024, 845 } },          // wider than tall: as wide, cut top and bottom
-            { 3, 403, 303, { 0, -1, 1024, 769 } },
-        } },
-        { { 1280, 1024 }, 0, {
-            { 0, 401, 301, { 440, 362, 841, 663 } },
-            { 1, 403, 303, { 438, 360, 841, 663 } },
-            { 2, 1600, 1200, { -160, -88, 1440, 1112 } },
-        } },
-        { { 1280, 1024 }, 1, {
-            { 0, 640, 480, { 0, 32, 1280, 992 } },
-            { 1, 300, 400, { 256, 0, 1024, 1024 } },
-            { 2, 1000, 900, { 0, -64, 1280, 1088 } },
-            { 3, 403, 303, { 0, 31, 1280, 993 } },
-        } },
+        { { 1024, 768 }, 0,
+            {
+                { 0, 401, 301, { 312, 234, 713, 535 } },      // 311.5 and 233.5 go to the even neighbours
+                { 1, 403, 303, { 310, 232, 713, 535 } },      // 310.5 and 232.5 likewise
+                { 2, 1600, 1200, { -288, -216, 1312, 984 } }, // cut on all four sides
+            } },
+        { { 1024, 768 }, 1,
+            {
+                { 0, 400, 300, { 0, 0, 1024, 768 } },
+                { 1, 300, 400, { 224, 0, 800, 768 } },   // portrait: as tall as the screen
+                { 2, 1000, 900, { 0, -77, 1024, 845 } }, // wider than tall: as wide, cut top and bottom
+                { 3, 403, 303, { 0, -1, 1024, 769 } },
+            } },
+        { { 1280, 1024 }, 0,
+            {
+                { 0, 401, 301, { 440, 362, 841, 663 } },
+                { 1, 403, 303, { 438, 360, 841, 663 } },
+                { 2, 1600, 1200, { -160, -88, 1440, 1112 } },
+            } },
+        { { 1280, 1024 }, 1,
+            {
+                { 0, 640, 480, { 0, 32, 1280, 992 } },
+                { 1, 300, 400, { 256, 0, 1024, 1024 } },
+                { 2, 1000, 900, { 0, -64, 1280, 1088 } },
+                { 3, 403, 303, { 0, 31, 1280, 993 } },
+            } },
     };
     return runs;
 }
@@ -286,7 +288,8 @@ void RunPlacements(int sizeMode)
         // A pixel of the picture's rectangle, away from the cube.
         const int probeX = std::max<int>(s.rect.left, 0) + 2;
         const int probeY = std::max<int>(s.rect.top, 0) + 2;
-        const std::optional<ScreenPixels> shot = WaitForScreen(ShowsPictureAt(s.picture, probeX, probeY), ChangeTimeoutMs);
+        const std::optional<ScreenPixels> shot
+            = WaitForScreen(ShowsPictureAt(s.picture, probeX, probeY), ChangeTimeoutMs);
         ASSERT_TRUE(shot) << "picture " << s.picture << " never showed";
         ExpectShown(*shot, s);
         // Where it does not cover the screen, what was there before still shows.
@@ -397,7 +400,8 @@ TEST_F(Background, TransparentGifAndMetafileShowTheWindowColourWhereNothingIsPai
     const ScreenSize screen = CurrentScreen();
     SlideshowFolder folder(0, 1);
     // Both larger than the square the cube turns in, centred at natural size.
-    folder.Add(L"a.gif", test::GifBytes(600, 400, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 300 ? 0 : 1; }, 1));
+    folder.Add(
+        L"a.gif", test::GifBytes(600, 400, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 300 ? 0 : 1; }, 1));
     // 8 x 6 inches at 96 units per inch; its left quarter painted blue.
     folder.Add(L"b.wmf", test::PlaceableWmfBytes(768, 576, 96, { { 0, 0, 192, 576, 0x0000FF } }));
     SaverProcess saver(folder.saver.Program(), L"/s");

@@ -21,11 +21,14 @@ struct BallView {
     int Size = 0;
     bool Seen = false;
     int Left = 0, Top = 0, Right = 0, Bottom = 0; // visible, inclusive
-    int BallLeft = 0, BallTop = 0;               // the square's top-left corner
+    int BallLeft = 0, BallTop = 0;                // the square's top-left corner
     bool Whole() const { return Right - Left == Size - 1 && Bottom - Top == Size - 1; }
     int CenterX() const { return BallLeft + Size / 2; }
     int CenterY() const { return BallTop + Size / 2; }
-    bool Covers(int x, int y) const { return x >= BallLeft && x < BallLeft + Size && y >= BallTop && y < BallTop + Size; }
+    bool Covers(int x, int y) const
+    {
+        return x >= BallLeft && x < BallLeft + Size && y >= BallTop && y < BallTop + Size;
+    }
 };
 
 inline BallView FindBall(const ScreenPixels& shot, int ballSize)

@@ -28,8 +28,8 @@ constexpr std::uint32_t Blue = 0x2040E0;
 std::string Utf8(const std::wstring& text)
 {
     std::string out(text.size() * 3 + 1, '\0');
-    const int length = WideCharToMultiByte(
-        CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(),
+        static_cast<int>(out.size()), nullptr, nullptr);
     out.resize(static_cast<std::size_t>(std::max(length, 0)));
     return out;
 }
@@ -138,8 +138,8 @@ public:
         if (!unix)
             return;
         m_unixPath = std::wstring(unix->begin(), unix->end());
-        std::wstring script = L"cd '" + m_unixPath + L"' && /usr/bin/seq -f p%05g.jpg 0 "
-            + std::to_wstring(count - 1) + L" | /usr/bin/xargs /usr/bin/touch";
+        std::wstring script = L"cd '" + m_unixPath + L"' && /usr/bin/seq -f p%05g.jpg 0 " + std::to_wstring(count - 1)
+            + L" | /usr/bin/xargs /usr/bin/touch";
         if (readOnlyCount > 0)
             script += L" && /usr/bin/seq -f r%06g.jpg 0 " + std::to_wstring(readOnlyCount - 1)
                 + L" | /usr/bin/xargs /usr/bin/touch && /bin/chmod a-w r*.jpg";
@@ -352,7 +352,8 @@ TEST_F(DialogActions, FolderBrowserShowsTheInstructionAndItsCancelChangesNothing
     ASSERT_NE(dialog.window, nullptr);
     const HWND list = ListBoxOf(dialog.window);
     ASSERT_EQ(ListTexts(list), (std::vector<std::wstring> { L"kept.bmp", L"kept2.bmp" }));
-    const auto pathAndCount = [&] { return Pixels(dialog.window, OnSettingsPanel(12, 260), OnSettingsPanel(493, 305)); };
+    const auto pathAndCount
+        = [&] { return Pixels(dialog.window, OnSettingsPanel(12, 260), OnSettingsPanel(493, 305)); };
     MoveMouse(5, 5);
     Sleep(200);
     const std::vector<std::uint32_t> before = pathAndCount();
@@ -507,16 +508,18 @@ TEST_F(DialogActions, AStoredFolderOfThe32767PicturesTheListHoldsIsListedWholeAn
 // they have stopped changing.
 std::vector<std::uint32_t> SettledSizeLabel(HWND window)
 {
-    return SettledClientPixels(window, { OnSettingsPanel(192, 136).x, OnSettingsPanel(192, 136).y, OnSettingsPanel(192 + 140, 136 + 15).x,
-        OnSettingsPanel(192 + 140, 136 + 15).y });
+    return SettledClientPixels(window,
+        { OnSettingsPanel(192, 136).x, OnSettingsPanel(192, 136).y, OnSettingsPanel(192 + 140, 136 + 15).x,
+            OnSettingsPanel(192 + 140, 136 + 15).y });
 }
 
 // The preview's whole place, as large as a box can grow (100 x 100), and a
 // pixel round it: the picture is drawn there once it has stopped changing.
 void PreviewSettles(HWND window)
 {
-    SettledClientPixels(window, { OnSettingsPanel(190, 26).x, OnSettingsPanel(190, 26).y, OnSettingsPanel(192 + 102, 28 + 102).x,
-        OnSettingsPanel(192 + 102, 28 + 102).y });
+    SettledClientPixels(window,
+        { OnSettingsPanel(190, 26).x, OnSettingsPanel(190, 26).y, OnSettingsPanel(192 + 102, 28 + 102).x,
+            OnSettingsPanel(192 + 102, 28 + 102).y });
 }
 
 TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
@@ -561,7 +564,8 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
     ASSERT_TRUE(WaitFor([&] { return shows(194 + 8, 30 + 8, six.TopLeft); }, 5000))
         << std::hex << PixelAt(dialog.window, OnSettingsPanel(194 + 8, 30 + 8));
     PreviewSettles(dialog.window);
-    EXPECT_TRUE(shows(194 + 62, 30 + 8, six.TopRight)) << std::hex << PixelAt(dialog.window, OnSettingsPanel(194 + 62, 30 + 8));
+    EXPECT_TRUE(shows(194 + 62, 30 + 8, six.TopRight))
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(194 + 62, 30 + 8));
     EXPECT_TRUE(shows(194 + 8, 30 + 86, six.BottomLeft));
     EXPECT_TRUE(shows(194 + 62, 30 + 86, six.BottomRight));
     // Lying on its side it would reach 100 pixels across and 75 down.
@@ -585,13 +589,16 @@ TEST_F(DialogActions, PreviewStandsATaggedPhotoUprightAndKeepsAThinStripsSize)
                 && PixelAt(dialog.window, OnSettingsPanel(192 + 50, 30)) == light;
         },
         5000))
-        << std::hex << PixelAt(dialog.window, OnSettingsPanel(192 + 88, 28)) << " " << PixelAt(dialog.window, OnSettingsPanel(192 + 50, 30));
+        << std::hex << PixelAt(dialog.window, OnSettingsPanel(192 + 88, 28)) << " "
+        << PixelAt(dialog.window, OnSettingsPanel(192 + 50, 30));
     // The two pixels say the strip is on its way to the screen; the rows are
     // read once the box's place has stopped changing, not from a capture
     // taken while it may still be drawn.
     PreviewSettles(dialog.window);
-    const std::vector<std::uint32_t> top = Pixels(dialog.window, OnSettingsPanel(192 + 8, 28), OnSettingsPanel(192 + 92, 28 + 1));
-    const std::vector<std::uint32_t> bottom = Pixels(dialog.window, OnSettingsPanel(192 + 8, 30), OnSettingsPanel(192 + 92, 30 + 1));
+    const std::vector<std::uint32_t> top
+        = Pixels(dialog.window, OnSettingsPanel(192 + 8, 28), OnSettingsPanel(192 + 92, 28 + 1));
+    const std::vector<std::uint32_t> bottom
+        = Pixels(dialog.window, OnSettingsPanel(192 + 8, 30), OnSettingsPanel(192 + 92, 30 + 1));
     EXPECT_EQ(top, std::vector<std::uint32_t>(top.size(), shadow)) << "the box's top edge runs 100 pixels";
     EXPECT_EQ(bottom, std::vector<std::uint32_t>(bottom.size(), light)) << "and its bottom edge, 3 pixels down";
     EXPECT_NE(PixelAt(dialog.window, OnSettingsPanel(192 + 50, 28 + 3)), light) << "nothing below it";
@@ -648,8 +655,10 @@ TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
         // The path label as it shows the stored folder, before the pick: the
         // part where either path is written, and the part past the end of
         // both, which shows the label's bare face.
-        const auto pathText = [&] { return Pixels(dialog.window, OnSettingsPanel(12, 288), OnSettingsPanel(252, 305)); };
-        const auto pathRest = [&] { return Pixels(dialog.window, OnSettingsPanel(352, 288), OnSettingsPanel(493, 305)); };
+        const auto pathText
+            = [&] { return Pixels(dialog.window, OnSettingsPanel(12, 288), OnSettingsPanel(252, 305)); };
+        const auto pathRest
+            = [&] { return Pixels(dialog.window, OnSettingsPanel(352, 288), OnSettingsPanel(493, 305)); };
         MoveMouse(5, 5);
         Sleep(200);
         const std::vector<std::uint32_t> storedText = pathText();
@@ -683,15 +692,15 @@ TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
         // ending, so that the look cannot hold up the wait for its end.
         int mostListed = 0;
         const bool ended = WaitFor(
-            [&] {
-                if (dialog.process.WaitForExit(0))
-                    return true;
-                DWORD_PTR count = 0;
-                if (SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 100, &count))
-                    mostListed = std::max(mostListed, static_cast<int>(count));
-                return false;
-            },
-            10000)
+                               [&] {
+                                   if (dialog.process.WaitForExit(0))
+                                       return true;
+                                   DWORD_PTR count = 0;
+                                   if (SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 100, &count))
+                                       mostListed = std::max(mostListed, static_cast<int>(count));
+                                   return false;
+                               },
+                               10000)
             || dialog.process.WaitForExit(0);
         ASSERT_TRUE(ended);
         EXPECT_LE(mostListed, 1) << "the list was filled: the click came after the scan";

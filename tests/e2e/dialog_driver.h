@@ -71,7 +71,8 @@ std::vector<std::uint32_t> ClientPixels(HWND window, const RECT& area);
 // last repaint it causes, so a fixed pause before a capture is a guess; the
 // area's own stillness is what the capture waits for. Gives the last capture
 // when the area is still changing after timeoutMs.
-std::vector<std::uint32_t> SettledClientPixels(HWND window, const RECT& area, DWORD quietMs = 400, DWORD timeoutMs = 10000);
+std::vector<std::uint32_t> SettledClientPixels(
+    HWND window, const RECT& area, DWORD quietMs = 400, DWORD timeoutMs = 10000);
 
 // The screen point of the window's close box; none when the frame has none.
 std::optional<POINT> CloseBox(HWND window);

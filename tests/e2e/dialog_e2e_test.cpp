@@ -59,7 +59,8 @@ TEST_F(DialogWindow, TitleClientSizeAndCentringOnTheScreen)
         EXPECT_EQ(style & bit, bit);
     EXPECT_EQ(GetWindowLongPtrW(dialog.window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
     EXPECT_NE(GetWindow(dialog.window, GW_OWNER), nullptr) << "an owned window has no task bar button";
-    EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(dialog.window), DPI_AWARENESS_CONTEXT_UNAWARE));
+    EXPECT_TRUE(
+        AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(dialog.window), DPI_AWARENESS_CONTEXT_UNAWARE));
 }
 
 TEST_F(DialogWindow, ToggleBoxesShowTheirStatesWithColourAndBevel)
@@ -138,7 +139,8 @@ TEST_F(DialogWindow, ImageButtonShowsThePressedFaceWhileHeld)
         EXPECT_FALSE(green()) << "the normal face after the release";
     }
     // The caption label on the button presses it too.
-    const POINT caption = OnScreen(dialog.window, OnSettingsPanel(256 + 26, 264 + 6).x, OnSettingsPanel(256 + 26, 264 + 6).y);
+    const POINT caption
+        = OnScreen(dialog.window, OnSettingsPanel(256 + 26, 264 + 6).x, OnSettingsPanel(256 + 26, 264 + 6).y);
     Press(caption.x, caption.y);
     Sleep(400);
     EXPECT_TRUE(green());
@@ -152,9 +154,11 @@ TEST_F(DialogWindow, IntervalLabelFollowsTheArrows)
 {
     // The label's pixels after arrow clicks are those of a dialog opened
     // with the resulting number.
-    const RECT label { OnSettingsPanel(320, 28).x, OnSettingsPanel(320, 28).y, OnSettingsPanel(353, 45).x, OnSettingsPanel(353, 45).y };
+    const RECT label { OnSettingsPanel(320, 28).x, OnSettingsPanel(320, 28).y, OnSettingsPanel(353, 45).x,
+        OnSettingsPanel(353, 45).y };
     // The label and the scroll bar beside it: what a click repaints.
-    const RECT clicked { label.left, label.top, OnSettingsPanel(352 + 17, 28 + 18).x, OnSettingsPanel(352 + 17, 28 + 18).y };
+    const RECT clicked { label.left, label.top, OnSettingsPanel(352 + 17, 28 + 18).x,
+        OnSettingsPanel(352 + 17, 28 + 18).y };
     const auto shown = [&](int stored, int upClicks, int downClicks) {
         DialogSettings settings;
         settings.IntervalSeconds = stored;
@@ -201,8 +205,8 @@ TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
         GetCursorInfo(&info);
         return info.hCursor;
     };
-    const HCURSOR hand = pointerAt(OnMainPanel(324 + 4, 340 + 3)); // OkButton
-    const HCURSOR plain = pointerAt(OnSettingsPanel(12 + 30, 8 + 6));  // PictureListHeading
+    const HCURSOR hand = pointerAt(OnMainPanel(324 + 4, 340 + 3));    // OkButton
+    const HCURSOR plain = pointerAt(OnSettingsPanel(12 + 30, 8 + 6)); // PictureListHeading
     EXPECT_NE(hand, plain);
 
     struct Probe {
@@ -210,10 +214,12 @@ TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
         POINT client;
     };
     std::vector<Probe> withHand = { { "PictureList", OnSettingsPanel(62, 78) }, { "OkCaption", OnMainPanel(365, 350) },
-        { "CancelCaption", OnMainPanel(462, 350) }, { "FolderButton", OnSettingsPanel(16, 263) }, { "FolderCaption", OnSettingsPanel(94, 270) },
-        { "ClearButton", OnSettingsPanel(251, 263) }, { "ClearCaption", OnSettingsPanel(282, 270) }, { "IntervalBar", OnSettingsPanel(360, 37) },
-        { "SizeBoxNatural", OnSettingsPanel(326, 86) }, { "SizeBoxFitted", OnSettingsPanel(398, 86) }, { "SizeLabelNatural", OnSettingsPanel(351, 86) },
-        { "SizeLabelFitted", OnSettingsPanel(423, 86) }, { "CancelButton", OnMainPanel(428, 343) }, { "SampleCheck", OnSettingsPanel(18, 222) },
+        { "CancelCaption", OnMainPanel(462, 350) }, { "FolderButton", OnSettingsPanel(16, 263) },
+        { "FolderCaption", OnSettingsPanel(94, 270) }, { "ClearButton", OnSettingsPanel(251, 263) },
+        { "ClearCaption", OnSettingsPanel(282, 270) }, { "IntervalBar", OnSettingsPanel(360, 37) },
+        { "SizeBoxNatural", OnSettingsPanel(326, 86) }, { "SizeBoxFitted", OnSettingsPanel(398, 86) },
+        { "SizeLabelNatural", OnSettingsPanel(351, 86) }, { "SizeLabelFitted", OnSettingsPanel(423, 86) },
+        { "CancelButton", OnMainPanel(428, 343) }, { "SampleCheck", OnSettingsPanel(18, 222) },
         { "SampleLabel", OnSettingsPanel(68, 222) } };
     for (int i = 0; i < 4; ++i) {
         withHand.push_back({ "KindBox", OnSettingsPanel(210, 182 + 20 * i) });
@@ -223,8 +229,9 @@ TEST_F(DialogWindow, HandPointerShowsOverExactlyTheListedControls)
         EXPECT_EQ(pointerAt(probe.client), hand) << probe.name;
 
     const Probe without[] = { { "FolderPath", OnSettingsPanel(212, 296) }, { "PreviewBox", OnSettingsPanel(242, 78) },
-        { "Credit", OnMainPanel(64, 346) }, { "SettingsPanel", OnSettingsPanel(450, 200) }, { "IntervalCaption", OnSettingsPanel(330, 36) },
-        { "PictureCount", OnSettingsPanel(200, 272) }, { "MainPanel", OnMainPanel(300, 375) } };
+        { "Credit", OnMainPanel(64, 346) }, { "SettingsPanel", OnSettingsPanel(450, 200) },
+        { "IntervalCaption", OnSettingsPanel(330, 36) }, { "PictureCount", OnSettingsPanel(200, 272) },
+        { "MainPanel", OnMainPanel(300, 375) } };
     for (const Probe& probe : without)
         EXPECT_EQ(pointerAt(probe.client), plain) << probe.name;
 

@@ -206,7 +206,8 @@ bool SelectFolderInTree(HWND browser, const std::wstring& path, std::wstring& tr
     tree.Expand(item);
     for (HTREEITEM node = tree.FirstChild(item); node && !driveItem; node = tree.NextSibling(node)) {
         trail += L" | " + tree.Text(node);
-        driveItem = tree.FindChild(node, [&](const std::wstring& text) { return Lower(text).find(drive) != std::wstring::npos; });
+        driveItem = tree.FindChild(
+            node, [&](const std::wstring& text) { return Lower(text).find(drive) != std::wstring::npos; });
     }
     if (!driveItem)
         return false;

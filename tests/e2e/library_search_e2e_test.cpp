@@ -37,8 +37,8 @@ public:
     {
         for (const wchar_t* program : Programs) {
             HKEY key = nullptr;
-            if (RegCreateKeyExW(HKEY_CURRENT_USER, KeyPath(program).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                    &key, nullptr)
+            if (RegCreateKeyExW(
+                    HKEY_CURRENT_USER, KeyPath(program).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr)
                 != ERROR_SUCCESS)
                 continue;
             const wchar_t order[] = L"native,builtin";
@@ -70,8 +70,8 @@ TEST(LibrarySearch, ALibraryPlantedBesideTheSaverIsNotLoaded)
     const std::wstring planted = folder.File(PlantedName);
     const std::wstring mark = planted + L".loaded";
     ASSERT_TRUE(CopyFileW((BuildFolder() + L"\\planted_library.dll").c_str(), planted.c_str(), FALSE));
-    ASSERT_TRUE(CopyFileW((BuildFolder() + L"\\unrestricted_probe.exe").c_str(),
-        folder.File(L"unrestricted_probe.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(
+        (BuildFolder() + L"\\unrestricted_probe.exe").c_str(), folder.File(L"unrestricted_probe.exe").c_str(), FALSE));
     const PreferLibraryFoundFirst overrides;
 
     {

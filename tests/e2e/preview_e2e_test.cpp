@@ -230,8 +230,7 @@ TEST_F(Preview, BadWindowNumbersEndAtOnceWithoutAWindow)
     const std::wstring goneNumber = std::to_wstring(HandleToLong(gone));
     DestroyWindow(gone);
     for (const std::wstring& argument : { std::wstring(L"/p"), std::wstring(L"/p "), std::wstring(L"/p 0"),
-             std::wstring(L"/p abc"), std::wstring(L"/p 99999999999"), std::wstring(L"/p -5"),
-             L"/p " + goneNumber }) {
+             std::wstring(L"/p abc"), std::wstring(L"/p 99999999999"), std::wstring(L"/p -5"), L"/p " + goneNumber }) {
         SCOPED_TRACE(std::string(argument.begin(), argument.end()));
         SaverProcess preview(folder.Program(), argument);
         ASSERT_TRUE(preview.Started());
@@ -245,8 +244,8 @@ TEST_F(Preview, AnotherCopysOpenWindowLeavesThePaneEmpty)
     HostPane host(152, 112);
     {
         // A stand-in for another copy's settings dialog.
-        HWND dialog = CreateWindowExW(0, L"STATIC", SettingsTitle, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-            GetModuleHandleW(nullptr), nullptr);
+        HWND dialog = CreateWindowExW(
+            0, L"STATIC", SettingsTitle, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(dialog, nullptr);
         SaverProcess preview(folder.Program(), L"/p " + host.Number());
         EXPECT_FALSE(PreviewAppearsBeforeExit(preview, &host, StartTimeoutMs));

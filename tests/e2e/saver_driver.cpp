@@ -63,8 +63,8 @@ SaverProcess::SaverProcess(const std::wstring& program, const std::wstring& argu
     STARTUPINFOW startup {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info {};
-    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-            &info)) {
+    if (CreateProcessW(
+            program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
         m_process = info.hProcess;
         m_thread = info.hThread;
     }

@@ -86,7 +86,8 @@ struct ScreenPixels {
 // A COLORREF as ScreenPixels holds colours, 0x00RRGGBB.
 inline std::uint32_t Packed(COLORREF c)
 {
-    return static_cast<std::uint32_t>(GetRValue(c)) << 16 | static_cast<std::uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+    return static_cast<std::uint32_t>(GetRValue(c)) << 16 | static_cast<std::uint32_t>(GetGValue(c)) << 8
+        | GetBValue(c);
 }
 
 // The primary screen; CaptureArea any part of the desktop, in virtual-screen

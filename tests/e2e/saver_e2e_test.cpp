@@ -69,8 +69,7 @@ int DifferingPixels(const ScreenPixels& a, const ScreenPixels& b)
 // to the screen.
 using test::SettingsKey;
 
-const std::string BlackBackground
-    = test::SettingsFileBuilder().Section().Number(SettingsKey::UseSample, 0).Bytes();
+const std::string BlackBackground = test::SettingsFileBuilder().Section().Number(SettingsKey::UseSample, 0).Bytes();
 
 std::string FolderSettings(const std::wstring& pictures)
 {
@@ -83,10 +82,7 @@ std::string FolderSettings(const std::wstring& pictures)
         .Bytes();
 }
 
-void WriteFileBytes(const std::wstring& path, const std::string& bytes)
-{
-    ASSERT_TRUE(test::WriteBytes(path, bytes));
-}
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) { ASSERT_TRUE(test::WriteBytes(path, bytes)); }
 
 void WriteSettings(const SaverFolder& folder, const std::string& ini)
 {
@@ -236,7 +232,7 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
             }
         const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
         EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex
-                              << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
+                                  << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
         EXPECT_GT(highlight, 20) << "a white highlight above and left of the centre";
         EXPECT_LT(mirrored, 10) << "no highlight below and right of it";
         Sleep(300);
@@ -288,8 +284,8 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
             }
         }
         // The ball's square never passes an edge by more than 3 pixels.
-        const int over = std::max({ -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width,
-            ball.BallTop + BallSize - height });
+        const int over = std::max(
+            { -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width, ball.BallTop + BallSize - height });
         beyond += over > 3;
         if (over > 0) {
             // Cut at the edge, and nothing of it appears anywhere else.
@@ -324,8 +320,8 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
     }
     EXPECT_GE(turnsX, 1) << "the ball turned back horizontally";
     EXPECT_GE(turnsY, 2) << "the ball turned back vertically";
-    std::printf("%zu samples, %d with the ball cut by an edge, %d horizontal and %d vertical turns\n",
-        samples.size(), clipped, turnsX, turnsY);
+    std::printf("%zu samples, %d with the ball cut by an edge, %d horizontal and %d vertical turns\n", samples.size(),
+        clipped, turnsX, turnsY);
     EXPECT_GT(clipped, 0) << "some sample caught the ball at an edge";
 
     PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
@@ -380,7 +376,8 @@ TEST_F(Saver, OverASolidPictureTheBallsCornersShowThePicture)
                 const std::uint32_t p = shot.At(x, y);
                 const int bx = x - ball.BallLeft;
                 const int by = y - ball.BallTop;
-                const bool nearCube = std::abs(x - ball.CenterX()) <= CubeReach && std::abs(y - ball.CenterY()) <= CubeReach;
+                const bool nearCube
+                    = std::abs(x - ball.CenterX()) <= CubeReach && std::abs(y - ball.CenterY()) <= CubeReach;
                 if (!nearCube) {
                     strayPixels += p != Picture; // the picture, untouched
                     continue;
@@ -454,8 +451,8 @@ TEST_F(Saver, AnOpenSettingsDialogOfAnotherCopyBlocksTheStart)
 {
     // A stand-in for the other copy's settings dialog: any top-level window
     // with its title.
-    HWND dialog = CreateWindowExW(0, L"STATIC", L"Vantrelの設定", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-        GetModuleHandleW(nullptr), nullptr);
+    HWND dialog = CreateWindowExW(
+        0, L"STATIC", L"Vantrelの設定", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(dialog, nullptr);
     SaverProcess saver(folder.Program(), L"/s");
     ASSERT_TRUE(saver.Started());

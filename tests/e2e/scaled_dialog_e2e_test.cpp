@@ -73,7 +73,8 @@ TEST_F(ScaledDialog, ClientAreaIsTheDesignsSizeAndItsMainPanelReachesItsEdges)
 {
     OpenDialog dialog { {} };
     ASSERT_NE(dialog.window, nullptr);
-    EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(dialog.window), DPI_AWARENESS_CONTEXT_UNAWARE));
+    EXPECT_TRUE(
+        AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(dialog.window), DPI_AWARENESS_CONTEXT_UNAWARE));
 
     // In the dialog's own pixels.
     RECT client {};

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int BallSize = 144; // round(72 x 2)
 constexpr int BallHalf = 72;
-constexpr int Step = 6;       // round(3 x 2)
+constexpr int Step = 6; // round(3 x 2)
 
 // The settings of a black background: the sample switched off, no folder.
 const std::string BlackBackground
@@ -142,15 +142,15 @@ TEST_F(ScaledSaver, TheCubeAndTheBallAreTwiceTheSizeWithEdgesTwoPixelsWide)
             }
         const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
         EXPECT_GT(rim[best], 600) << "rim pixels in base colour " << std::hex
-                              << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
+                                  << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
         EXPECT_GT(highlight, 80) << "a white highlight above and left of the centre";
         EXPECT_LT(mirrored, 10);
 
         // The cube round it, where the screen shows it whole: at least a face
         // (280 pixels) across and at most its long diagonal (485).
         const CubeView cube = FindCube(shot, ball);
-        std::printf("ball at (%d, %d); cube %d x %d, runs of 1, 2, 3, more: %d %d %d %d\n", ball.BallLeft,
-            ball.BallTop, cube.Width(), cube.Height(), cube.Runs[0], cube.Runs[1], cube.Runs[2], cube.Runs[3]);
+        std::printf("ball at (%d, %d); cube %d x %d, runs of 1, 2, 3, more: %d %d %d %d\n", ball.BallLeft, ball.BallTop,
+            cube.Width(), cube.Height(), cube.Runs[0], cube.Runs[1], cube.Runs[2], cube.Runs[3]);
         if (!cube.InsideOf(shot))
             continue;
         EXPECT_GE(cube.Width(), 276) << "look " << looked;
@@ -205,8 +205,8 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
             continue;
         if (samples.empty() || samples.back().x != ball.BallLeft || samples.back().y != ball.BallTop)
             samples.push_back({ ball.BallLeft, ball.BallTop });
-        const int over = std::max({ -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width,
-            ball.BallTop + BallSize - height });
+        const int over = std::max(
+            { -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width, ball.BallTop + BallSize - height });
         beyond += over > Step;
         offStep += (ball.BallLeft - startLeft) % Step != 0 || (ball.BallTop - startTop) % Step != 0;
     }

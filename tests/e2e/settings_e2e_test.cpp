@@ -71,10 +71,7 @@ const std::vector<SettingsCase>& Cases()
     return cases;
 }
 
-void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    ASSERT_TRUE(test::WriteBytes(path, bytes));
-}
+void WriteBytes(const std::wstring& path, const std::string& bytes) { ASSERT_TRUE(test::WriteBytes(path, bytes)); }
 
 using test::ReadBytes;
 

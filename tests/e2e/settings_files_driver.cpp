@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "folder_browser_driver.h"
-#include "saver_driver.h"
 #include "platform/win32/co_task_memory.h"
+#include "saver_driver.h"
 
 namespace vantrel::e2e {
 
@@ -41,8 +41,8 @@ bool RunOnUnixPath(const std::wstring& command, const std::wstring& unixPath)
     if (!unixMark)
         return false;
     const std::wstring markPath(unixMark->begin(), unixMark->end());
-    if (!StartUnix(Shell,
-            L"-c \"" + command + L" '" + unixPath + L"' 2>/dev/null; /usr/bin/touch '" + markPath + L"'\""))
+    if (!StartUnix(
+            Shell, L"-c \"" + command + L" '" + unixPath + L"' 2>/dev/null; /usr/bin/touch '" + markPath + L"'\""))
         return false;
     const bool done = WaitFor([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
     DeleteFileW(mark.c_str());

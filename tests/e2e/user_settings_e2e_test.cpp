@@ -158,8 +158,9 @@ TEST_F(UserSettings, AFileWhereThePerUserFolderGoesIsNamedInTheMessage)
     for (const std::wstring& part : StaticTexts(message))
         text += part;
     std::string shown(text.size() * 3 + 1, '\0');
-    shown.resize(static_cast<std::size_t>(std::max(0, WideCharToMultiByte(CP_UTF8, 0, text.c_str(),
-        static_cast<int>(text.size()), shown.data(), static_cast<int>(shown.size()), nullptr, nullptr))));
+    shown.resize(static_cast<std::size_t>(std::max(0,
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), shown.data(),
+            static_cast<int>(shown.size()), nullptr, nullptr))));
     std::printf("message: %s\n", shown.c_str());
     EXPECT_NE(text.find(L"ﾕｰｻﾞｰごとの設定ﾌｫﾙﾀﾞを作れません。同じ名前のﾌｧｲﾙがあります。\n" + UserSettingsFolder()),
         std::wstring::npos)

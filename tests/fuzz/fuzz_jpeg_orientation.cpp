@@ -17,9 +17,12 @@ namespace {
 int Reverse(int orientation)
 {
     switch (orientation) {
-    case 6: return 8;
-    case 8: return 6;
-    default: return orientation;
+    case 6:
+        return 8;
+    case 8:
+        return 6;
+    default:
+        return orientation;
     }
 }
 
@@ -48,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    const std::vector<std::uint32_t> back
-        = StandUpright(upright, UprightSize(stored, turn), Reverse(turn));
+    const std::vector<std::uint32_t> back = StandUpright(upright, UprightSize(stored, turn), Reverse(turn));
     if (!std::equal(back.begin(), back.end(), pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(area))
         || back.size() != area)
         std::abort();

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "preview/preview_start.h"
 #include "fuzz_input.h"
+#include "preview/preview_start.h"
 
 using namespace vantrel;
 

@@ -62,8 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     // The whole group of the settings dialog, in one replacement.
-    const Settings values { .ImageKinds = { 1, 0, 1, static_cast<std::int16_t>(choice) }, .ImageFolder = text,
-        .SizeMode = 1, .IntervalSeconds = static_cast<std::int16_t>(-choice), .UseSample = 0 };
+    const Settings values { .ImageKinds = { 1, 0, 1, static_cast<std::int16_t>(choice) },
+        .ImageFolder = text,
+        .SizeMode = 1,
+        .IntervalSeconds = static_cast<std::int16_t>(-choice),
+        .UseSample = 0 };
     if (!WriteSettings({ files, fuzz::Codec(), u"C:\\Saver" }, values))
         std::abort();
     const Settings loaded = LoadSettings({ files, fuzz::Codec(), u"C:\\Saver" }).Values;

@@ -42,7 +42,7 @@ struct EncodeCase {
 inline const std::array<EncodeCase, 7> EncodeCases = { {
     { u"C:\\Café", "C:\\Caf?" },
     { u"C:\\Ölbilder\\€", "C:\\?lbilder\\?" },
-    { u"写真😀x", "\x8E\xCA\x90\x5E?x" }, // a surrogate pair is one code point
+    { u"写真😀x", "\x8E\xCA\x90\x5E?x" },            // a surrogate pair is one code point
     { Text(u"a") + char16_t(0xD800) + u"b", "a?b" }, // a lone surrogate
     { Text(u"a") + char16_t(0xDC00), "a?" },
     { u"表示\\ソフト", "\x95\x5C\x8E\xA6\\\x83\x5C\x83\x74\x83\x67" }, // trail bytes 0x5C
@@ -56,8 +56,8 @@ struct DecodeCase {
 
 inline const std::array<DecodeCase, 6> DecodeCases = { {
     { "abc", u"abc" },
-    { "\x81", u"\uFFFD" },                  // lead byte at the end
-    { "\x81\x20x", u"\uFFFD x" },           // lead byte without a valid trail byte
+    { "\x81", u"\uFFFD" },                     // lead byte at the end
+    { "\x81\x20x", u"\uFFFD x" },              // lead byte without a valid trail byte
     { "\x89\xE6\xFD\x91\x9C", u"画\uFFFD像" }, // a byte that starts no character
     { "\xB1\xB2", u"ｱｲ" },
     { std::string("a\0b", 3), Text(u"a\0b", 3) },

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/cp932_cases.h"
 #include "platform/text_codec.h"
+#include "support/cp932_cases.h"
 
 namespace vantrel::test {
 

@@ -139,8 +139,8 @@ public:
             m_raster = std::make_unique<RasterContext>(0, 0);
         return m_context;
     }
-    void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source,
-        std::int32_t sx, std::int32_t sy, RasterOp op) override
+    void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source, std::int32_t sx,
+        std::int32_t sy, RasterOp op) override
     {
         static const char* const ops[] = { "copy", "and", "invert" };
         Log(std::string("blit ") + ops[static_cast<int>(op)] + " " + static_cast<const FakePictureBox&>(source).m_name
@@ -167,7 +167,8 @@ private:
         {
             m_box.m_raster->Circle(x, y, radius);
         }
-        void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+        void Edge(
+            std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
         {
             m_box.Log(std::string("edge ") + (style == EdgeStyle::Raised ? "raised " : "sunken ") + std::to_string(left)
                 + "," + std::to_string(top) + "," + std::to_string(right) + "," + std::to_string(bottom));

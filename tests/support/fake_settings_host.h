@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "dialog/control_surface.h"
-#include "dialog/settings_layout.h"
 #include "dialog/dialog_control.h"
 #include "dialog/settings_host.h"
+#include "dialog/settings_layout.h"
 
 #include "support/fake_picture_box.h"
 
@@ -31,8 +31,8 @@ public:
         for (const ControlLayout& control : SettingsLayout())
             if (control.Kind == ControlKind::PictureBox) {
                 auto box = std::make_unique<FakePictureBox>(control.Name, log, &pictures);
-                box->Preset(InnerSide(control.Id, control.Width), InnerSide(control.Id, control.Height),
-                    control.BackColour);
+                box->Preset(
+                    InnerSide(control.Id, control.Width), InnerSide(control.Id, control.Height), control.BackColour);
                 m_boxes.emplace(control.Id, std::move(box));
             }
         for (const ControlLayout& control : SettingsLayout())

@@ -76,7 +76,7 @@ public:
     bool failRead = false;
     int replaceCount = 0;
     std::vector<Text> listedPatterns;
-    std::map<Text, int> attributeQueries; // by path as asked
+    std::map<Text, int> attributeQueries;            // by path as asked
     std::vector<std::vector<Text>> attributeBatches; // the paths of each AttributesOf
 
     std::unique_ptr<DirectoryListing> List(const Text& pattern) override
@@ -84,7 +84,8 @@ public:
         listedPatterns.push_back(pattern);
         const Text normal = Normalise(pattern);
         const Text folder = ParentOf(normal);
-        const Text name = normal.substr(folder.size() + (normal.size() > folder.size() && normal[folder.size()] == u'\\' ? 1 : 0));
+        const Text name
+            = normal.substr(folder.size() + (normal.size() > folder.size() && normal[folder.size()] == u'\\' ? 1 : 0));
         const Text folderKey = Key(folder);
         if (!FolderPresent(folderKey))
             return nullptr;
@@ -103,7 +104,8 @@ public:
         }
         if (entries.empty())
             return nullptr;
-        auto listed = std::make_unique<ListedEntries>(std::make_shared<const std::vector<DirectoryEntry>>(std::move(entries)));
+        auto listed
+            = std::make_unique<ListedEntries>(std::make_shared<const std::vector<DirectoryEntry>>(std::move(entries)));
         if (!onEntryListed)
             return listed;
         return std::make_unique<WatchedListing>(std::move(listed), onEntryListed);

@@ -53,8 +53,7 @@ inline std::string WithOrientation(const std::string& jpeg, int orientation)
     if (jpeg.size() < 6)
         return jpeg;
     // After the start marker and the JFIF segment (FF E0 and its length).
-    const std::size_t jfifEnd
-        = 4 + ((static_cast<unsigned char>(jpeg[4]) << 8) | static_cast<unsigned char>(jpeg[5]));
+    const std::size_t jfifEnd = 4 + ((static_cast<unsigned char>(jpeg[4]) << 8) | static_cast<unsigned char>(jpeg[5]));
     return jpeg.substr(0, jfifEnd) + segment + jpeg.substr(jfifEnd);
 }
 

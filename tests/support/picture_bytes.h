@@ -139,13 +139,14 @@ inline std::string PlaceableWmfBytes(int width, int height, int unitsPerInch, co
         return std::vector<std::uint16_t> { static_cast<std::uint16_t>(colourRef & 0xFFFF),
             static_cast<std::uint16_t>(colourRef >> 16) };
     };
-    records.push_back({ 0x020B, 0, 0 });                                   // SetWindowOrg y, x
-    records.push_back({ 0x020C, static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width) }); // SetWindowExt
-    records.push_back({ 0x02FA, 5, 0, 0, 0, 0 });                          // CreatePenIndirect, a null pen
-    records.push_back({ 0x012D, 0 });                                      // SelectObject 0
+    records.push_back({ 0x020B, 0, 0 }); // SetWindowOrg y, x
+    records.push_back(
+        { 0x020C, static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width) }); // SetWindowExt
+    records.push_back({ 0x02FA, 5, 0, 0, 0, 0 }); // CreatePenIndirect, a null pen
+    records.push_back({ 0x012D, 0 });             // SelectObject 0
     std::uint16_t object = 1;
     for (const MetafileRect& r : rects) {
-        std::vector<std::uint16_t> brush { 0x02FC, 0 };                    // CreateBrushIndirect, solid
+        std::vector<std::uint16_t> brush { 0x02FC, 0 }; // CreateBrushIndirect, solid
         for (std::uint16_t w : colourWords(r.colour))
             brush.push_back(w);
         brush.push_back(0);
@@ -156,7 +157,7 @@ inline std::string PlaceableWmfBytes(int width, int height, int unitsPerInch, co
         records.push_back({ 0x041B, static_cast<std::uint16_t>(r.bottom + 1), static_cast<std::uint16_t>(r.right + 1),
             static_cast<std::uint16_t>(r.top), static_cast<std::uint16_t>(r.left) });
     }
-    records.push_back({ 0x0000 });                                         // end of file
+    records.push_back({ 0x0000 }); // end of file
 
     std::string body;
     std::uint32_t totalWords = 9;

@@ -26,7 +26,8 @@ struct ProfileReadCase {
 inline const std::string FolderKey932 = KeyBytes(SettingsKey::ImageFolder);
 inline const std::string IntervalKey932 = KeyBytes(SettingsKey::IntervalSeconds);
 // And in UTF-8.
-inline const std::string FolderKeyUtf8 = "\xE7\x94\xBB\xE5\x83\x8F\xE3\x81\xAE\xEF\xBE\x8C\xEF\xBD\xAB\xEF\xBE\x99\xEF\xBE\x80\xEF\xBE\x9E";
+inline const std::string FolderKeyUtf8
+    = "\xE7\x94\xBB\xE5\x83\x8F\xE3\x81\xAE\xEF\xBE\x8C\xEF\xBD\xAB\xEF\xBE\x99\xEF\xBE\x80\xEF\xBE\x9E";
 inline const std::string IntervalKeyUtf8
     = "\xE7\x94\xBB\xE5\x83\x8F\xE3\x81\xAE\xEF\xBD\xB2\xEF\xBE\x9D\xEF\xBE\x80\xEF\xBD\xB0\xEF\xBE\x8A\xEF\xBE\x9E\xEF\xBE\x99";
 
@@ -40,18 +41,10 @@ struct BlankBytes {
 inline const std::vector<BlankBytes>& Blanks()
 {
     static const std::vector<BlankBytes> blanks = {
-        { " ", u" ", true },
-        { "\t", u"\t", true },
-        { "\v", u"\v", true },
-        { "\f", u"\f", true },
+        { " ", u" ", true }, { "\t", u"\t", true }, { "\v", u"\v", true }, { "\f", u"\f", true },
         { "\x1A", u"\x1A", true }, // Ctrl-Z, an old end-of-file mark
-        { "\x1C", u"\x1C", false },
-        { "\x1D", u"\x1D", false },
-        { "\x1E", u"\x1E", false },
-        { "\x1F", u"\x1F", false },
-        { "\x01", u"\x01", false },
-        { "\x1B", u"\x1B", false },
-        { "\x7F", u"\x7F", false },
+        { "\x1C", u"\x1C", false }, { "\x1D", u"\x1D", false }, { "\x1E", u"\x1E", false }, { "\x1F", u"\x1F", false },
+        { "\x01", u"\x01", false }, { "\x1B", u"\x1B", false }, { "\x7F", u"\x7F", false },
         { "\x81\x40", u"\u3000", false }, // the ideographic space
     };
     return blanks;
@@ -99,39 +92,51 @@ inline std::vector<ProfileReadCase> ProfileReadCases()
             u"C:\\Pics", u"30" },
         { "Ctrl-Z at the end of the file", "[Section]\r\n" + folder + "C:\\Pics\r\n\x1A", u"C:\\Pics", u"" },
         { "Ctrl-Z as the last byte of a value", "[Section]\r\n" + folder + "C:\\Pics\x1A", u"C:\\Pics", u"" },
-        { "Ctrl-Z inside a value", "[Section]\r\n" + folder + "C:\\Pi\x1A" "cs\r\n", u"C:\\Pi\x1A" "cs", u"" },
-        { "blanks and Ctrl-Z outside quotation marks",
-            "[Section]\r\n" + folder + "\x1A \"C:\\Pics\"\t\x1A\r\n", u"C:\\Pics", u"" },
-        { "blanks inside quotation marks stay", "[Section]\r\n" + folder + " \"\x1A\tC:\\Pics\"\r\n",
-            u"\x1A\tC:\\Pics", u"" },
+        { "Ctrl-Z inside a value",
+            "[Section]\r\n" + folder
+                + "C:\\Pi\x1A"
+                  "cs\r\n",
+            u"C:\\Pi\x1A"
+            "cs",
+            u"" },
+        { "blanks and Ctrl-Z outside quotation marks", "[Section]\r\n" + folder + "\x1A \"C:\\Pics\"\t\x1A\r\n",
+            u"C:\\Pics", u"" },
+        { "blanks inside quotation marks stay", "[Section]\r\n" + folder + " \"\x1A\tC:\\Pics\"\r\n", u"\x1A\tC:\\Pics",
+            u"" },
         // Section lines.
         { "blanks around a section name", "\x1A[\v Section\x1A]\r\n" + folder + "C:\\Pics\r\n", u"C:\\Pics", u"" },
         { "text after a section header", "[Section] junk\r\n" + folder + "C:\\Pics\r\n", u"C:\\Pics", u"" },
-        { "a second copy of the section", "[Section]\r\n" + folder + "C:\\A\r\n[Section]\r\n" + folder + "C:\\B\r\n"
-            + interval + " 9\r\n", u"C:\\A", u"" },
+        { "a second copy of the section",
+            "[Section]\r\n" + folder + "C:\\A\r\n[Section]\r\n" + folder + "C:\\B\r\n" + interval + " 9\r\n", u"C:\\A",
+            u"" },
         // Byte order marks.
         { "UTF-8 with a byte order mark",
-            "\xEF\xBB\xBF[Section]\r\n" + IntervalKeyUtf8 + "= 30\r\n" + FolderKeyUtf8 + "=C:\\\xE5\x86\x99\xE7\x9C\x9F\r\n",
+            "\xEF\xBB\xBF[Section]\r\n" + IntervalKeyUtf8 + "= 30\r\n" + FolderKeyUtf8
+                + "=C:\\\xE5\x86\x99\xE7\x9C\x9F\r\n",
             u"C:\\写真", u"30" },
         { "UTF-8 with a byte order mark, CR only",
-            "\xEF\xBB\xBF[Section]\r" + FolderKeyUtf8 + "=\x1A C:\\\xEF\xBD\xBB\xEF\xBE\x9D\xEF\xBE\x8C\xEF\xBE\x9F\xEF\xBE\x99\r",
+            "\xEF\xBB\xBF[Section]\r" + FolderKeyUtf8
+                + "=\x1A C:\\\xEF\xBD\xBB\xEF\xBE\x9D\xEF\xBE\x8C\xEF\xBE\x9F\xEF\xBE\x99\r",
             u"C:\\ｻﾝﾌﾟﾙ", u"" },
         { "UTF-8 with a byte order mark keeps U+3000",
-            "\xEF\xBB\xBF[Section]\r\n" + FolderKeyUtf8 + "=\xE3\x80\x80" "C:\\Pics\xE3\x80\x80\r\n",
+            "\xEF\xBB\xBF[Section]\r\n" + FolderKeyUtf8
+                + "=\xE3\x80\x80"
+                  "C:\\Pics\xE3\x80\x80\r\n",
             u"\u3000C:\\Pics\u3000", u"" },
-        { "UTF-8 keys without a byte order mark are not the keys",
-            "[Section]\r\n" + FolderKeyUtf8 + "=C:\\Pics\r\n", u"", u"" },
-        { "UTF-16 with a byte order mark",
-            Utf16File(u"[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"), u"C:\\写真", u"30" },
+        { "UTF-8 keys without a byte order mark are not the keys", "[Section]\r\n" + FolderKeyUtf8 + "=C:\\Pics\r\n",
+            u"", u"" },
+        { "UTF-16 with a byte order mark", Utf16File(u"[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"),
+            u"C:\\写真", u"30" },
         { "UTF-16 with a byte order mark, CR only and blanks",
-            Utf16File(u"[Section]\r画像のﾌｫﾙﾀﾞ=\x1A\t\u3000C:\\Pics\v\r画像のｲﾝﾀｰﾊﾞﾙ=45\x1A"), u"\u3000C:\\Pics", u"45" },
+            Utf16File(u"[Section]\r画像のﾌｫﾙﾀﾞ=\x1A\t\u3000C:\\Pics\v\r画像のｲﾝﾀｰﾊﾞﾙ=45\x1A"), u"\u3000C:\\Pics",
+            u"45" },
         { "UTF-16 with a byte order mark and an odd last byte, a unit of its own",
             Utf16File(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Pics\r\n画像のｲﾝﾀｰﾊﾞﾙ=4") + "5", u"C:\\Pics", u"45" },
         { "UTF-16 big endian with a byte order mark",
             Utf16BigEndianFile(u"[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 30\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"), u"C:\\写真", u"30" },
         { "UTF-16 big endian with a byte order mark, CR only and blanks",
-            Utf16BigEndianFile(u"[Section]\r画像のﾌｫﾙﾀﾞ=\x1A\t\u3000C:\\Pics\v\r画像のｲﾝﾀｰﾊﾞﾙ=45\x1A"), u"\u3000C:\\Pics",
-            u"45" },
+            Utf16BigEndianFile(u"[Section]\r画像のﾌｫﾙﾀﾞ=\x1A\t\u3000C:\\Pics\v\r画像のｲﾝﾀｰﾊﾞﾙ=45\x1A"),
+            u"\u3000C:\\Pics", u"45" },
         { "UTF-16 big endian with a byte order mark and an odd last byte, a unit of its own",
             Utf16BigEndianFile(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\Pics\r\n画像のｲﾝﾀｰﾊﾞﾙ=4") + "5", u"C:\\Pics", u"45" },
         // 上 and 不 are the units 4E0A and 4E0D.
@@ -156,8 +161,8 @@ inline std::vector<ProfileReadCase> ProfileReadCases()
             "[Section]\r\n" + folder + b + "C:\\Pics" + b + "\r\n" + interval + b + "30" + b + "\r\n",
             blank.dropped ? Text(u"C:\\Pics") : blank.text + u"C:\\Pics" + blank.text,
             blank.dropped ? Text(u"30") : blank.text + u"30" + blank.text });
-        cases.push_back({ "blank " + shown + " around a key",
-            "[Section]\r\n" + b + FolderKey932 + b + "=C:\\Pics\r\n", blank.dropped ? Text(u"C:\\Pics") : Text(), u"" });
+        cases.push_back({ "blank " + shown + " around a key", "[Section]\r\n" + b + FolderKey932 + b + "=C:\\Pics\r\n",
+            blank.dropped ? Text(u"C:\\Pics") : Text(), u"" });
         cases.push_back({ "blank " + shown + " around a section name",
             b + "[" + b + "Section" + b + "]" + b + "\r\n" + folder + "C:\\Pics\r\n",
             blank.dropped ? Text(u"C:\\Pics") : Text(), u"" });

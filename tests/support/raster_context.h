@@ -81,8 +81,8 @@ public:
     }
     void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override
     {
-        log.push_back("circle " + std::to_string(x) + "," + std::to_string(y) + " r" + std::to_string(radius)
-            + " with " + Name(m_pen) + " and " + Name(m_brush));
+        log.push_back("circle " + std::to_string(x) + "," + std::to_string(y) + " r" + std::to_string(radius) + " with "
+            + Name(m_pen) + " and " + Name(m_brush));
         if (m_objects.count(m_brush) == 0 || !m_objects[m_brush].isBrush || m_brush == OriginalBrush)
             return;
         const Rgb colour = m_objects[m_brush].colour;

@@ -74,17 +74,16 @@ inline std::string KeyBytes(SettingsKey key)
 #endif
 
 // A number as the program writes it: a blank before one that is not negative.
-inline std::string NumberBytes(long long value)
-{
-    return (value >= 0 ? " " : "") + std::to_string(value);
-}
+inline std::string NumberBytes(long long value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
 enum class LineEnd { CrLf, Lf, Cr };
 
 class SettingsFileBuilder {
 public:
     explicit SettingsFileBuilder(LineEnd end = LineEnd::CrLf)
-        : m_end(end == LineEnd::CrLf ? "\r\n" : end == LineEnd::Lf ? "\n" : "\r")
+        : m_end(end == LineEnd::CrLf   ? "\r\n"
+                  : end == LineEnd::Lf ? "\n"
+                                       : "\r")
     {
     }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "saver/ball.h"
 #include "support/ball_colours.h"
 #include "support/raster_context.h"
-#include "saver/ball.h"
 
 namespace vantrel {
 namespace {
@@ -32,7 +32,8 @@ TEST(BallShade, ClimbsBySixteenAndStopsAt255)
         { 82, 26, 0, 63, { 255, 255, 255 } },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BallShade(c.r, c.g, c.b, c.step), c.expected) << c.r << "," << c.g << "," << c.b << " step " << c.step;
+        EXPECT_EQ(BallShade(c.r, c.g, c.b, c.step), c.expected)
+            << c.r << "," << c.g << "," << c.b << " step " << c.step;
 }
 
 TEST(PaintBall, SelectsCreatesAndReleasesInOrder)
@@ -46,7 +47,8 @@ TEST(PaintBall, SelectsCreatesAndReleasesInOrder)
         const Rgb c = BallShade(0, 0, 88, i);
         expected.push_back("create " + brush + " (" + std::to_string(c.r) + "," + std::to_string(c.g) + ","
             + std::to_string(c.b) + ")");
-        expected.push_back("select " + brush + " replacing " + (i == 0 ? "original brush" : "brush " + std::to_string(i - 1)));
+        expected.push_back(
+            "select " + brush + " replacing " + (i == 0 ? "original brush" : "brush " + std::to_string(i - 1)));
         if (i > 0)
             expected.push_back("release brush " + std::to_string(i - 1));
         if (i < 18)
@@ -113,8 +115,8 @@ TEST(PaintBall, AtEachDisplayScaleTheSameDiscsScaled)
     };
     const Case cases[] = {
         { 1.0, 72, "circle 36,36 r36", "circle 35,35 r34", "circle 19,19 r2" },
-        { 1.25, 90, "circle 45,45 r45", "circle 44,44 r43", "circle 24,24 r3" }, // 21.25 -> 21, 42.5 -> 42
-        { 1.5, 108, "circle 54,54 r54", "circle 52,52 r51", "circle 28,28 r3" }, // 1.5 -> 2, 3, 25.5 -> 26, 51
+        { 1.25, 90, "circle 45,45 r45", "circle 44,44 r43", "circle 24,24 r3" },  // 21.25 -> 21, 42.5 -> 42
+        { 1.5, 108, "circle 54,54 r54", "circle 52,52 r51", "circle 28,28 r3" },  // 1.5 -> 2, 3, 25.5 -> 26, 51
         { 1.75, 126, "circle 63,63 r63", "circle 61,61 r59", "circle 33,33 r3" }, // 3.5 -> 4, 29.75 -> 30, 59.5 -> 60
         { 2.0, 144, "circle 72,72 r72", "circle 70,70 r68", "circle 38,38 r4" },
         { 3.0, 216, "circle 108,108 r108", "circle 105,105 r102", "circle 57,57 r6" },
@@ -166,10 +168,10 @@ TEST(PaintBallMask, OneBlackDiscAsStepZeroDrawsIt)
 {
     RasterContext context(72, 72, Rgb { 255, 255, 255 });
     PaintBallMask(context);
-    const std::vector<std::string> expected = { "null pen", "select null pen replacing original pen",
-        "create brush 0 (0,0,0)", "select brush 0 replacing original brush",
-        "circle 36,36 r36 with null pen and brush 0", "select original pen replacing null pen",
-        "select original brush replacing brush 0", "release brush 0" };
+    const std::vector<std::string> expected
+        = { "null pen", "select null pen replacing original pen", "create brush 0 (0,0,0)",
+              "select brush 0 replacing original brush", "circle 36,36 r36 with null pen and brush 0",
+              "select original pen replacing null pen", "select original brush replacing brush 0", "release brush 0" };
     EXPECT_EQ(context.log, expected);
     EXPECT_TRUE(context.misuse.empty());
     EXPECT_EQ(context.LiveBrushes(), 0);
@@ -199,8 +201,8 @@ TEST(BallDraws, DirectionAndColourIndex)
         int colour;
     };
     const float belowOne = 1.0f - 1.0f / 16777216.0f;
-    const Case cases[] = { { 0.0f, 0, 0 }, { 0.2499f, 0, 2 }, { 0.25f, 1, 2 }, { 0.5f, 2, 5 },
-        { 0.75f, 3, 7 }, { 0.0999f, 0, 0 }, { 0.1f, 0, 1 }, { belowOne, 3, 9 } };
+    const Case cases[] = { { 0.0f, 0, 0 }, { 0.2499f, 0, 2 }, { 0.25f, 1, 2 }, { 0.5f, 2, 5 }, { 0.75f, 3, 7 },
+        { 0.0999f, 0, 0 }, { 0.1f, 0, 1 }, { belowOne, 3, 9 } };
     for (const Case& c : cases) {
         EXPECT_EQ(DrawDirection(c.r), c.direction) << c.r;
         EXPECT_EQ(DrawColourIndex(c.r), c.colour) << c.r;

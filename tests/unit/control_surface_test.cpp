@@ -79,12 +79,14 @@ TEST(ControlSurface, MovedResizedAndHiddenBoxesAreHitWhereTheyAreNow)
     // Moved to SettingsPanel's corner, over PictureListHeading.
     surface.Move(C::PreviewBox, { 0, 0 }, { 100, 100 });
     EXPECT_EQ(surface.ClientRect(C::PreviewBox), (PixelRect { 16, 16, 116, 116 }));
-    ExpectHits(surface, { { { 30, 30 }, C::PreviewBox }, { { 115, 115 }, C::PreviewBox }, { { 250, 100 }, C::PanelPhoto } });
+    ExpectHits(
+        surface, { { { 30, 30 }, C::PreviewBox }, { { 115, 115 }, C::PreviewBox }, { { 250, 100 }, C::PanelPhoto } });
 
     // Moved partly out of SettingsPanel: the part outside is cut away.
     surface.Move(C::PreviewBox, { 450, 250 }, { 100, 100 });
-    ExpectHits(surface, { { { 500, 300 }, C::PreviewBox }, { { 522, 300 }, C::SettingsPanel }, { { 530, 300 }, C::MainPanel },
-                            { { 500, 334 }, C::SettingsPanel } });
+    ExpectHits(surface,
+        { { { 500, 300 }, C::PreviewBox }, { { 522, 300 }, C::SettingsPanel }, { { 530, 300 }, C::MainPanel },
+            { { 500, 334 }, C::SettingsPanel } });
 
     // A strip three pixels high at its design place: the border leaves no
     // inner area, and the outer size is hit all the same.
@@ -120,7 +122,8 @@ TEST(ControlSurface, PaintsEachShownWindowlessControlInsideItsContainer)
     for (const PaintedControl& control : painted)
         ids.push_back(control.Layout->Id);
     EXPECT_EQ(ids,
-        (std::vector<DialogControl> { C::MainPanel, C::OkButton, C::OkCaption, C::CancelCaption, C::Credit, C::Address }));
+        (std::vector<DialogControl> {
+            C::MainPanel, C::OkButton, C::OkCaption, C::CancelCaption, C::Credit, C::Address }));
     EXPECT_EQ(painted[1].Place, (PixelRect { 326, 342, 421, 362 }));
     EXPECT_EQ(painted[1].Clip, (PixelRect { 360, 345, 380, 350 }));
 

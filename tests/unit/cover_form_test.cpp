@@ -26,8 +26,7 @@ TEST(CoverPlan, EveryMonitorButThePrimaryGetsACover)
     const Case cases[] = {
         { "one monitor", { Primary(1920, 1080) }, {} },
         { "two side by side", { Primary(1920, 1080), Other(1920, 0, 1280, 1024) }, { { 1920, 0, 1280, 1024 } } },
-        { "secondary listed first", { Other(1920, 0, 1280, 1024), Primary(1920, 1080) },
-            { { 1920, 0, 1280, 1024 } } },
+        { "secondary listed first", { Other(1920, 0, 1280, 1024), Primary(1920, 1080) }, { { 1920, 0, 1280, 1024 } } },
         { "stacked", { Primary(1920, 1080), Other(0, 1080, 1920, 1200) }, { { 0, 1080, 1920, 1200 } } },
         { "secondary left of the primary", { Primary(1920, 1080), Other(-1280, 0, 1280, 1024) },
             { { -1280, 0, 1280, 1024 } } },

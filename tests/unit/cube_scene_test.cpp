@@ -76,8 +76,8 @@ TEST(CubeScene, RestPoseIsTheIdentity)
     EXPECT_EQ(projected.Projected[3], (Vec4 { 70, -70, -70, 0 }));
 
     const FramePlan plan = PlanPasses(projected, scene.Edges);
-    EXPECT_EQ(plan.FarPass, Strokes({ { 0, 55 }, { 1, 155 }, { 3, 155 }, { 4, 55 }, { 5, 155 }, { 7, 155 },
-                                { 8, 55 }, { 9, 55 } }));
+    EXPECT_EQ(plan.FarPass,
+        Strokes({ { 0, 55 }, { 1, 155 }, { 3, 155 }, { 4, 55 }, { 5, 155 }, { 7, 155 }, { 8, 55 }, { 9, 55 } }));
     EXPECT_EQ(plan.NearPass, Strokes({ { 2, 255 }, { 6, 255 }, { 10, 255 }, { 11, 255 } }));
 
     // Every line lies on the outline of the 140-pixel square round the centre.
@@ -104,8 +104,8 @@ TEST(CubeScene, FirstFrameGreysAndPasses)
     EXPECT_EQ(projected.DepthMin, -72);
     EXPECT_EQ(projected.DepthMax, 72);
     const FramePlan plan = PlanPasses(projected, scene.Edges);
-    EXPECT_EQ(plan.FarPass, Strokes({ { 0, 56 }, { 1, 155 }, { 3, 152 }, { 4, 60 }, { 5, 158 }, { 7, 155 },
-                                { 8, 56 }, { 9, 60 } }));
+    EXPECT_EQ(plan.FarPass,
+        Strokes({ { 0, 56 }, { 1, 155 }, { 3, 152 }, { 4, 60 }, { 5, 158 }, { 7, 155 }, { 8, 56 }, { 9, 60 } }));
     EXPECT_EQ(plan.NearPass, Strokes({ { 2, 250 }, { 6, 254 }, { 10, 254 }, { 11, 250 } }));
 }
 
@@ -116,8 +116,7 @@ TEST(CubeScene, FrameOrderAndPlacement)
     RecordingCanvas canvas;
     DrawScene(scene.Vertices, scene.Edges, BuildViewMatrix(scene.Angles), { 512, 384, -9, 12 }, canvas);
     const std::vector<std::string> expected = { "pump", "clear", "line 56", "line 155", "line 152", "line 60",
-        "line 158", "line 155", "line 56", "line 60", "ball", "line 250", "line 254", "line 254", "line 250",
-        "move" };
+        "line 158", "line 155", "line 56", "line 60", "ball", "line 250", "line 254", "line 254", "line 250", "move" };
     EXPECT_EQ(canvas.commands, expected);
 
     const ProjectedScene projected = ProjectVertices(scene.Vertices, BuildViewMatrix(scene.Angles));
@@ -166,9 +165,9 @@ TEST(CubeScene, ScreenEndPointsOfTheFirstFrame)
     // The corners of the first frame (angles 1, 2, 1) at centre (512, 384),
     // worked out separately from the rotation formulas in double precision:
     // x = 70 x' + 512, y = 384 - 70 z'.
-    const std::pair<double, double> corners[8] = { { 578.2828, 455.1035 }, { 438.3894, 450.2617 },
-        { 440.8313, 452.7899 }, { 580.7247, 457.6317 }, { 583.1687, 315.2101 }, { 443.2753, 310.3683 },
-        { 445.7172, 312.8965 }, { 585.6106, 317.7383 } };
+    const std::pair<double, double> corners[8]
+        = { { 578.2828, 455.1035 }, { 438.3894, 450.2617 }, { 440.8313, 452.7899 }, { 580.7247, 457.6317 },
+              { 583.1687, 315.2101 }, { 443.2753, 310.3683 }, { 445.7172, 312.8965 }, { 585.6106, 317.7383 } };
     CubeScene scene = Cube();
     AdvanceAngles(scene);
     RecordingCanvas canvas;

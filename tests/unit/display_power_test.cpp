@@ -226,8 +226,8 @@ TEST(DisplayOff, TheSlideshowTimerResumesWithTheRestOfItsSecond)
         saver.window.nowMs = c.offAt;
         saver.Power(DisplayPower::Off);
         saver.window.nowMs = c.offAt + 7'777'777;
-        EXPECT_EQ(saver.Power(DisplayPower::On).front(),
-            "slideshow timer resume after " + std::to_string(c.restMs) + " ms");
+        EXPECT_EQ(
+            saver.Power(DisplayPower::On).front(), "slideshow timer resume after " + std::to_string(c.restMs) + " ms");
         EXPECT_EQ(saver.form.Slideshow().SecondsElapsed, static_cast<std::int32_t>(c.ticksAt.size()));
     }
 }

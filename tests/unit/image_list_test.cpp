@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_file_system.h"
 #include "settings/image_list.h"
+#include "support/memory_file_system.h"
 
 namespace vantrel {
 namespace {
@@ -38,9 +38,16 @@ TEST(ParentPath, DropsTheLastNameAndABackslashFoundLast)
         const char16_t* parent;
     };
     const Case cases[] = {
-        { u"C:\\Pics\\*.bmp", u"C:\\Pics" }, { u"C:\\*.bmp", u"C:" }, { u"C:*.bmp", u"C:" },
-        { u"\\*.bmp", u"" }, { u"*.bmp", u"" }, { u"C:\\Pics\\", u"C:\\Pics" }, { u"", u"" },
-        { u"C:\\\\*.bmp", u"C:\\" }, { u"C:\\a:b\\c", u"C:\\a:b" }, { u"C:\\a\\b:c", u"C:\\a\\b:" },
+        { u"C:\\Pics\\*.bmp", u"C:\\Pics" },
+        { u"C:\\*.bmp", u"C:" },
+        { u"C:*.bmp", u"C:" },
+        { u"\\*.bmp", u"" },
+        { u"*.bmp", u"" },
+        { u"C:\\Pics\\", u"C:\\Pics" },
+        { u"", u"" },
+        { u"C:\\\\*.bmp", u"C:\\" },
+        { u"C:\\a:b\\c", u"C:\\a:b" },
+        { u"C:\\a\\b:c", u"C:\\a\\b:" },
         { u"\\\\server\\share\\x.jpg", u"\\\\server\\share" },
     };
     for (const Case& c : cases)
@@ -54,10 +61,15 @@ TEST(AddBackslash, EndsThePathInOneBackslash)
         const char16_t* result;
     };
     const Case cases[] = {
-        { u"C:\\Pics", u"C:\\Pics\\" }, { u"C:\\Pics\\", u"C:\\Pics\\" }, { u"C:\\Pics  ", u"C:\\Pics\\" },
-        { u"", u"\\" }, { u"   ", u"\\" }, { u"C:\\Pics\\ ", u"C:\\Pics\\" },
+        { u"C:\\Pics", u"C:\\Pics\\" },
+        { u"C:\\Pics\\", u"C:\\Pics\\" },
+        { u"C:\\Pics  ", u"C:\\Pics\\" },
+        { u"", u"\\" },
+        { u"   ", u"\\" },
+        { u"C:\\Pics\\ ", u"C:\\Pics\\" },
         { u"C:\\Pics\t", u"C:\\Pics\t\\" }, // only U+0020 counts as a trailing space
-        { u"C:", u"C:\\" }, { u" C:\\a", u" C:\\a\\" },
+        { u"C:", u"C:\\" },
+        { u" C:\\a", u" C:\\a\\" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddBackslash(c.path), Text(c.result)) << ::testing::PrintToString(Text(c.path));
@@ -66,12 +78,12 @@ TEST(AddBackslash, EndsThePathInOneBackslash)
 TEST(AttributeValue, KeepsOnlyTheFiveBits)
 {
     EXPECT_EQ(AttributeValue(0x00), 0);
-    EXPECT_EQ(AttributeValue(0x80), 0);       // "normal"
-    EXPECT_EQ(AttributeValue(0x2020), 32);    // not content indexed + archive
-    EXPECT_EQ(AttributeValue(0x400821), 33);  // pinned, compressed, read-only, archive
+    EXPECT_EQ(AttributeValue(0x80), 0);      // "normal"
+    EXPECT_EQ(AttributeValue(0x2020), 32);   // not content indexed + archive
+    EXPECT_EQ(AttributeValue(0x400821), 33); // pinned, compressed, read-only, archive
     EXPECT_EQ(AttributeValue(0x37), 0x37);
     EXPECT_EQ(AttributeValue(0xFFFFFFFF), 0x37);
-    EXPECT_EQ(AttributeValue(0x08), 0);       // volume label
+    EXPECT_EQ(AttributeValue(0x08), 0); // volume label
 }
 
 TEST(PatternListing, HiddenSystemAndFoldersOnlyWhenAskedFor)
@@ -112,7 +124,7 @@ TEST(FolderExists, ListsTheFolderWithFoldersAdmitted)
     files.AddFile(u"C:\\Pics\\sea.jpg");
     files.AddFolder(u"C:\\Empty");
     files.AddFile(u"D:\\hidden.txt", FileAttribute::Hidden); // a root with no visible entry
-    files.AddFile(u"E:\\sub", FileAttribute::Directory);       // a root with only a folder
+    files.AddFile(u"E:\\sub", FileAttribute::Directory);     // a root with only a folder
 
     EXPECT_TRUE(FolderExists(files, u"C:\\Pics"));
     EXPECT_TRUE(FolderExists(files, u"C:\\Pics\\"));

@@ -76,7 +76,8 @@ std::string Exif(const std::string& tiff) { return std::string("Exif\0\0", 6) + 
 std::string JpegWithOrientation(std::uint32_t value, bool big)
 {
     const std::vector<TiffEntry> entries { { 0x010F, 2, 4, 0x26 }, { 0x0112, 3, 1, value }, { 0x011A, 5, 1, 0x30 } };
-    return JpegBytes().Segment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14))
+    return JpegBytes()
+        .Segment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14))
         .Segment(0xE1, Exif(Tiff(entries, big)))
         .Scan()
         .Bytes();
@@ -117,10 +118,15 @@ TEST(JpegOrientation, DamagedOrMissingTagsReadAsUpright)
             JpegBytes().Segment(0xE1, Exif("II" + U16(42, big) + U32(8, big) + U16(0xFFFF, big) + "xx")).Bytes(), 1 },
         { "wrong TIFF magic", JpegBytes().Segment(0xE1, Exif("II" + U16(43, big) + U32(8, big) + U16(0, big))).Bytes(),
             1 },
-        { "unknown byte order", JpegBytes().Segment(0xE1, Exif("IM" + U16(42, big) + U32(8, big) + U16(0, big))).Bytes(),
-            1 },
+        { "unknown byte order",
+            JpegBytes().Segment(0xE1, Exif("IM" + U16(42, big) + U32(8, big) + U16(0, big))).Bytes(), 1 },
         { "segment length below 2", JpegBytes().Raw("\xFF\xE1\x00\x01").Bytes(), 1 },
-        { "segment longer than the file", JpegBytes().Raw("\xFF\xE1\x40\x00" "Exif").Bytes(), 1 },
+        { "segment longer than the file",
+            JpegBytes()
+                .Raw("\xFF\xE1\x40\x00"
+                     "Exif")
+                .Bytes(),
+            1 },
         { "EXIF block after the scan",
             JpegBytes().Scan().Segment(0xE1, Exif(Tiff({ { 0x0112, 3, 1, 6 } }, big))).Bytes(), 1 },
         { "garbage where a marker should be", JpegBytes().Raw("\x12\x34").Bytes(), 1 },
@@ -135,13 +141,13 @@ TEST(JpegOrientation, OtherSegmentsBeforeTheExifBlockAreSkipped)
     const std::string exif = Exif(Tiff({ { 0x0112, 3, 1, 8 } }, true));
     const std::string xmp = "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>";
     EXPECT_EQ(ReadJpegOrientation(JpegBytes()
-                                      .Segment(0xE0, "JFIF")
-                                      .Segment(0xE1, xmp)
-                                      .Raw("\xFF\xFF") // fill bytes
-                                      .Segment(0xDB, std::string(65, '\x01'))
-                                      .Segment(0xE1, exif)
-                                      .Scan()
-                                      .Bytes()),
+                      .Segment(0xE0, "JFIF")
+                      .Segment(0xE1, xmp)
+                      .Raw("\xFF\xFF") // fill bytes
+                      .Segment(0xDB, std::string(65, '\x01'))
+                      .Segment(0xE1, exif)
+                      .Scan()
+                      .Bytes()),
         8);
     EXPECT_EQ(ReadJpegOrientation(JpegBytes().Segment(0xE1, exif).Segment(0xE1, Exif(Tiff({}, true))).Bytes()), 8)
         << "the first EXIF block counts";

@@ -142,7 +142,8 @@ TEST(PictureCheck, CutOffEmptyHugeAndForeignFilesFail)
         { "bmp short of its last row", bmp.substr(0, bmp.size() - 1), PictureKind::Bitmap, PictureVerdict::Truncated },
         { "bmp of width 0", BmpHeaderOnly(0, 30), PictureKind::Bitmap, PictureVerdict::NoArea },
         { "bmp of height 0", BmpHeaderOnly(40, 0), PictureKind::Bitmap, PictureVerdict::NoArea },
-        { "bmp 30000x30000 over a few bytes", BmpClaiming(30000, 30000), PictureKind::Bitmap, PictureVerdict::TooLarge },
+        { "bmp 30000x30000 over a few bytes", BmpClaiming(30000, 30000), PictureKind::Bitmap,
+            PictureVerdict::TooLarge },
         { "bmp 40000x1", BmpClaiming(40000, 1), PictureKind::Bitmap, PictureVerdict::TooLarge },
         { "bmp 5000x2000 over a few bytes", BmpClaiming(5000, 2000), PictureKind::Bitmap, PictureVerdict::Truncated },
         { "bmp of 7 bits a pixel", bmpBadDepth, PictureKind::Bitmap, PictureVerdict::Malformed },
@@ -154,7 +155,8 @@ TEST(PictureCheck, CutOffEmptyHugeAndForeignFilesFail)
         { "jpeg start only", "\xFF\xD8\xFF", PictureKind::Jpeg, PictureVerdict::Truncated },
         { "jpeg cut in its tables", jpeg.substr(0, 40), PictureKind::Jpeg, PictureVerdict::Truncated },
         { "jpeg cut in its scan", jpeg.substr(0, jpeg.size() - 100), PictureKind::Jpeg, PictureVerdict::Truncated },
-        { "jpeg without its end marker", jpeg.substr(0, jpeg.size() - 2), PictureKind::Jpeg, PictureVerdict::Truncated },
+        { "jpeg without its end marker", jpeg.substr(0, jpeg.size() - 2), PictureKind::Jpeg,
+            PictureVerdict::Truncated },
         { "jpeg cut between the end marker's bytes", jpeg.substr(0, jpeg.size() - 1), PictureKind::Jpeg,
             PictureVerdict::Truncated },
         { "jpeg of width 0", JpegBytes(0, 300), PictureKind::Jpeg, PictureVerdict::NoArea },
@@ -181,8 +183,8 @@ TEST(PictureCheck, EveryCutOfASoundFileFails)
     // missing, as in many files that decoders show.
     const std::string gif = SolidGif(13, 7, 0);
     EXPECT_EQ(CheckPictureBytes(gif.substr(0, gif.size() - 1)).Verdict, PictureVerdict::Sound);
-    const std::pair<std::string, std::size_t> files[] = { { test::SolidBmpBytes(13, 7, 0xABC), 0 }, { gif, 1 },
-        { JpegBytes(13, 7), 0 }, { Wmf(13, 7), 0 } };
+    const std::pair<std::string, std::size_t> files[]
+        = { { test::SolidBmpBytes(13, 7, 0xABC), 0 }, { gif, 1 }, { JpegBytes(13, 7), 0 }, { Wmf(13, 7), 0 } };
     for (const auto& [file, optional] : files) {
         ASSERT_EQ(CheckPictureBytes(file).Verdict, PictureVerdict::Sound);
         for (std::size_t length = 0; length < file.size() - optional; ++length)
@@ -223,7 +225,7 @@ TEST(PictureCheck, AFilesLengthFollowsFromTheLimitsOfItsKind)
     const LengthCase cases[] = {
         { "bmp 7x3, 24 bits", small, 54 + 24 * 3 },
         { "bmp 7x3 with bytes after its rows", small + std::string(100, 'x'), 54 + 24 * 3 },
-        { "bmp 9500x9500, 24 bits", BmpHeader(9500, 9500, 24), 54 + 28'500ull * 9500 },       // 270.8 MB
+        { "bmp 9500x9500, 24 bits", BmpHeader(9500, 9500, 24), 54 + 28'500ull * 9500 },      // 270.8 MB
         { "bmp 10950x10950, 24 bits", BmpHeader(10950, 10950, 24), 54 + 32'852ull * 10950 }, // 119.9 Mpx
         { "bmp 10954x10954, 32 bits", BmpHeader(10954, 10954, 32), 54 + 43'816ull * 10954 }, // 480.0 MB
         { "bmp 12000x10000 top-down, 32 bits", BmpHeader(12000, -10000, 32), 54 + 48'000ull * 10000 },

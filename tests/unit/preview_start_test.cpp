@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "preview/preview_start.h"
 #include "core/resource_ids.h"
+#include "preview/preview_start.h"
 #include "support/fake_picture_box.h"
 
 namespace vantrel {
@@ -26,29 +26,68 @@ TEST(ReadHostHandle, ReadsTheNumberFromTheFourthCharacter)
     };
     const Case cases[] = {
         // Separators: the character between the letter and the number is skipped.
-        { u"/p 1234", 1234 }, { u"/p:1234", 1234 }, { u"/P 1234", 1234 }, { u"-p 1234", 1234 },
-        { u"/p1234", 234 }, { u"/p", 0 }, { u"/p ", 0 }, { u"", 0 },
+        { u"/p 1234", 1234 },
+        { u"/p:1234", 1234 },
+        { u"/P 1234", 1234 },
+        { u"-p 1234", 1234 },
+        { u"/p1234", 234 },
+        { u"/p", 0 },
+        { u"/p ", 0 },
+        { u"", 0 },
         // Blanks, tabs and line feeds anywhere are ignored; a carriage return is not.
-        { u"/p  1234", 1234 }, { u"/p 12 34", 1234 }, { u"/p \t1\n2 3\t4 ", 1234 }, { u"/p 12\r34", 12 },
-        { u"/p - 5", -5 }, { u"/p 1 e 3", 1000 },
+        { u"/p  1234", 1234 },
+        { u"/p 12 34", 1234 },
+        { u"/p \t1\n2 3\t4 ", 1234 },
+        { u"/p 12\r34", 12 },
+        { u"/p - 5", -5 },
+        { u"/p 1 e 3", 1000 },
         // Reading stops where the number cannot go on.
-        { u"/p abc", 0 }, { u"/p 12abc", 12 }, { u"/p 12,34", 12 }, { u"/p 0x10", 0 }, { u"/p &H10", 0 },
-        { u"/p 1.2.3", 1 }, { u"/p 12e", 12 }, { u"/p 12e+", 12 }, { u"/p .", 0 }, { u"/p -", 0 },
+        { u"/p abc", 0 },
+        { u"/p 12abc", 12 },
+        { u"/p 12,34", 12 },
+        { u"/p 0x10", 0 },
+        { u"/p &H10", 0 },
+        { u"/p 1.2.3", 1 },
+        { u"/p 12e", 12 },
+        { u"/p 12e+", 12 },
+        { u"/p .", 0 },
+        { u"/p -", 0 },
         { u"/p １２", 0 },
         // Sign.
-        { u"/p -5", -5 }, { u"/p +5", 5 }, { u"/p --5", 0 }, { u"/p -0", 0 },
+        { u"/p -5", -5 },
+        { u"/p +5", 5 },
+        { u"/p --5", 0 },
+        { u"/p -0", 0 },
         // Fractions: nearest integer, a half to the even neighbour.
-        { u"/p 1234.5", 1234 }, { u"/p 1235.5", 1236 }, { u"/p 12.7", 13 }, { u"/p 12.3", 12 },
-        { u"/p 12.", 12 }, { u"/p .5", 0 }, { u"/p .51", 1 }, { u"/p -2.5", -2 }, { u"/p -3.5", -4 },
+        { u"/p 1234.5", 1234 },
+        { u"/p 1235.5", 1236 },
+        { u"/p 12.7", 13 },
+        { u"/p 12.3", 12 },
+        { u"/p 12.", 12 },
+        { u"/p .5", 0 },
+        { u"/p .51", 1 },
+        { u"/p -2.5", -2 },
+        { u"/p -3.5", -4 },
         { u"/p 1234.50000000000000000001", 1235 },
         // Exponents.
-        { u"/p 1e3", 1000 }, { u"/p 1E3", 1000 }, { u"/p 12.5e1", 125 }, { u"/p 1234e-1", 123 },
-        { u"/p 1235e-1", 124 }, { u"/p 5e-1", 0 }, { u"/p 1e-9999999999999999999999", 0 },
+        { u"/p 1e3", 1000 },
+        { u"/p 1E3", 1000 },
+        { u"/p 12.5e1", 125 },
+        { u"/p 1234e-1", 123 },
+        { u"/p 1235e-1", 124 },
+        { u"/p 5e-1", 0 },
+        { u"/p 1e-9999999999999999999999", 0 },
         // The 32-bit signed range, decided after rounding.
-        { u"/p 2147483647", 2147483647 }, { u"/p 2147483647.4", 2147483647 }, { u"/p 2147483647.5", 0 },
-        { u"/p 2147483648", 0 }, { u"/p -2147483648", std::numeric_limits<std::int32_t>::min() },
-        { u"/p -2147483648.5", std::numeric_limits<std::int32_t>::min() }, { u"/p -2147483649", 0 },
-        { u"/p 99999999999", 0 }, { u"/p 1e10", 0 }, { u"/p 1e999999999999999", 0 },
+        { u"/p 2147483647", 2147483647 },
+        { u"/p 2147483647.4", 2147483647 },
+        { u"/p 2147483647.5", 0 },
+        { u"/p 2147483648", 0 },
+        { u"/p -2147483648", std::numeric_limits<std::int32_t>::min() },
+        { u"/p -2147483648.5", std::numeric_limits<std::int32_t>::min() },
+        { u"/p -2147483649", 0 },
+        { u"/p 99999999999", 0 },
+        { u"/p 1e10", 0 },
+        { u"/p 1e999999999999999", 0 },
         { u"/p 00000000000000000000001234", 1234 },
     };
     for (const Case& c : cases)
@@ -87,8 +126,7 @@ TEST(PreviewPlacementFor, ASideBeyondSixteenBitTwipsStaysZero)
     EXPECT_EQ(tall.Height, 0);
     // The full 32-bit span does not overflow on the way.
     const TwipsPlacement huge = PreviewPlacementFor(
-        { std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max(), 1 },
-        { 0, 0, 15, 15 });
+        { std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max(), 1 }, { 0, 0, 15, 15 });
     EXPECT_EQ(huge.Width, 0);
     EXPECT_EQ(huge.Height, 15);
 }
@@ -190,8 +228,17 @@ private:
 using Log = std::vector<std::string>;
 
 const Log FullStartUp {
-    "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102", "child style",
-    "parent 1234", "place 0,0 152x112", "image 0,0 152x112", "show",
+    "exists 1234",
+    "rect 1234",
+    "twips",
+    "load",
+    "back 192,192,192",
+    "Thumbnail load built-in 102",
+    "child style",
+    "parent 1234",
+    "place 0,0 152x112",
+    "image 0,0 152x112",
+    "show",
 };
 
 TEST(PreviewStartUp, EmbedsTheFormInTheHostPane)
@@ -260,19 +307,19 @@ TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
         FakePreviewHost window;
         window.parentAccepted = false;
         PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
-                                  "Thumbnail load built-in 102", "child style", "parent 1234",
-                                  "load in host awareness 1234", "rect 1234", "twips", "child style",
-                                  "parent 1234", "end" }));
+        EXPECT_EQ(window.log,
+            (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style", "parent 1234", "load in host awareness 1234", "rect 1234", "twips", "child style",
+                "parent 1234", "end" }));
     }
     {
         FakePreviewHost window;
         window.parentAccepted = false;
         window.reloadSucceeds = false;
         PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192",
-                                  "Thumbnail load built-in 102", "child style", "parent 1234",
-                                  "load in host awareness 1234", "end" }));
+        EXPECT_EQ(window.log,
+            (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style", "parent 1234", "load in host awareness 1234", "end" }));
     }
 }
 

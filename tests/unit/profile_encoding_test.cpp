@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/iconv_text_codec.h"
 #include "settings/profile_encoding.h"
+#include "support/iconv_text_codec.h"
 
 namespace vantrel {
 namespace {
@@ -55,8 +55,8 @@ TEST(ProfileEncoding, EveryFileComesBackAsItWas)
     std::string swapped = "\xFE\xFF";
     for (std::size_t i = 2; i < units.size(); i += 2)
         swapped += std::string { units[i + 1], units[i] };
-    for (const std::string& content : { units, swapped, std::string("\xEF\xBB\xBF\xFF\xC0\x80 ok"),
-             std::string("\x81\x40\xFF"), std::string() })
+    for (const std::string& content :
+        { units, swapped, std::string("\xEF\xBB\xBF\xFF\xC0\x80 ok"), std::string("\x81\x40\xFF"), std::string() })
         EXPECT_EQ(FileContentOf(ProfileBytesOf(content)), content);
 }
 
@@ -89,10 +89,10 @@ TEST(ProfileEncoding, BytesThatStartNoCharacterBecomeReplacements)
     };
     const Case cases[] = {
         { "\xFF", u"\uFFFD" },
-        { "\x80z", u"\uFFFDz" },                      // a stray continuation byte
-        { "\xC0\x80", u"\uFFFD\uFFFD" },              // an overlong NUL
-        { "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD" },    // an overlong slash
-        { "\xE7\x94", u"\uFFFD\uFFFD" },              // cut short
+        { "\x80z", u"\uFFFDz" },                   // a stray continuation byte
+        { "\xC0\x80", u"\uFFFD\uFFFD" },           // an overlong NUL
+        { "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD" }, // an overlong slash
+        { "\xE7\x94", u"\uFFFD\uFFFD" },           // cut short
         { "\xE7\x94z", u"\uFFFD\uFFFDz" },
         { "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD" }, // beyond U+10FFFF
         { "\xF8\x88\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD" },

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "support/profile_cases.h"
-#include "support/settings_file_builder.h"
-#include "support/iconv_text_codec.h"
-#include "support/memory_file_system.h"
 #include "settings/profile.h"
 #include "settings/profile_text.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel {
 namespace {
@@ -63,15 +63,15 @@ TEST_F(Profile, ReadingConventions)
         { u"Section", u"dq", u"quoted" },
         { u"Section", u"sq", u"quoted" },
         { u"Section", u"blanks", u"  kept inside  " },
-        { u"Section", u"mixed", u"\"half'" },  // no matching pair: kept
+        { u"Section", u"mixed", u"\"half'" }, // no matching pair: kept
         { u"Section", u"lone", u"\"" },
         { u"Section", u"emptyq", u"" },
-        { u"Section", u"eq", u"a=b" },         // the first = splits
+        { u"Section", u"eq", u"a=b" }, // the first = splits
         { u"Section", u"empty", u"" },
         { u"Section", u"bare", u"" },
         { u"Section", u"画像", u"kanji" },
-        { u"Section", u"top", u"" },           // text before any section belongs to none
-        { u"Section", u"late", u"" },          // only the first matching section counts
+        { u"Section", u"top", u"" },  // text before any section belongs to none
+        { u"Section", u"late", u"" }, // only the first matching section counts
         { u"Section", u"missing", u"" },
         { u"Other", u"size", u"other" },
         { u"Missing", u"size", u"" },
@@ -127,9 +127,20 @@ TEST_F(Profile, ValuesAreCutTo255BytesAtACharacter)
         { std::string(256, 'a'), Text(255, u'a') },
         { std::string(300, 'a'), Text(255, u'a') },
         // 127 kanji are 254 bytes; the 128th would end at byte 256.
-        { [&] { std::string s; for (int i = 0; i < 130; ++i) s += kanji; return s; }(), Text(127, u'画') },
+        { [&] {
+             std::string s;
+             for (int i = 0; i < 130; ++i)
+                 s += kanji;
+             return s;
+         }(),
+            Text(127, u'画') },
         // One byte shifts the kanji: 1 + 127 * 2 = 255 bytes fit exactly.
-        { [&] { std::string s = "a"; for (int i = 0; i < 130; ++i) s += kanji; return s; }(),
+        { [&] {
+             std::string s = "a";
+             for (int i = 0; i < 130; ++i)
+                 s += kanji;
+             return s;
+         }(),
             u"a" + Text(127, u'画') },
         // Half-width katakana count one byte each.
         { std::string(300, '\xB1'), Text(255, u'ｱ') },
@@ -165,8 +176,18 @@ TEST_F(Profile, UnicodeValuesAreCutWhereTheirCodePage932FormReaches255Bytes)
         { test::Utf16File(u"[Section]\r\nv=" + Text(300, u'x')), Text(255, u'x') },
         // Without a code page 932 form a character counts one byte, as its "?".
         { test::Utf16File(u"[Section]\r\nv=" + Text(300, u'é')), Text(255, u'é') },
-        { [] { Text t = u"[Section]\r\nv="; for (int i = 0; i < 300; ++i) t += u"😀"; return test::Utf16File(t); }(),
-            [] { Text t; for (int i = 0; i < 255; ++i) t += u"😀"; return t; }() },
+        { [] {
+             Text t = u"[Section]\r\nv=";
+             for (int i = 0; i < 300; ++i)
+                 t += u"😀";
+             return test::Utf16File(t);
+         }(),
+            [] {
+                Text t;
+                for (int i = 0; i < 255; ++i)
+                    t += u"😀";
+                return t;
+            }() },
         // A NUL ends the value here too.
         { test::Utf16File(Text(u"[Section]\r\nv=ab\0cd", 17)), u"ab" },
     };
@@ -277,7 +298,10 @@ TEST_F(Profile, WrittenValuesReadBack)
 TEST_F(Profile, GroupWriteEqualsOneWriteAfterAnother)
 {
     const ProfileEntry entries[] = {
-        { u"画像のﾌｫﾙﾀﾞ", u"D:\\Pictures" }, { u"new", u" 1" }, { u"SIZE", u"-2" }, { u"Size", u" 3" },
+        { u"画像のﾌｫﾙﾀﾞ", u"D:\\Pictures" },
+        { u"new", u" 1" },
+        { u"SIZE", u"-2" },
+        { u"Size", u" 3" },
     };
     const std::string starts[] = {
         "",

@@ -49,10 +49,10 @@ TEST(SceneScale, GeometryAtEachScale)
         std::int16_t firstTurnX, firstTurnY;
     };
     const Case cases[] = {
-        { 96, 1.0, 140, 1, 72, 36, 3, 477, 351 },    // limits 476 and 348
-        { 120, 1.25, 175, 1, 90, 45, 4, 468, 340 },  // 3.75 -> 4; limits 467 and 339
-        { 144, 1.5, 210, 2, 108, 54, 4, 460, 332 },  // 4.5 -> 4 (a half to even); limits 458 and 330
-        { 192, 2.0, 280, 2, 144, 72, 6, 444, 318 },  // limits 440 and 312
+        { 96, 1.0, 140, 1, 72, 36, 3, 477, 351 },   // limits 476 and 348
+        { 120, 1.25, 175, 1, 90, 45, 4, 468, 340 }, // 3.75 -> 4; limits 467 and 339
+        { 144, 1.5, 210, 2, 108, 54, 4, 460, 332 }, // 4.5 -> 4 (a half to even); limits 458 and 330
+        { 192, 2.0, 280, 2, 144, 72, 6, 444, 318 }, // limits 440 and 312
     };
     CubeScene cube;
     InitCube(cube);
@@ -60,10 +60,10 @@ TEST(SceneScale, GeometryAtEachScale)
         const SceneScale scale = SceneScaleAt(c.dotsPerInch);
         EXPECT_EQ(scale.Scale, c.scale);
         const ProjectedScene rest = ProjectVertices(cube.Vertices, MatIdentity(), scale.CubeFactor);
-        const auto [left, right] = std::minmax_element(rest.Projected.begin(), rest.Projected.end(),
-            [](const Vec4& a, const Vec4& b) { return a.x < b.x; });
-        const auto [bottom, top] = std::minmax_element(rest.Projected.begin(), rest.Projected.end(),
-            [](const Vec4& a, const Vec4& b) { return a.z < b.z; });
+        const auto [left, right] = std::minmax_element(
+            rest.Projected.begin(), rest.Projected.end(), [](const Vec4& a, const Vec4& b) { return a.x < b.x; });
+        const auto [bottom, top] = std::minmax_element(
+            rest.Projected.begin(), rest.Projected.end(), [](const Vec4& a, const Vec4& b) { return a.z < b.z; });
         EXPECT_EQ(right->x - left->x, c.faceAcross) << c.dotsPerInch;
         EXPECT_EQ(top->z - bottom->z, c.faceAcross) << c.dotsPerInch;
         EXPECT_EQ(scale.EdgeWidth, c.edgeWidth) << c.dotsPerInch;
@@ -114,15 +114,12 @@ TEST(SceneScale, AScaleTheScreenCannotHoldIsLoweredUntilTheTurningCubeFits)
         std::int32_t ballSize, step, edgeWidth;
     };
     const Case cases[] = {
-        { 192, 485, false, 144, 6, 2 },
-        { 192, 484, true, 144, 6, 2 },     // s = 1.996
-        { 1000, 480, true, 143, 6, 2 },    // s = 1.979: 142.5 -> 143
-        { 1000, 768, true, 228, 10, 3 },   // s = 3.167
-        { 1000, 2160, true, 641, 27, 9 },  // s = 8.908
-        { 960, 10000, false, 720, 30, 10 },
-        { 144, 300, true, 89, 4, 1 },      // s = 1.237
-        { 96, 200, false, 72, 3, 1 },
-        { 192, 0, false, 144, 6, 2 },      // no screen known
+        { 192, 485, false, 144, 6, 2 }, { 192, 484, true, 144, 6, 2 },    // s = 1.996
+        { 1000, 480, true, 143, 6, 2 },                                   // s = 1.979: 142.5 -> 143
+        { 1000, 768, true, 228, 10, 3 },                                  // s = 3.167
+        { 1000, 2160, true, 641, 27, 9 },                                 // s = 8.908
+        { 960, 10000, false, 720, 30, 10 }, { 144, 300, true, 89, 4, 1 }, // s = 1.237
+        { 96, 200, false, 72, 3, 1 }, { 192, 0, false, 144, 6, 2 },       // no screen known
     };
     CubeScene cube;
     InitCube(cube);
@@ -145,7 +142,8 @@ TEST(SceneScale, AScaleTheScreenCannotHoldIsLoweredUntilTheTurningCubeFits)
         float widest = 0;
         for (int frame = 0; frame < 360; ++frame) {
             AdvanceAngles(cube);
-            const ProjectedScene turned = ProjectVertices(cube.Vertices, BuildViewMatrix(cube.Angles), scale.CubeFactor);
+            const ProjectedScene turned
+                = ProjectVertices(cube.Vertices, BuildViewMatrix(cube.Angles), scale.CubeFactor);
             for (const Vec4& v : turned.Projected)
                 widest = std::max({ widest, 2 * std::abs(v.x), 2 * std::abs(v.z) });
         }
@@ -345,7 +343,8 @@ TEST(ScreenForm, AScaleThatWouldFillTheScreenLeavesTheBallRoomToTravel)
     EXPECT_EQ(turnsX[0], 42);
     for (const std::vector<int>* turns : { &turnsX, &turnsY })
         for (std::size_t i = 1; i < turns->size(); ++i)
-            EXPECT_GE((*turns)[i] - (*turns)[i - 1], 56) << "turns at frames " << (*turns)[i - 1] << " and " << (*turns)[i];
+            EXPECT_GE((*turns)[i] - (*turns)[i - 1], 56)
+                << "turns at frames " << (*turns)[i - 1] << " and " << (*turns)[i];
     const auto frames = Frames(window.log);
     ASSERT_EQ(frames.size(), 400u);
     int recoloured = 0;
@@ -515,15 +514,14 @@ TEST(Background, TheFirstPictureIsDrawnAtLoadAndTheListIsWalkedEveryInterval)
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } }, { u"c.bmp", { 500, 500 } } }, 5);
     s.form.Start();
     const std::vector<std::string> atLoad = { "Backdrop resize 1024x768", "NaturalPicture load a.bmp",
-        "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 400x300 to 0,0 1024x768", "slideshow timer start",
-        "Display backdrop from Backdrop" };
+        "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 400x300 to 0,0 1024x768",
+        "slideshow timer start", "Display backdrop from Backdrop" };
     EXPECT_EQ(BackgroundSteps(s.window.log), atLoad);
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
     EXPECT_EQ(s.form.Slideshow().SecondsElapsed, 0);
 
     // Entries 1 (load), 2 (tick 5), 3 (tick 10), 1 (tick 15), 2 (tick 20).
-    const std::pair<int, std::string> changes[] = { { 5, "b.bmp" }, { 10, "c.bmp" }, { 15, "a.bmp" },
-        { 20, "b.bmp" } };
+    const std::pair<int, std::string> changes[] = { { 5, "b.bmp" }, { 10, "c.bmp" }, { 15, "a.bmp" }, { 20, "b.bmp" } };
     const std::int32_t indexAfter[] = { 2, 0, 1, 2 };
     int tick = 0;
     for (int change = 0; change < 4; ++change) {
@@ -544,15 +542,18 @@ TEST(Background, EachPictureIsPlacedByTheSizeMode)
 {
     Slideshow fitted({ { u"wide.bmp", { 1000, 900 } }, { u"tall.bmp", { 300, 400 } } }, 1, 1);
     fitted.form.Start();
-    EXPECT_EQ(fitted.Tick(), (std::vector<std::string> { "NaturalPicture load tall.bmp", "Backdrop stretch mode colour-on-colour",
-                                 "Backdrop stretch NaturalPicture 300x400 to 224,0 576x768", "Display backdrop from Backdrop" }));
+    EXPECT_EQ(fitted.Tick(),
+        (std::vector<std::string> { "NaturalPicture load tall.bmp", "Backdrop stretch mode colour-on-colour",
+            "Backdrop stretch NaturalPicture 300x400 to 224,0 576x768", "Display backdrop from Backdrop" }));
 
     Slideshow natural({ { u"big.bmp", { 1600, 1200 } }, { u"odd.bmp", { 401, 301 } } }, 1, 0);
     natural.form.Start();
-    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(), "Backdrop blit copy NaturalPicture 0,0 1600x1200 at -288,-216"),
+    EXPECT_NE(std::find(natural.window.log.begin(), natural.window.log.end(),
+                  "Backdrop blit copy NaturalPicture 0,0 1600x1200 at -288,-216"),
         natural.window.log.end());
-    EXPECT_EQ(natural.Tick(), (std::vector<std::string> { "NaturalPicture load odd.bmp", "Backdrop blit copy NaturalPicture 0,0 401x301 at 312,234",
-                                  "Display backdrop from Backdrop" }));
+    EXPECT_EQ(natural.Tick(),
+        (std::vector<std::string> { "NaturalPicture load odd.bmp",
+            "Backdrop blit copy NaturalPicture 0,0 401x301 at 312,234", "Display backdrop from Backdrop" }));
 }
 
 TEST(Background, AFailingLastEntryCountsAsUsedAndTheWalkWrapsToEntryOne)
@@ -562,7 +563,8 @@ TEST(Background, AFailingLastEntryCountsAsUsedAndTheWalkWrapsToEntryOne)
     EXPECT_EQ(s.Tick().front(), "NaturalPicture load b.bmp");
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
     // The failed change draws nothing; the backdrop keeps the picture before it.
-    EXPECT_EQ(s.Tick(), (std::vector<std::string> { "NaturalPicture load failed gone.jpg", "Display backdrop from Backdrop" }));
+    EXPECT_EQ(s.Tick(),
+        (std::vector<std::string> { "NaturalPicture load failed gone.jpg", "Display backdrop from Backdrop" }));
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 0);
     EXPECT_EQ(s.Tick().front(), "NaturalPicture load a.bmp");
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
@@ -572,8 +574,8 @@ TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
 {
     Slideshow s({ { u"empty.jpg", {} }, { u"b.bmp", { 400, 300 } } }, 1);
     s.form.Start();
-    const std::vector<std::string> expected = { "Backdrop resize 1024x768", "NaturalPicture load failed empty.jpg", "slideshow timer start",
-        "Display backdrop from Backdrop" };
+    const std::vector<std::string> expected = { "Backdrop resize 1024x768", "NaturalPicture load failed empty.jpg",
+        "slideshow timer start", "Display backdrop from Backdrop" };
     EXPECT_EQ(BackgroundSteps(s.window.log), expected) << "never the sample";
     EXPECT_TRUE(s.window.slideshowTimerRunning);
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
@@ -592,7 +594,8 @@ TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
 {
     Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"gone.jpg", {} }, { u"c.bmp", { 500, 500 } } }, 2);
     s.form.Start();
-    EXPECT_EQ(s.window.naturalPicture.Ahead, std::vector<Text> { u"gone.jpg" }) << "after the first picture, the second";
+    EXPECT_EQ(s.window.naturalPicture.Ahead, std::vector<Text> { u"gone.jpg" })
+        << "after the first picture, the second";
     for (int tick = 0; tick < 6; ++tick)
         s.Tick();
     // Changes at ticks 2, 4 and 6 drew entries 2, 3 and 1; each hinted at the following one.
@@ -668,9 +671,10 @@ TEST(Background, AChangeWhosePictureIsStillDecodedWaitsWhileFramesAndTheMouseGoO
     EXPECT_EQ(Frame(s).front(), "NaturalPicture pending b.bmp");
     frame = Frame(s);
     const std::vector<std::string> change(frame.begin(), frame.begin() + 6);
-    EXPECT_EQ(change, (std::vector<std::string> { "NaturalPicture load b.bmp", "Backdrop stretch mode colour-on-colour",
-                          "Backdrop stretch NaturalPicture 300x400 to 224,0 576x768", "Display backdrop from Backdrop", "pump",
-                          "Display clear" }));
+    EXPECT_EQ(change,
+        (std::vector<std::string> { "NaturalPicture load b.bmp", "Backdrop stretch mode colour-on-colour",
+            "Backdrop stretch NaturalPicture 300x400 to 224,0 576x768", "Display backdrop from Backdrop", "pump",
+            "Display clear" }));
     EXPECT_EQ(s.form.Slideshow().ImageIndex, 2);
     EXPECT_EQ(s.form.Slideshow().WaitingEntry, 0);
     EXPECT_EQ(s.window.naturalPicture.Ahead.back(), u"c.bmp") << "the change hints at the next one";
@@ -711,7 +715,8 @@ TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
         const std::vector<std::string> frame = Frame(s);
         ASSERT_GE(frame.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 3),
-            (std::vector<std::string> { "NaturalPicture pending stuck.jpg", "Display backdrop from Backdrop", "pump" }));
+            (std::vector<std::string> {
+                "NaturalPicture pending stuck.jpg", "Display backdrop from Backdrop", "pump" }));
         EXPECT_EQ(s.form.Slideshow().WaitingEntry, 0);
         EXPECT_EQ(s.form.Slideshow().ImageIndex, c.indexAfter);
         EXPECT_EQ(s.Tick().front(), c.nextLoad) << "the slideshow goes on";
@@ -723,7 +728,8 @@ TEST(Background, OnlyUseSampleOneShowsTheSample)
     Slideshow two({ { u"a.bmp", { 400, 300 } } }, 5, 1, 2);
     two.form.Start();
     EXPECT_TRUE(two.window.slideshowTimerRunning) << "UseSample 2 runs the slideshow like 0";
-    EXPECT_NE(std::find(two.window.log.begin(), two.window.log.end(), "NaturalPicture load a.bmp"), two.window.log.end());
+    EXPECT_NE(
+        std::find(two.window.log.begin(), two.window.log.end(), "NaturalPicture load a.bmp"), two.window.log.end());
 
     Slideshow none({}, 5, 1, 2);
     none.form.Start();
@@ -737,7 +743,8 @@ TEST(Background, AnIntervalOfOneOrLessChangesAtEveryTick)
     for (std::int16_t interval : { 1, 0, -7 }) {
         Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 400, 300 } } }, interval);
         s.form.Start();
-        for (const char* expected : { "NaturalPicture load b.bmp", "NaturalPicture load a.bmp", "NaturalPicture load b.bmp" }) {
+        for (const char* expected :
+            { "NaturalPicture load b.bmp", "NaturalPicture load a.bmp", "NaturalPicture load b.bmp" }) {
             const std::vector<std::string> log = s.Tick();
             ASSERT_FALSE(log.empty()) << interval;
             EXPECT_EQ(log.front(), expected) << interval;
@@ -756,8 +763,10 @@ TEST(Background, ATickInsideAFrameChangesTheBackdropBeforeTheFrameClears)
     s.form.OnFrameTick();
     ASSERT_GE(s.window.log.size(), 6u);
     const std::vector<std::string> start(s.window.log.begin(), s.window.log.begin() + 6);
-    EXPECT_EQ(start, (std::vector<std::string> { "pump", "NaturalPicture load b.bmp", "Backdrop stretch mode colour-on-colour",
-                         "Backdrop stretch NaturalPicture 640x480 to 0,0 1024x768", "Display backdrop from Backdrop", "Display clear" }));
+    EXPECT_EQ(start,
+        (std::vector<std::string> { "pump", "NaturalPicture load b.bmp", "Backdrop stretch mode colour-on-colour",
+            "Backdrop stretch NaturalPicture 640x480 to 0,0 1024x768", "Display backdrop from Backdrop",
+            "Display clear" }));
 }
 
 }

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
-#include "core/numeric.h"
 #include "settings/image_list.h"
 
-#include "support/fake_settings_host.h"
 #include "settings_dialog_fixture.h"
+#include "support/fake_settings_host.h"
 #include "support/iconv_text_codec.h"
 #include "support/memory_file_system.h"
 
@@ -81,8 +81,7 @@ TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
         (std::vector<Text> { u"D:\\Holiday\\Moon.bmp", u"D:\\Holiday\\Zebra.jpg", u"D:\\Holiday\\bay.bmp",
             u"D:\\Holiday\\cliff.bmp", u"D:\\Holiday\\sea.jpg" }));
     EXPECT_EQ(d.Form().ScanCount(), 5);
-    EXPECT_EQ(d.window.list,
-        (std::vector<Text> { u"Moon.bmp", u"Zebra.jpg", u"bay.bmp", u"cliff.bmp", u"sea.jpg" }));
+    EXPECT_EQ(d.window.list, (std::vector<Text> { u"Moon.bmp", u"Zebra.jpg", u"bay.bmp", u"cliff.bmp", u"sea.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"5");
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Holiday");
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
@@ -212,8 +211,8 @@ TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
         std::int32_t w, h, pw, ph;
         const char16_t* text;
     };
-    for (const Case c : { Case { 1000, 30, 100, 3, u"Size ： 1000 * 30" }, Case { 30, 1000, 3, 100, u"Size ： 30 * 1000" },
-             Case { 1000, 40, 100, 4, u"Size ： 1000 * 40" } }) {
+    for (const Case c : { Case { 1000, 30, 100, 3, u"Size ： 1000 * 30" },
+             Case { 30, 1000, 3, 100, u"Size ： 30 * 1000" }, Case { 1000, 40, 100, 4, u"Size ： 1000 * 40" } }) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Dialog d;
         d.values.ImageFolder = u"C:\\Pics";

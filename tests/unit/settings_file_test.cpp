@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/profile_cases.h"
-#include "support/settings_file_builder.h"
+#include "settings/settings_file.h"
 #include "support/iconv_text_codec.h"
 #include "support/memory_file_system.h"
-#include "settings/settings_file.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel {
 namespace {
@@ -62,8 +62,8 @@ TEST_F(Settings, MissingFileGivesTheDefaults)
 
 TEST_F(Settings, EmptyValuesAndEmptyFileGiveTheDefaults)
 {
-    for (const std::string& content : { std::string(), IniBytes(codec, { u"画像種類_0=", u"画像のｻｲｽﾞ=  ",
-                                                                  u"画像のｲﾝﾀｰﾊﾞﾙ=\"\"", u"ｻﾝﾌﾟﾙ画像有無=" }) }) {
+    for (const std::string& content : { std::string(),
+             IniBytes(codec, { u"画像種類_0=", u"画像のｻｲｽﾞ=  ", u"画像のｲﾝﾀｰﾊﾞﾙ=\"\"", u"ｻﾝﾌﾟﾙ画像有無=" }) }) {
         files.AddFile(Ini, FileAttribute::Archive, content);
         Load();
         EXPECT_EQ(loaded.Values.ImageKinds[0], 1);
@@ -92,10 +92,7 @@ TEST_F(Settings, FilesAsThePlatformReadsThem)
         }
         // An empty value gives the default; text around the number that is
         // kept makes it unreadable, which leaves the setting at 0.
-        const std::int16_t interval = c.interval.empty() ? 30
-            : c.interval == u"30"                         ? 30
-            : c.interval == u"45"                         ? 45
-                                                          : 0;
+        const std::int16_t interval = c.interval.empty() ? 30 : c.interval == u"30" ? 30 : c.interval == u"45" ? 45 : 0;
         EXPECT_EQ(loaded.Values.IntervalSeconds, interval) << ::testing::PrintToString(c.interval);
     }
 }
@@ -118,8 +115,9 @@ TEST_F(Settings, AStrayCarriageReturnNoLongerSpoilsANumberOrAFolder)
 
 TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
 {
-    const vantrel::Settings values { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0,
-        .IntervalSeconds = 45, .UseSample = 0 };
+    const vantrel::Settings values {
+        .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0
+    };
     struct Case {
         const char* name;
         std::string before;
@@ -137,16 +135,18 @@ TEST_F(Settings, FilesWithAByteOrderMarkAreSavedInTheirOwnEncoding)
                   "\xE7\x94\xBB\xE5\x83\x8F\xE3\x81\xAE\xEF\xBD\xBB\xEF\xBD\xB2\xEF\xBD\xBD\xEF\xBE\x9E= 0\r\n"
                   "\xEF\xBD\xBB\xEF\xBE\x9D\xEF\xBE\x8C\xEF\xBE\x9F\xEF\xBE\x99\xE7\x94\xBB\xE5\x83\x8F\xE6\x9C\x89\xE7\x84\xA1= 0\r\n" },
         { "UTF-16", test::Utf16File(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ=9\r\n"),
-            test::Utf16File(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n"
-                            u"画像種類_1= 0\r\n画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n") },
+            test::Utf16File(
+                u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n"
+                u"画像種類_1= 0\r\n画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n") },
         // Only the mark itself: the file is UTF-16 and stays so.
         { "UTF-16, empty", "\xFF\xFE",
             test::Utf16File(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n画像種類_1= 0\r\n画像種類_2= 1\r\n"
                             u"画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\nｻﾝﾌﾟﾙ画像有無= 0\r\n") },
         { "UTF-16 big endian", test::Utf16BigEndianFile(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ=20\r\n"),
-            test::Utf16BigEndianFile(u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"
-                                     u"画像種類_0= 1\r\n画像種類_1= 0\r\n画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n"
-                                     u"ｻﾝﾌﾟﾙ画像有無= 0\r\n") },
+            test::Utf16BigEndianFile(
+                u"; mine ★😀\r\n[Section]\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n"
+                u"画像種類_0= 1\r\n画像種類_1= 0\r\n画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n"
+                u"ｻﾝﾌﾟﾙ画像有無= 0\r\n") },
         { "UTF-16 big endian, empty", "\xFE\xFF",
             test::Utf16BigEndianFile(u"[Section]\r\n画像のﾌｫﾙﾀﾞ=C:\\写真\r\n画像種類_0= 1\r\n画像種類_1= 0\r\n"
                                      u"画像種類_2= 1\r\n画像種類_3= 0\r\n画像のｻｲｽﾞ= 0\r\n画像のｲﾝﾀｰﾊﾞﾙ= 45\r\n"
@@ -177,7 +177,11 @@ TEST_F(Settings, AFolderOutsideCodePage932SurvivesOnlyInAUnicodeFile)
         { std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE"), std::string("\xFE\xFF"), std::string() }) {
         files.AddFile(Ini, FileAttribute::Archive, start);
         EXPECT_TRUE(WriteSettings(platform,
-            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }));
+            { .ImageKinds = { 1, 1, 1, 1 },
+                .ImageFolder = folder,
+                .SizeMode = 1,
+                .IntervalSeconds = 30,
+                .UseSample = 1 }));
         Load();
         EXPECT_EQ(loaded.Values.ImageFolder, start.empty() ? Text() : folder);
     }
@@ -190,13 +194,23 @@ TEST_F(Settings, NumbersAsTheyRead)
         std::int16_t interval; // from a start of 0
     };
     const Case cases[] = {
-        { u" 30", 30 }, { u"7.5", 7 }, { u"-3", -3 }, { u"-0.5", -1 }, { u" 0", 0 }, { u"2", 2 },
-        { u"999", 999 }, { u"40000", 0 }, { u"garbled", 0 }, { u"3O", 0 }, { u"1e3", 1000 },
+        { u" 30", 30 },
+        { u"7.5", 7 },
+        { u"-3", -3 },
+        { u"-0.5", -1 },
+        { u" 0", 0 },
+        { u"2", 2 },
+        { u"999", 999 },
+        { u"40000", 0 },
+        { u"garbled", 0 },
+        { u"3O", 0 },
+        { u"1e3", 1000 },
     };
     for (const Case& c : cases) {
         files.AddFile(Ini, FileAttribute::Archive,
-            IniBytes(codec, { Text(u"画像のｲﾝﾀｰﾊﾞﾙ=") + c.value, Text(u"ｻﾝﾌﾟﾙ画像有無=") + c.value,
-                                Text(u"画像のｻｲｽﾞ=") + c.value, Text(u"画像種類_2=") + c.value }));
+            IniBytes(codec,
+                { Text(u"画像のｲﾝﾀｰﾊﾞﾙ=") + c.value, Text(u"ｻﾝﾌﾟﾙ画像有無=") + c.value, Text(u"画像のｻｲｽﾞ=") + c.value,
+                    Text(u"画像種類_2=") + c.value }));
         Load();
         EXPECT_EQ(loaded.Values.IntervalSeconds, c.interval) << ::testing::PrintToString(Text(c.value));
         EXPECT_EQ(loaded.Values.UseSample, c.interval);
@@ -223,8 +237,8 @@ TEST_F(Settings, TheScanSeesTheFilesKinds)
     files.AddFile(u"D:\\Pics\\g.gif");
     files.AddFile(u"D:\\Pics\\j.jpg");
     files.AddFile(Ini, FileAttribute::Archive,
-        IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=D:\\Pics", u"画像種類_0= 0", u"画像種類_1= 1", u"画像種類_2= 2",
-                            u"画像種類_3= 1" }));
+        IniBytes(codec,
+            { u"画像のﾌｫﾙﾀﾞ=D:\\Pics", u"画像種類_0= 0", u"画像種類_1= 1", u"画像種類_2= 2", u"画像種類_3= 1" }));
     Load();
     EXPECT_EQ(loaded.Values.ImageFolder, u"D:\\Pics");
     EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 0, 1, 2, 1 }));
@@ -295,8 +309,9 @@ TEST_F(Settings, GarbageBytesLoadWithoutHarm)
 
 TEST_F(Settings, WriterSequenceAndForm)
 {
-    const vantrel::Settings values { .ImageKinds = { 1, 0, 1, -1 }, .ImageFolder = u"C:\\写真", .SizeMode = 0,
-        .IntervalSeconds = 45, .UseSample = 1 };
+    const vantrel::Settings values {
+        .ImageKinds = { 1, 0, 1, -1 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 1
+    };
     const std::vector<ProfileEntry> entries = SettingsWriterSequence(values);
     std::vector<Text> keys;
     std::vector<Text> texts;
@@ -311,8 +326,9 @@ TEST_F(Settings, WriterSequenceAndForm)
 
     EXPECT_TRUE(WriteSettings(platform, values));
     EXPECT_EQ(files.Content(Ini),
-        IniBytes(codec, { u"画像のﾌｫﾙﾀﾞ=C:\\写真", u"画像種類_0= 1", u"画像種類_1= 0", u"画像種類_2= 1",
-                            u"画像種類_3=-1", u"画像のｻｲｽﾞ= 0", u"画像のｲﾝﾀｰﾊﾞﾙ= 45", u"ｻﾝﾌﾟﾙ画像有無= 1" }));
+        IniBytes(codec,
+            { u"画像のﾌｫﾙﾀﾞ=C:\\写真", u"画像種類_0= 1", u"画像種類_1= 0", u"画像種類_2= 1", u"画像種類_3=-1",
+                u"画像のｻｲｽﾞ= 0", u"画像のｲﾝﾀｰﾊﾞﾙ= 45", u"ｻﾝﾌﾟﾙ画像有無= 1" }));
 }
 
 TEST_F(Settings, SavedSettingsLoadBack)
@@ -323,7 +339,11 @@ TEST_F(Settings, SavedSettingsLoadBack)
     files.AddFile(Ini, FileAttribute::Archive,
         test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
     EXPECT_TRUE(WriteSettings(platform,
-        { .ImageKinds = { 0, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = -7, .UseSample = 0 }));
+        { .ImageKinds = { 0, 0, 1, 0 },
+            .ImageFolder = u"C:\\写真",
+            .SizeMode = 0,
+            .IntervalSeconds = -7,
+            .UseSample = 0 }));
     EXPECT_TRUE(files.Content(Ini)->starts_with(
         test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
     Load();

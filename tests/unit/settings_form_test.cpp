@@ -11,8 +11,8 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "support/fake_settings_host.h"
 #include "settings_dialog_fixture.h"
+#include "support/fake_settings_host.h"
 #include "support/iconv_text_codec.h"
 #include "support/memory_file_system.h"
 
@@ -60,10 +60,10 @@ TEST(SettingsForm, ListScrollsSidewaysOverItsWidthInTwipsPlus300)
 {
     Dialog d;
     d.Load();
-    EXPECT_EQ(d.window.horizontalExtent, 311); // 169 / 15 + 300 = 311.27
-    EXPECT_EQ(ListHorizontalExtent(169, 10), 317);  // 316.9
-    EXPECT_EQ(ListHorizontalExtent(150, 60), 302);  // 302.5, half to even
-    EXPECT_EQ(ListHorizontalExtent(210, 60), 304);  // 303.5
+    EXPECT_EQ(d.window.horizontalExtent, 311);     // 169 / 15 + 300 = 311.27
+    EXPECT_EQ(ListHorizontalExtent(169, 10), 317); // 316.9
+    EXPECT_EQ(ListHorizontalExtent(150, 60), 302); // 302.5, half to even
+    EXPECT_EQ(ListHorizontalExtent(210, 60), 304); // 303.5
 }
 
 TEST(SettingsForm, LoadDrawsTheTextureThenThePreviewBevel)
@@ -71,8 +71,10 @@ TEST(SettingsForm, LoadDrawsTheTextureThenThePreviewBevel)
     Dialog d;
     d.Load();
     const std::vector<std::string> previewBox = d.LogOf("PreviewBox");
-    ASSERT_EQ(previewBox, (std::vector<std::string> { "paint", "edge raised 0,0,96,96" })); // the inner area inside the border
-    const auto texture = std::find(d.window.log.begin(), d.window.log.end(), "MainPanel blit copy PanelTexture 0,0 540x21 at 0,0");
+    ASSERT_EQ(previewBox,
+        (std::vector<std::string> { "paint", "edge raised 0,0,96,96" })); // the inner area inside the border
+    const auto texture
+        = std::find(d.window.log.begin(), d.window.log.end(), "MainPanel blit copy PanelTexture 0,0 540x21 at 0,0");
     const auto bevel = std::find(d.window.log.begin(), d.window.log.end(), "PreviewBox edge raised 0,0,96,96");
     EXPECT_LT(texture, bevel);
 }
@@ -410,15 +412,17 @@ TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)
     d.window.pendingEvents.push_back([&] { faceDuringPump = d.window.faces.at(C::OkButton); });
     d.Form().OnButtonReleased(C::OkCaption);
     EXPECT_EQ(faceDuringPump, ButtonFace::Normal) << "the pump paints the normal face before the action";
-    EXPECT_EQ(d.window.log, (std::vector<std::string> { "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
+    EXPECT_EQ(
+        d.window.log, (std::vector<std::string> { "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
     EXPECT_EQ(d.window.animations.size(), 2u) << "closing zooms back into the point";
 }
 
 TEST(SettingsForm, EveryButtonAndCaptionPressesItsOwnButton)
 {
-    const std::pair<DialogControl, DialogControl> pairs[] = { { C::OkButton, C::OkButton }, { C::OkCaption, C::OkButton },
-        { C::CancelButton, C::CancelButton }, { C::CancelCaption, C::CancelButton }, { C::FolderButton, C::FolderButton },
-        { C::FolderCaption, C::FolderButton }, { C::ClearButton, C::ClearButton }, { C::ClearCaption, C::ClearButton } };
+    const std::pair<DialogControl, DialogControl> pairs[] = { { C::OkButton, C::OkButton },
+        { C::OkCaption, C::OkButton }, { C::CancelButton, C::CancelButton }, { C::CancelCaption, C::CancelButton },
+        { C::FolderButton, C::FolderButton }, { C::FolderCaption, C::FolderButton }, { C::ClearButton, C::ClearButton },
+        { C::ClearCaption, C::ClearButton } };
     for (const auto& [control, button] : pairs) {
         SCOPED_TRACE(LayoutOf(control).Name);
         Dialog d;

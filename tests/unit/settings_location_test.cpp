@@ -7,11 +7,11 @@
 #include <ostream>
 #include <string>
 
-#include "support/profile_cases.h"
-#include "support/iconv_text_codec.h"
-#include "support/memory_file_system.h"
 #include "settings/settings_file.h"
 #include "settings/stored_folder.h"
+#include "support/iconv_text_codec.h"
+#include "support/memory_file_system.h"
+#include "support/profile_cases.h"
 
 namespace vantrel {
 namespace {
@@ -22,8 +22,9 @@ const Text UserData = u"C:\\Users\\Émile\\AppData\\Roaming";
 const Text UserFolder = u"C:\\Users\\Émile\\AppData\\Roaming\\Vantrel";
 const Text UserFile = u"C:\\Users\\Émile\\AppData\\Roaming\\Vantrel\\Vantrel.ini";
 
-const Settings Values { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45,
-    .UseSample = 0 };
+const Settings Values {
+    .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0
+};
 
 // The eight keys of Values, code page 932, in the writer's order.
 std::string SavedKeys(const IconvTextCodec& codec)
@@ -47,21 +48,21 @@ std::string UserAfter(const IconvTextCodec& codec) { return UserBefore + SavedKe
 std::string NewFile(const IconvTextCodec& codec) { return "[Section]\r\n" + SavedKeys(codec); }
 
 enum class BesideFile {
-    Present,              // a file the user may write, in a folder the user may write to
-    Missing,              // none, in a folder the user may write to
-    Unwritable,           // a file the user may not write (read-only, say), in a folder the user may write to
-    InUnwritableFolder,   // a file the user may write, in a folder the user may not write to
+    Present,            // a file the user may write, in a folder the user may write to
+    Missing,            // none, in a folder the user may write to
+    Unwritable,         // a file the user may not write (read-only, say), in a folder the user may write to
+    InUnwritableFolder, // a file the user may write, in a folder the user may not write to
     UnwritableInUnwritableFolder,
     MissingInUnwritableFolder,
-    FailingOtherwise,     // a file whose write fails for another reason than rights
+    FailingOtherwise, // a file whose write fails for another reason than rights
 };
 
 enum class UserWrite {
     Works,
-    DataFolderRefuses,    // no folder can be made in the user's data folder
-    FolderRefuses,        // the per-user folder is there but takes no new file
-    FolderIsAFile,        // a file stands where the per-user folder is to be made
-    FileRefuses,          // the per-user file is there but may not be written
+    DataFolderRefuses, // no folder can be made in the user's data folder
+    FolderRefuses,     // the per-user folder is there but takes no new file
+    FolderIsAFile,     // a file stands where the per-user folder is to be made
+    FileRefuses,       // the per-user file is there but may not be written
 };
 
 enum class Which { Beside, User, None };
@@ -78,7 +79,8 @@ struct LocationCase {
 
 const LocationCase Cases[] = {
     { "writable program folder", false, BesideFile::Present, UserWrite::Works, Which::Beside, Which::Beside },
-    { "writable program folder, no file yet", false, BesideFile::Missing, UserWrite::Works, Which::Beside, Which::Beside },
+    { "writable program folder, no file yet", false, BesideFile::Missing, UserWrite::Works, Which::Beside,
+        Which::Beside },
     { "writable file in an unwritable folder", false, BesideFile::InUnwritableFolder, UserWrite::Works, Which::Beside,
         Which::Beside },
     // A file made read-only in a folder the user may write to is kept as
@@ -89,21 +91,22 @@ const LocationCase Cases[] = {
         Which::Beside, Which::User },
     { "no file, unwritable folder", false, BesideFile::MissingInUnwritableFolder, UserWrite::Works, Which::Beside,
         Which::User },
-    { "unwritable file in an unwritable folder, per-user folder there", false,
-        BesideFile::UnwritableInUnwritableFolder, UserWrite::FolderRefuses, Which::Beside, Which::None, true },
+    { "unwritable file in an unwritable folder, per-user folder there", false, BesideFile::UnwritableInUnwritableFolder,
+        UserWrite::FolderRefuses, Which::Beside, Which::None, true },
     { "unwritable file in an unwritable folder, no per-user folder can be made", false,
         BesideFile::UnwritableInUnwritableFolder, UserWrite::DataFolderRefuses, Which::Beside, Which::None, true },
     { "unwritable file in an unwritable folder, a file where the per-user folder goes", false,
         BesideFile::UnwritableInUnwritableFolder, UserWrite::FolderIsAFile, Which::Beside, Which::None, true },
     { "no file, unwritable folder, no per-user folder can be made", false, BesideFile::MissingInUnwritableFolder,
         UserWrite::DataFolderRefuses, Which::Beside, Which::None, true },
-    { "no file, unwritable folder, a file where the per-user folder goes", false,
-        BesideFile::MissingInUnwritableFolder, UserWrite::FolderIsAFile, Which::Beside, Which::None, true },
+    { "no file, unwritable folder, a file where the per-user folder goes", false, BesideFile::MissingInUnwritableFolder,
+        UserWrite::FolderIsAFile, Which::Beside, Which::None, true },
     { "other failure beside the program", false, BesideFile::FailingOtherwise, UserWrite::Works, Which::Beside,
         Which::None },
     { "per-user file", true, BesideFile::Present, UserWrite::Works, Which::User, Which::User },
     { "per-user file, no file beside", true, BesideFile::Missing, UserWrite::Works, Which::User, Which::User },
-    { "per-user file, unwritable file beside", true, BesideFile::Unwritable, UserWrite::Works, Which::User, Which::User },
+    { "per-user file, unwritable file beside", true, BesideFile::Unwritable, UserWrite::Works, Which::User,
+        Which::User },
     { "per-user file, unwritable file in an unwritable folder beside", true, BesideFile::UnwritableInUnwritableFolder,
         UserWrite::Works, Which::User, Which::User },
     { "per-user file that may not be written", true, BesideFile::Present, UserWrite::FileRefuses, Which::User,
@@ -201,8 +204,8 @@ TEST_P(SettingsLocation, FileInUseAndFileWritten)
     EXPECT_EQ(loaded.Values.ImageKinds, (std::array<std::int16_t, 4> { 1, 0, 1, 0 }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocation, ::testing::ValuesIn(Cases),
-    [](const ::testing::TestParamInfo<LocationCase>& instance) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLocation, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<LocationCase>& instance) {
         std::string name;
         for (const char c : std::string(instance.param.name))
             if (std::isalnum(static_cast<unsigned char>(c)))
@@ -291,7 +294,11 @@ TEST_F(SettingsFiles, ThePerUserFileKeepsTheEncodingOfTheFileBeside)
         files.DenyWrites(Program);
         EXPECT_EQ(CheckFolderFits(platform, folder).Outcome, FolderFit::Result::Faithful);
         ASSERT_TRUE(WriteSettings(platform,
-            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 })
+            { .ImageKinds = { 1, 1, 1, 1 },
+                .ImageFolder = folder,
+                .SizeMode = 1,
+                .IntervalSeconds = 30,
+                .UseSample = 1 })
                 .Saved);
         const std::optional<std::string> user = files.Content(UserFile);
         ASSERT_TRUE(user);
@@ -300,7 +307,11 @@ TEST_F(SettingsFiles, ThePerUserFileKeepsTheEncodingOfTheFileBeside)
 
         // The per-user file in use is read and saved in its encoding too.
         ASSERT_TRUE(WriteSettings(platform,
-            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = folder, .SizeMode = 1, .IntervalSeconds = 45, .UseSample = 1 })
+            { .ImageKinds = { 1, 1, 1, 1 },
+                .ImageFolder = folder,
+                .SizeMode = 1,
+                .IntervalSeconds = 45,
+                .UseSample = 1 })
                 .Saved);
         EXPECT_EQ(files.Content(BesideProgram), c.beside);
         const std::optional<std::string> again = files.Content(UserFile);

@@ -41,8 +41,18 @@ TEST(ModeLetter, IsTheSecondCharacterUpperCased)
         char16_t letter;
     };
     const Case cases[] = {
-        { u"/s", u'S' }, { u"/S", u'S' }, { u"-s", u'S' }, { u"xs", u'S' }, { u"/c", u'C' }, { u"/c:1234", u'C' },
-        { u"-C", u'C' }, { u"/p 1234", u'P' }, { u"/p:1234", u'P' }, { u"", 0 }, { u"s", 0 }, { u"/a", u'A' },
+        { u"/s", u'S' },
+        { u"/S", u'S' },
+        { u"-s", u'S' },
+        { u"xs", u'S' },
+        { u"/c", u'C' },
+        { u"/c:1234", u'C' },
+        { u"-C", u'C' },
+        { u"/p 1234", u'P' },
+        { u"/p:1234", u'P' },
+        { u"", 0 },
+        { u"s", 0 },
+        { u"/a", u'A' },
         { u"/é", u'é' },
     };
     for (const Case& c : cases)
@@ -126,9 +136,9 @@ TEST(Main, OutcomeTable)
 
 TEST(Main, TheSettingsDialogLeavesTheFolderScanToItsLoadStep)
 {
-    const std::pair<const char16_t*, FolderScan> cases[] = { { u"/c", FolderScan::Skip },
-        { u"-C:1234", FolderScan::Skip }, { u"/s", FolderScan::Scan }, { u"", FolderScan::Scan },
-        { u"/x", FolderScan::Scan } };
+    const std::pair<const char16_t*, FolderScan> cases[]
+        = { { u"/c", FolderScan::Skip }, { u"-C:1234", FolderScan::Skip }, { u"/s", FolderScan::Scan },
+              { u"", FolderScan::Scan }, { u"/x", FolderScan::Scan } };
     for (const auto& [argument, scan] : cases) {
         FakeStartHost host;
         Main(argument, host);

@@ -46,8 +46,8 @@ struct DisplayScale {
 };
 
 // 100 % and the scaled displays.
-const DisplayScale DisplayScales[] = { { 1.0, 72 }, { 1.25, 90 }, { 1.5, 108 }, { 1.75, 126 }, { 2.0, 144 },
-    { 3.0, 216 } };
+const DisplayScale DisplayScales[]
+    = { { 1.0, 72 }, { 1.25, 90 }, { 1.5, 108 }, { 1.75, 126 }, { 2.0, 144 }, { 3.0, 216 } };
 
 std::string ScaleName(const ::testing::TestParamInfo<DisplayScale>& info)
 {
@@ -226,8 +226,8 @@ TEST(BallPainting, GdiObjectsStayFlatOverThousandsOfBounces)
     }
     const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     // Wine 8 and 10 answer 0 for every process; Windows counts.
-    std::printf("%d bounces; GDI objects of the process (GetGuiResources): %lu before, %lu after\n", bounces, before,
-        after);
+    std::printf(
+        "%d bounces; GDI objects of the process (GetGuiResources): %lu before, %lu after\n", bounces, before, after);
     EXPECT_GE(bounces, 1000);
     EXPECT_EQ(after, before);
     EXPECT_EQ(static_cast<DibPictureBox&>(window.BallSprite()).Context().HeldBrushes(), 0u);
@@ -294,8 +294,8 @@ TEST(BallComposite, APartlyOffScreenBallIsClippedAndLeavesTheRestUntouched)
         int left, top;
     };
     // Beyond each edge by up to 3 pixels, and far into a corner.
-    const Place places[] = { { -3, 50 }, { 300 - 69, 80 }, { 120, -3 }, { 40, 200 - 69 }, { -40, -50 },
-        { 300 - 20, 200 - 30 } };
+    const Place places[]
+        = { { -3, 50 }, { 300 - 69, 80 }, { 120, -3 }, { 40, 200 - 69 }, { -40, -50 }, { 300 - 20, 200 - 30 } };
     for (const Place& at : places) {
         Composite frame(300, 200, teal);
         frame.Draw(at.left, at.top);
@@ -326,9 +326,10 @@ TEST(BallComposite, SaverFramesKeepThePictureOutsideTheMasksDisc)
     int cornerWrong = 0;
     int discWrong = 0;
     for (int frame = 0; frame < 400; ++frame) {
-        const BallCorner at = BallTopLeft(form.Measures().CenterX, form.Measures().CenterY, form.Ball().BallOffsetX,
-            form.Ball().BallOffsetY);
-        const std::vector<std::uint32_t> ballBefore = PixelsOf(static_cast<DibPictureBox&>(window.BallSprite()).Image());
+        const BallCorner at = BallTopLeft(
+            form.Measures().CenterX, form.Measures().CenterY, form.Ball().BallOffsetX, form.Ball().BallOffsetY);
+        const std::vector<std::uint32_t> ballBefore
+            = PixelsOf(static_cast<DibPictureBox&>(window.BallSprite()).Image());
         form.OnFrameTick();
         for (int by = 0; by < BallSize; ++by)
             for (int bx = 0; bx < BallSize; ++bx) {

@@ -152,9 +152,9 @@ TEST(SaverWindowDisplayPower, NoFrameWhileOffAndTheNextGoesOnFromThePoseAndTheBa
     EXPECT_EQ(DeliverState(handle, 1), TRUE);
     ASSERT_FALSE(saver.form.Dark());
     ASSERT_TRUE(PumpUntil([&] { return saver.form.Scene().Angles != pose; })) << "the frames run again";
-    EXPECT_EQ(saver.form.Scene().Angles, (Angles { static_cast<std::int16_t>(pose[0] + 1),
-                                             static_cast<std::int16_t>(pose[1] + 2),
-                                             static_cast<std::int16_t>(pose[2] + 1) }));
+    EXPECT_EQ(saver.form.Scene().Angles,
+        (Angles { static_cast<std::int16_t>(pose[0] + 1), static_cast<std::int16_t>(pose[1] + 2),
+            static_cast<std::int16_t>(pose[2] + 1) }));
     EXPECT_EQ(saver.form.Ball().BallOffsetX, ball.BallOffsetX + ball.StepX);
     EXPECT_EQ(saver.form.Ball().BallOffsetY, ball.BallOffsetY + ball.StepY);
     EXPECT_EQ(saver.form.Ball().BallColourIndex, ball.BallColourIndex);
@@ -258,7 +258,8 @@ TEST(SaverWindowDisplayPower, TheSlideshowStandsStillAndItsIntervalCountsOn)
 
         // Back on, the next tick is the interval's second: it changes the picture.
         DeliverState(handle, 1);
-        ASSERT_TRUE(PumpUntil([&] { return saver.form.Slideshow().ImageIndex != 1 || saver.form.Slideshow().SecondsElapsed != 1; }));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return saver.form.Slideshow().ImageIndex != 1 || saver.form.Slideshow().SecondsElapsed != 1; }));
         EXPECT_EQ(saver.form.Slideshow().ImageIndex, 0) << "the second and last entry was drawn";
         EXPECT_EQ(saver.form.Slideshow().SecondsElapsed, 0);
         EXPECT_EQ(backdrop.Pixel(320, 240), 0xC06020u);

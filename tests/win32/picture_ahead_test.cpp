@@ -151,8 +151,10 @@ TEST_F(PictureAheadTest, ALoadThatDoesNotWaitOfAPictureNotHintedAtDecodesItOnThe
 {
     const Rgb back = MakeRgb(0x12, 0x34, 0x56);
     const std::string pictures[] = { test::FileBytes(SampleJpeg),
-        test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1),
-        test::SolidBmpBytes(30, 20, 0x3366CC), test::PlaceableWmfBytes(300, 200, 100, { { 0, 0, 100, 200, 0x0000FF } }) };
+        test::GifBytes(
+            20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1),
+        test::SolidBmpBytes(30, 20, 0x3366CC),
+        test::PlaceableWmfBytes(300, 200, 100, { { 0, 0, 100, 200, 0x0000FF } }) };
     for (const std::string& bytes : pictures) {
         Write(path, bytes);
         DibPictureBox plain;

@@ -48,8 +48,8 @@ TEST_P(PartialClears, MatchFullClearsFrameAfterFrame)
     for (int frame = 0; frame < 200; ++frame) {
         const ScenePlacement placement { Width / 2, Height / 2, static_cast<std::int16_t>(offsetX),
             static_cast<std::int16_t>(offsetY), scale.CubeFactor };
-        partialCanvas.ballAt = fullCanvas.ballAt = BallTopLeft(placement.CenterX, placement.CenterY,
-            placement.BallOffsetX, placement.BallOffsetY, scale.Ball.Half);
+        partialCanvas.ballAt = fullCanvas.ballAt = BallTopLeft(
+            placement.CenterX, placement.CenterY, placement.BallOffsetX, placement.BallOffsetY, scale.Ball.Half);
         DrawNextFrame(scene, placement, { &partialCanvas, &fullCanvas });
         ASSERT_EQ(DifferingPixels(partial.Image(), full.Image()), 0) << "frame " << frame << " at scale " << GetParam();
         offsetX += stepX;
@@ -84,8 +84,7 @@ TEST(PictureBoxClearing, ABackdropChangedInsideAFrameShowsInFullInThatFrame)
     CubeScene scene;
     InitCube(scene);
     for (int frame = 0; frame < 40; ++frame) {
-        partialCanvas.nextBackdrop = fullCanvas.nextBackdrop
-            = frame == 20 ? &second : (frame == 30 ? &first : nullptr);
+        partialCanvas.nextBackdrop = fullCanvas.nextBackdrop = frame == 20 ? &second : (frame == 30 ? &first : nullptr);
         DrawNextFrame(scene, { 100, 75, 0, 0 }, { &partialCanvas, &fullCanvas });
         ASSERT_EQ(DifferingPixels(partial.Image(), full.Image()), 0) << "frame " << frame;
         if (frame == 20) {

@@ -36,7 +36,8 @@ TEST(PictureBoxCopies, BlockCopiesLandUnscaledAndAreClipped)
         int x, y;
         RECT painted;
     };
-    const Case cases[] = { { 10, 20, { 10, 20, 50, 50 } }, { -15, -4, { 0, 0, 25, 26 } }, { 90, 60, { 90, 60, 100, 80 } } };
+    const Case cases[]
+        = { { 10, 20, { 10, 20, 50, 50 } }, { -15, -4, { 0, 0, 25, 26 } }, { 90, 60, { 90, 60, 100, 80 } } };
     for (const Case& c : cases) {
         DibPictureBox target;
         target.Resize(100, 80);
@@ -81,11 +82,11 @@ TEST(PictureBoxStretches, LandOnExactlyTheTargetRectangleInWholeSourcePixels)
         RECT painted;
     };
     const Case cases[] = {
-        { 0, 0, 128, 96, { 0, 0, 128, 96 } },     // enlarged 3.2 both ways
-        { 13, 5, 57, 71, { 13, 5, 70, 76 } },     // each axis on its own
-        { 0, -7, 128, 110, { 0, 0, 128, 103 } },  // cut at the top
-        { 20, 10, 17, 13, { 20, 10, 37, 23 } },   // reduced
-        { 0, 0, 40, 30, { 0, 0, 40, 30 } },       // unscaled
+        { 0, 0, 128, 96, { 0, 0, 128, 96 } },    // enlarged 3.2 both ways
+        { 13, 5, 57, 71, { 13, 5, 70, 76 } },    // each axis on its own
+        { 0, -7, 128, 110, { 0, 0, 128, 103 } }, // cut at the top
+        { 20, 10, 17, 13, { 20, 10, 37, 23 } },  // reduced
+        { 0, 0, 40, 30, { 0, 0, 40, 30 } },      // unscaled
     };
     for (const Case& c : cases) {
         DibPictureBox target;

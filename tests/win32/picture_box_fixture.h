@@ -23,10 +23,7 @@ inline constexpr Rgb Black { 0, 0, 0 };
 inline constexpr Rgb White { 255, 255, 255 };
 
 // A colour as the image's pixels hold it.
-constexpr std::uint32_t Packed(Rgb c)
-{
-    return (std::uint32_t { c.r } << 16) | (std::uint32_t { c.g } << 8) | c.b;
-}
+constexpr std::uint32_t Packed(Rgb c) { return (std::uint32_t { c.r } << 16) | (std::uint32_t { c.g } << 8) | c.b; }
 
 // A box of the size, every pixel in the back colour.
 inline void MakeBox(DibPictureBox& box, int width, int height, Rgb back)

@@ -211,8 +211,8 @@ TEST(PictureLoading, BitmapsWithinThePictureLimitsLoadWhateverTheirFileSize)
 TEST(PictureLoading, TransparentGifShowsTheBackColourWhereItIsTransparent)
 {
     // Left half red, right half the transparent entry (green in the table).
-    const std::string gif = test::GifBytes(
-        20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
+    const std::string gif
+        = test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
     const std::string path = WriteFile("vantrel-transparent.gif", gif);
     DibPictureBox box;
     box.SetBackColour(MakeRgb(0x12, 0x34, 0x56));
@@ -248,8 +248,8 @@ TEST(PictureLoading, PlaceableMetafileTakesItsSizeAtTheScreensResolution)
 
 TEST(PictureLoading, AFailedLoadKeepsThePictureBefore)
 {
-    const std::string path = WriteFile("vantrel-keep.gif",
-        test::GifBytes(6, 4, { 0x00FF00 }, [](int, int) { return 0; }));
+    const std::string path
+        = WriteFile("vantrel-keep.gif", test::GifBytes(6, 4, { 0x00FF00 }, [](int, int) { return 0; }));
     const std::string cut = test::FileBytes(SampleJpeg);
     const std::string cutPath = WriteFile("vantrel-cut.jpg", cut.substr(0, cut.size() * 3 / 4));
     DibPictureBox box;

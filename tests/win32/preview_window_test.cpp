@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "preview/preview_form.h"
-#include "preview/preview_start.h"
-#include "core/resource_ids.h"
 #include "app/win32/preview_window.h"
+#include "core/resource_ids.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/ole_picture.h"
+#include "preview/preview_form.h"
+#include "preview/preview_start.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -45,8 +45,8 @@ class HostPane {
 public:
     HostPane(int width, int height)
     {
-        m_host = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"Preview host",
-            WS_POPUP | WS_VISIBLE, 100, 80, width + 40, height + 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        m_host = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"Preview host", WS_POPUP | WS_VISIBLE,
+            100, 80, width + 40, height + 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         m_pane = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 20, width, height, m_host, nullptr,
             GetModuleHandleW(nullptr), nullptr);
     }

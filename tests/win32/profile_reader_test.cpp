@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/profile_cases.h"
-#include "support/settings_file_builder.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 #include "settings/profile.h"
 #include "settings/settings_file.h"
+#include "support/profile_cases.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -127,7 +127,11 @@ TEST_F(PlatformProfileReader, WritesWhatThePlatformReads)
         SCOPED_TRACE(::testing::PrintToString(start));
         Holds(start);
         ASSERT_TRUE(WriteSettings(platform,
-            { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 1 }));
+            { .ImageKinds = { 1, 0, 1, 0 },
+                .ImageFolder = u"C:\\写真",
+                .SizeMode = 0,
+                .IntervalSeconds = 45,
+                .UseSample = 1 }));
         EXPECT_EQ(PlatformValue(test::FolderKey932), u"C:\\写真");
         EXPECT_EQ(PlatformValue(test::IntervalKey932), u"45");
         EXPECT_EQ(PlatformValue(test::KeyBytes(test::SettingsKey::ImageKind1)), u"0");

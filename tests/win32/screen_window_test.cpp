@@ -49,7 +49,8 @@ TEST(ScreenWindow, NaturalPictureHoldsTheSampleOverTheWindowColourFromTheStart)
     CloseHandle(file);
     ASSERT_TRUE(window.NaturalPicture().LoadPicture(Text(path.begin(), path.end())));
     const COLORREF windowColour = GetSysColor(COLOR_WINDOW);
-    const std::uint32_t expected = (GetRValue(windowColour) << 16) | (GetGValue(windowColour) << 8) | GetBValue(windowColour);
+    const std::uint32_t expected
+        = (GetRValue(windowColour) << 16) | (GetGValue(windowColour) << 8) | GetBValue(windowColour);
     const Dib& blankImage = static_cast<DibPictureBox&>(window.NaturalPicture()).Image();
     EXPECT_EQ(blankImage.Pixel(0, 0), expected);
     EXPECT_EQ(blankImage.Pixel(blankImage.Width() / 2, blankImage.Height() / 2), expected);
@@ -74,7 +75,9 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
             CloseHandle(file);
         return done;
     };
-    ASSERT_TRUE(write(first, test::BmpBytes(320, 200, [](int x, int y) { return x < 160 ? 0xC02020u : (y < 100 ? 0x20C020u : 0x2020C0u); })));
+    ASSERT_TRUE(write(first, test::BmpBytes(320, 200, [](int x, int y) {
+        return x < 160 ? 0xC02020u : (y < 100 ? 0x20C020u : 0x2020C0u);
+    })));
     ASSERT_TRUE(write(second, test::SolidBmpBytes(100, 300, 0xE0E040)));
 
     const auto slideshow = [&] {
@@ -185,19 +188,25 @@ void Seen() { GetQueueStatus(QS_ALLINPUT); }
 
 const Waiting WaitingCases[] = {
     { "nothing", [](HWND) { Seen(); }, 0, 0 },
-    { "a slideshow tick posted", [](HWND window) {
-         PostMessageW(window, WM_TIMER, ScreenWindow::SlideshowTimerId, 0);
-         Seen();
-     }, 1, 0 },
-    { "the slideshow timer due", [](HWND window) {
-         SetTimer(window, ScreenWindow::SlideshowTimerId, 200, nullptr);
-         Sleep(300);
-         Seen();
-     }, 1, 0 },
-    { "the frame tick alone", [](HWND window) {
-         PostMessageW(window, WM_TIMER, ScreenWindow::FrameTimerId, 0);
-         Seen();
-     }, 0, 1 },
+    { "a slideshow tick posted",
+        [](HWND window) {
+            PostMessageW(window, WM_TIMER, ScreenWindow::SlideshowTimerId, 0);
+            Seen();
+        },
+        1, 0 },
+    { "the slideshow timer due",
+        [](HWND window) {
+            SetTimer(window, ScreenWindow::SlideshowTimerId, 200, nullptr);
+            Sleep(300);
+            Seen();
+        },
+        1, 0 },
+    { "the frame tick alone",
+        [](HWND window) {
+            PostMessageW(window, WM_TIMER, ScreenWindow::FrameTimerId, 0);
+            Seen();
+        },
+        0, 1 },
 };
 
 class FramePump : public ::testing::TestWithParam<bool> { };

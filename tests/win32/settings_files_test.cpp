@@ -14,11 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/settings_files_driver.h"
-#include "support/ball_colours.h"
-#include "support/cp932_checks.h"
-#include "support/settings_file_builder.h"
 #include "app/win32/program_settings.h"
+#include "e2e/settings_files_driver.h"
 #include "platform/win32/known_folders.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_shell_services.h"
@@ -27,6 +24,9 @@
 #include "settings/image_list.h"
 #include "settings/profile.h"
 #include "settings/settings_file.h"
+#include "support/ball_colours.h"
+#include "support/cp932_checks.h"
+#include "support/settings_file_builder.h"
 
 namespace vantrel::win32 {
 namespace {
@@ -128,10 +128,7 @@ Settings ScanOf(const Text& folder, std::array<std::int16_t, 4> kinds)
     return settings;
 }
 
-std::int16_t ValueOf(const Text& path)
-{
-    return AttributeValue(GetFileAttributesW(Wide(path)));
-}
+std::int16_t ValueOf(const Text& path) { return AttributeValue(GetFileAttributesW(Wide(path))); }
 
 TEST(Win32CodePage932, EveryKeyNameRoundTripsWhateverTheSystemCodePage)
 {
@@ -193,7 +190,8 @@ TEST(Win32Scan, ListingAndAttributeRulesOnRealFiles)
     EXPECT_EQ(std::count(hiddenToo.begin(), hiddenToo.end(), u"hidden.wmf"), 1);
     const Names foldersToo = names(16);
     for (const char16_t* name : { u".", u"..", u"sub.jpg" })
-        EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), Text(name)), 1) << ::testing::PrintToString(Text(name));
+        EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), Text(name)), 1)
+            << ::testing::PrintToString(Text(name));
     EXPECT_EQ(std::count(foldersToo.begin(), foldersToo.end(), u"hidden.wmf"), 0);
 }
 
@@ -330,10 +328,15 @@ TEST(Win32SettingsFile, ASaveKeepsTheFilesAttributes)
         ASSERT_EQ(GetFileAttributesW(Wide(ini)), attributes) << "the attributes could not be given";
 
         ASSERT_TRUE(WriteSettings(platform,
-            { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = u"C:\\写真", .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 }));
+            { .ImageKinds = { 1, 1, 1, 1 },
+                .ImageFolder = u"C:\\写真",
+                .SizeMode = 1,
+                .IntervalSeconds = 30,
+                .UseSample = 1 }));
         EXPECT_EQ(GetFileAttributesW(Wide(ini)), attributes);
         EXPECT_TRUE(folder.Bytes(u"Vantrel.ini")
-                        .starts_with(test::SettingsFileBuilder().Section().Line("keep=1").Bytes() + "\x89\xE6\x91\x9C")); // 画像
+                .starts_with(
+                    test::SettingsFileBuilder().Section().Line("keep=1").Bytes() + "\x89\xE6\x91\x9C")); // 画像
         EXPECT_EQ(folder.Entries(), (Names { u"Vantrel.ini" }));
     }
 }
@@ -347,7 +350,8 @@ TEST(Win32SettingsFile, AFileWithNoRoomForANewOneBesideItIsWrittenInPlace)
     TempFolder folder;
     const Text name = Text(246, u'n') + u".ini";
     folder.Add(name, "[Section]\r\nkeep=1\r\n", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
-    const HANDLE longer = CreateFileW(Wide(folder.File(name + u".1-0.tmp")), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    const HANDLE longer
+        = CreateFileW(Wide(folder.File(name + u".1-0.tmp")), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
     ASSERT_EQ(longer, INVALID_HANDLE_VALUE) << "a new file beside it could still be made";
 
     Win32FileSystem files;
@@ -375,7 +379,9 @@ TEST(Win32SettingsFile, AFileThatCannotBeReplacedStaysAsItWas)
     Win32FileSystem files;
     const Win32TextCodec codec;
     const SettingsPlatform platform { files, codec, folder.Path() };
-    const Settings values { .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = u"C:\\写真", .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1 };
+    const Settings values {
+        .ImageKinds = { 1, 1, 1, 1 }, .ImageFolder = u"C:\\写真", .SizeMode = 1, .IntervalSeconds = 30, .UseSample = 1
+    };
 
     // A read-only settings file.
     folder.Add(u"Vantrel.ini", "[Section]\r\nkeep=1\r\n", FILE_ATTRIBUTE_READONLY);
@@ -408,7 +414,11 @@ TEST(Win32SettingsFile, SavedSettingsLoadBack)
         test::SettingsFileBuilder().Line("; mine").Section("section").Value(test::SettingsKey::SizeMode, "9").Bytes());
 
     ASSERT_TRUE(WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = pictures.Path(), .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 }));
+        { .ImageKinds = { 1, 0, 1, 0 },
+            .ImageFolder = pictures.Path(),
+            .SizeMode = 0,
+            .IntervalSeconds = 45,
+            .UseSample = 0 }));
     const std::string bytes = program.Bytes(u"Vantrel.ini");
     EXPECT_TRUE(bytes.starts_with(
         test::SettingsFileBuilder().Line("; mine").Section("section").Number(test::SettingsKey::SizeMode, 0).Bytes()));
@@ -505,7 +515,8 @@ TEST(Win32SettingsFile, CreateFolderMakesOneFolderInAnExistingOne)
     TempFolder folder;
     Win32FileSystem files;
     EXPECT_TRUE(files.CreateFolder(folder.File(u"Vantrel")));
-    EXPECT_EQ(GetFileAttributesW(Wide(folder.File(u"Vantrel"))) & FILE_ATTRIBUTE_DIRECTORY, DWORD { FILE_ATTRIBUTE_DIRECTORY });
+    EXPECT_EQ(GetFileAttributesW(Wide(folder.File(u"Vantrel"))) & FILE_ATTRIBUTE_DIRECTORY,
+        DWORD { FILE_ATTRIBUTE_DIRECTORY });
     EXPECT_TRUE(files.CreateFolder(folder.File(u"Vantrel"))) << "a folder already there";
     folder.Add(u"file");
     EXPECT_FALSE(files.CreateFolder(folder.File(u"file"))) << "a file where the folder should be";
@@ -555,7 +566,11 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
         GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
     EXPECT_EQ(SettingsFilePath(platform), program.File(u"Vantrel.ini"));
     const SettingsSave save = WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
+        { .ImageKinds = { 1, 0, 1, 0 },
+            .ImageFolder = u"C:\\写真",
+            .SizeMode = 0,
+            .IntervalSeconds = 45,
+            .UseSample = 0 });
     ASSERT_TRUE(save.Saved);
     EXPECT_EQ(save.File, user);
     EXPECT_EQ(program.Bytes(u"Vantrel.ini"), beside);
@@ -580,7 +595,11 @@ TEST(Win32SettingsFile, AReadOnlyFileInAFolderThatTakesNewFilesIsKeptAndNoPerUse
     const SettingsPlatform platform { files, codec, program.Path(), data.Path() };
     program.Add(u"Vantrel.ini", "[Section]\r\nk=1\r\n", FILE_ATTRIBUTE_READONLY);
     const SettingsSave save = WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
+        { .ImageKinds = { 1, 0, 1, 0 },
+            .ImageFolder = u"C:\\写真",
+            .SizeMode = 0,
+            .IntervalSeconds = 45,
+            .UseSample = 0 });
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED }) << "the reason the message gives";
     EXPECT_EQ(save.File, program.File(u"Vantrel.ini"));
@@ -602,7 +621,11 @@ TEST(Win32SettingsFile, AFileWhereThePerUserFolderGoesIsNamed)
     if (!immutable.Set())
         GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
     const SettingsSave save = WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0 });
+        { .ImageKinds = { 1, 0, 1, 0 },
+            .ImageFolder = u"C:\\写真",
+            .SizeMode = 0,
+            .IntervalSeconds = 45,
+            .UseSample = 0 });
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(save.UserFile, data.File(u"Vantrel\\Vantrel.ini"));
     EXPECT_EQ(save.FileInPlaceOfUserFolder, data.File(u"Vantrel"));

@@ -54,8 +54,8 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
     const std::string first = folder + "vantrel-change-first.bmp";
     const std::string second = folder + "vantrel-change-second.jpg";
     ASSERT_TRUE(test::WriteBytes(test::Widen(first), test::SolidBmpBytes(320, 240, 0x808080)));
-    ASSERT_TRUE(test::WriteBytes(test::Widen(second),
-        test::FileBytes(std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/pictures/quadrants.jpg")));
+    ASSERT_TRUE(test::WriteBytes(
+        test::Widen(second), test::FileBytes(std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/pictures/quadrants.jpg")));
     const Text secondPath(second.begin(), second.end());
 
     test::DecodeGate gate; // outlives the window, whose picture box waits for its workers

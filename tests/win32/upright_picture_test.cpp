@@ -31,8 +31,8 @@ TEST_P(UprightPicture, LoadsWithTheUprightSizeAndCorners)
     const test::OrientationCase& c = GetParam();
     const std::string stored = test::FileBytes(Quadrants);
     ASSERT_GT(stored.size(), 100u);
-    const std::string path
-        = TempFile("vantrel-orientation-" + std::to_string(c.Orientation) + ".jpg", test::WithOrientation(stored, c.Orientation));
+    const std::string path = TempFile(
+        "vantrel-orientation-" + std::to_string(c.Orientation) + ".jpg", test::WithOrientation(stored, c.Orientation));
     DibPictureBox box;
     ASSERT_TRUE(box.LoadPicture(Wide(path)));
     DeleteFileA(path.c_str());

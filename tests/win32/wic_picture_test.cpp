@@ -19,7 +19,10 @@
 namespace vantrel::win32 {
 namespace {
 
-std::string SourceFile(const std::string& path) { return test::FileBytes(std::string(VANTREL_SOURCE_DIR) + "/" + path); }
+std::string SourceFile(const std::string& path)
+{
+    return test::FileBytes(std::string(VANTREL_SOURCE_DIR) + "/" + path);
+}
 
 // The pixels that differ, or -1 when the sizes do.
 long Differing(const Dib& a, const Dib& b)
@@ -45,11 +48,13 @@ std::vector<std::pair<std::string, std::string>> DecodedPictures()
         { "full chroma", SourceFile("tests/win32/pictures/full-chroma.jpg") },
         // A GIF in many colours, and one whose transparent entry is a
         // colour of its own (green) beside red and a band of the first entry.
-        { "gif", test::GifBytes(
-                     37, 23, { 0x102030, 0xFFFFFF, 0x00FF00, 0x808080 }, [](int x, int y) { return (x * 3 + y) % 4; }) },
-        { "transparent gif", test::GifBytes(
-                                 30, 14, { 0xFF0000, 0x00FF00, 0x000000 },
-                                 [](int x, int y) { return x < 10 ? 0 : (x < 20 || y < 3 ? 1 : 2); }, 1) },
+        { "gif",
+            test::GifBytes(
+                37, 23, { 0x102030, 0xFFFFFF, 0x00FF00, 0x808080 }, [](int x, int y) { return (x * 3 + y) % 4; }) },
+        { "transparent gif",
+            test::GifBytes(
+                30, 14, { 0xFF0000, 0x00FF00, 0x000000 },
+                [](int x, int y) { return x < 10 ? 0 : (x < 20 || y < 3 ? 1 : 2); }, 1) },
     };
     // A first frame smaller than the GIF's screen, at an offset in it.
     std::string offset = test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
@@ -61,7 +66,8 @@ std::vector<std::pair<std::string, std::string>> DecodedPictures()
     pictures.push_back({ "gif frame inside its screen", offset });
     // The upright turn of every tag applies to the decoded pixels alike.
     for (const test::OrientationCase& c : test::OrientationCases)
-        pictures.push_back({ "quadrants tagged " + std::to_string(c.Orientation), test::WithOrientation(quadrants, c.Orientation) });
+        pictures.push_back(
+            { "quadrants tagged " + std::to_string(c.Orientation), test::WithOrientation(quadrants, c.Orientation) });
     return pictures;
 }
 
@@ -87,7 +93,8 @@ TEST(WicPicture, DecodesJpegsAndGifsExactlyAsTheOleLoaderDoes)
 TEST(WicPicture, TheTransparentPartsOfAGifShowTheBackColour)
 {
     const ComApartment apartment { COINIT_MULTITHREADED };
-    const std::string gif = test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
+    const std::string gif
+        = test::GifBytes(20, 10, { 0xFF0000, 0x00FF00 }, [](int x, int) { return x < 10 ? 0 : 1; }, 1);
     const Dib image = RenderUpright(WicPicture::FromBytes(gif), MakeRgb(0x12, 0x34, 0x56));
     ASSERT_TRUE(image);
     EXPECT_EQ(image.Pixel(9, 0), 0xFF0000u);
@@ -111,9 +118,10 @@ TEST(WicPicture, BitmapsMetafilesAndFilesThatFailTheChecksAreNotItsToDecode)
     const std::string jpeg = SourceFile("tests/e2e/pictures/quadrants.jpg");
     std::string huge = test::GifBytes(4, 4, { 0xFF0000 }, [](int, int) { return 0; });
     huge[6] = huge[7] = huge[8] = huge[9] = static_cast<char>(0xFF); // 65535 x 65535
-    for (const auto& [name, bytes] : { std::pair { "empty", std::string() }, std::pair { "cut off", jpeg.substr(0, jpeg.size() / 2) },
-             std::pair { "no picture", std::string("no picture at all, but long enough to be looked at") },
-             std::pair { "huge", huge } }) {
+    for (const auto& [name, bytes] :
+        { std::pair { "empty", std::string() }, std::pair { "cut off", jpeg.substr(0, jpeg.size() / 2) },
+            std::pair { "no picture", std::string("no picture at all, but long enough to be looked at") },
+            std::pair { "huge", huge } }) {
         EXPECT_FALSE(static_cast<bool>(WicPicture::FromBytes(bytes))) << name;
         EXPECT_FALSE(DecodeUpright(bytes, Rgb {}, PictureDecoder::ImagingComponent)) << name;
     }

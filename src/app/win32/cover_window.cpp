@@ -15,7 +15,10 @@ bool CoverWindow::Create(CoverForm& form, const CoverArea& area)
     const HostClass coverClass { .Name = L"VantrelMonitorCover",
         .Background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)) };
     if (!CreateHostWindow(*this, coverClass,
-            { .ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW, .Left = area.Left, .Top = area.Top, .Width = area.Width,
+            { .ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
+                .Left = area.Left,
+                .Top = area.Top,
+                .Width = area.Width,
                 .Height = area.Height }))
         return false;
     ShowWindow(m_window, SW_SHOWNOACTIVATE);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/win32/window_host.h"
-#include "saver/cover_host.h"
 #include "platform/monitors.h"
 #include "saver/cover_form.h"
+#include "saver/cover_host.h"
 
 namespace vantrel::win32 {
 

@@ -8,12 +8,12 @@
 #include "app/win32/settings_window.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/settings_form.h"
-#include "preview/preview_start.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_monitors.h"
 #include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_text_codec.h"
+#include "preview/preview_start.h"
 
 namespace vantrel::win32 {
 

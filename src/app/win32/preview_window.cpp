@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "preview/preview_form.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/wide_text.h"
+#include "preview/preview_form.h"
 
 namespace vantrel::win32 {
 
@@ -30,10 +30,7 @@ bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
     return true;
 }
 
-ScreenTwips PreviewWindow::Screen()
-{
-    return ReadScreenTwips();
-}
+ScreenTwips PreviewWindow::Screen() { return ReadScreenTwips(); }
 
 bool PreviewWindow::Load()
 {
@@ -108,8 +105,8 @@ void PreviewWindow::PaintInto(HDC dc, const RECT& area) const
             IntersectRect(&picture, &shown, &area);
     }
     if (!IsRectEmpty(&picture)) {
-        BitBlt(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top,
-            image.Dc(), picture.left - m_thumbnailArea.left, picture.top - m_thumbnailArea.top, SRCCOPY);
+        BitBlt(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, image.Dc(),
+            picture.left - m_thumbnailArea.left, picture.top - m_thumbnailArea.top, SRCCOPY);
     }
     Brush back { CreateSolidBrush(RGB(m_backColour.r, m_backColour.g, m_backColour.b)) };
     if (!back)

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "app/win32/window_host.h"
-#include "preview/preview_host.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/dpi_context.h"
+#include "preview/preview_host.h"
 
 namespace vantrel {
 class PreviewForm;

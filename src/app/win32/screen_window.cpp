@@ -9,10 +9,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/resource_ids.h"
 #include "app/win32/saver_end.h"
-#include "platform/win32/steady_clock.h"
+#include "core/resource_ids.h"
 #include "platform/win32/screen_metrics.h"
+#include "platform/win32/steady_clock.h"
 #include "platform/win32/wide_text.h"
 #include "saver/screen_form.h"
 
@@ -64,10 +64,7 @@ bool ScreenWindow::Create(ScreenForm& form)
     return true;
 }
 
-ScreenTwips ScreenWindow::Screen()
-{
-    return m_screenOverride ? *m_screenOverride : ReadScreenTwips();
-}
+ScreenTwips ScreenWindow::Screen() { return m_screenOverride ? *m_screenOverride : ReadScreenTwips(); }
 
 std::int32_t ScreenWindow::PrimaryDotsPerInch() { return PrimaryMonitorDpi(); }
 
@@ -212,8 +209,8 @@ void ScreenWindow::Present()
     const POINT origin = m_display.Origin();
     const WindowDc window { m_window };
     if (window.Get()) {
-        BitBlt(window.Get(), area.left + origin.x, area.top + origin.y, area.right - area.left,
-            area.bottom - area.top, image.Dc(), area.left, area.top, SRCCOPY);
+        BitBlt(window.Get(), area.left + origin.x, area.top + origin.y, area.right - area.left, area.bottom - area.top,
+            image.Dc(), area.left, area.top, SRCCOPY);
     }
 }
 
@@ -271,7 +268,8 @@ void ScreenWindow::OnMouseMove(LPARAM position)
 // setting or value is not the display's and changes nothing.
 void ScreenWindow::OnPowerSettingChange(const POWERBROADCAST_SETTING& setting)
 {
-    if (!m_form || !IsEqualGUID(setting.PowerSetting, GUID_CONSOLE_DISPLAY_STATE) || setting.DataLength != sizeof(DWORD))
+    if (!m_form || !IsEqualGUID(setting.PowerSetting, GUID_CONSOLE_DISPLAY_STATE)
+        || setting.DataLength != sizeof(DWORD))
         return;
     DWORD state = 0;
     std::memcpy(&state, setting.Data, sizeof(state));

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "app/win32/window_host.h"
-#include "saver/screen_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/power_notification.h"
+#include "saver/screen_host.h"
 
 namespace vantrel {
 class ScreenForm;

@@ -138,7 +138,9 @@ void SettingsPainter::PaintLabel(HDC dc, const PaintedControl& control) const
     if (layout.SizedToText) {
         format |= DT_LEFT | DT_NOCLIP;
     } else {
-        format |= layout.Align == LabelAlign::Centre ? DT_CENTER : layout.Align == LabelAlign::Right ? DT_RIGHT : DT_LEFT;
+        format |= layout.Align == LabelAlign::Centre ? DT_CENTER
+            : layout.Align == LabelAlign::Right      ? DT_RIGHT
+                                                     : DT_LEFT;
         if (!layout.Border)
             format |= DT_NOCLIP;
     }

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/resource_ids.h"
 #include "app/start_mode.h"
+#include "core/resource_ids.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
@@ -52,13 +52,19 @@ bool SettingsWindow::Create(SettingsForm& form)
     m_owner = CreateWindowExW(
         0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!CreateHostWindow(*this, SettingsClass,
-            { .ExStyle = WindowExStyle, .Title = Wide(SettingsFormTitle), .Style = WindowStyle,
-                .Left = CW_USEDEFAULT, .Top = CW_USEDEFAULT, .Width = MainPanelWidth, .Height = MainPanelHeight,
+            { .ExStyle = WindowExStyle,
+                .Title = Wide(SettingsFormTitle),
+                .Style = WindowStyle,
+                .Left = CW_USEDEFAULT,
+                .Top = CW_USEDEFAULT,
+                .Width = MainPanelWidth,
+                .Height = MainPanelHeight,
                 .Owner = m_owner }))
         return false;
     // The window's own icon in its title bar and in the task switcher.
     for (const WPARAM size : { ICON_BIG, ICON_SMALL })
-        SendMessageW(m_window, WM_SETICON, size, GetClassLongPtrW(m_window, size == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
+        SendMessageW(
+            m_window, WM_SETICON, size, GetClassLongPtrW(m_window, size == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
     return CreateControls();
 }
 

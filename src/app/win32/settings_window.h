@@ -8,15 +8,15 @@
 #include <memory>
 #include <optional>
 
-#include "platform/win32/dpi_context.h"
-#include "dialog/control_surface.h"
-#include "dialog/settings_layout.h"
 #include "app/win32/settings_painter.h"
 #include "app/win32/window_host.h"
+#include "dialog/control_surface.h"
 #include "dialog/dialog_control.h"
 #include "dialog/settings_host.h"
+#include "dialog/settings_layout.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/dpi_context.h"
 
 namespace vantrel {
 class SettingsForm;

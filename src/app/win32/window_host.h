@@ -70,8 +70,8 @@ bool CreateHostWindow(Host& host, const HostClass& hostClass, const HostWindowSh
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!detail::RegisterHostClassOnce(instance, hostClass, &RouteToHost<Host>))
         return false;
-    return CreateWindowExW(shape.ExStyle, hostClass.Name, shape.Title, shape.Style, shape.Left, shape.Top,
-               shape.Width, shape.Height, shape.Owner, nullptr, instance, &host)
+    return CreateWindowExW(shape.ExStyle, hostClass.Name, shape.Title, shape.Style, shape.Left, shape.Top, shape.Width,
+               shape.Height, shape.Owner, nullptr, instance, &host)
         != nullptr;
 }
 

@@ -53,9 +53,9 @@ Text ChooseDialogFace(const Text& wanted)
     if (present(wanted))
         return wanted;
     // Proportional Japanese user-interface faces first, as the wanted one is.
-    static const std::array<const char16_t*, 10> fallbacks = { u"MS PGothic", u"MS UI Gothic", u"Meiryo UI",
-        u"Yu Gothic UI", u"IPAPGothic", u"IPAexGothic", u"Noto Sans CJK JP", u"VL PGothic", u"IPAGothic",
-        u"MS Gothic" };
+    static const std::array<const char16_t*, 10> fallbacks
+        = { u"MS PGothic", u"MS UI Gothic", u"Meiryo UI", u"Yu Gothic UI", u"IPAPGothic", u"IPAexGothic",
+              u"Noto Sans CJK JP", u"VL PGothic", u"IPAGothic", u"MS Gothic" };
     for (const char16_t* name : fallbacks)
         if (present(name))
             return name;

@@ -13,10 +13,7 @@ namespace vantrel::win32 {
 std::int32_t DibDrawingContext::InnerWidth() const { return m_box.m_image.Width(); }
 std::int32_t DibDrawingContext::InnerHeight() const { return m_box.m_image.Height(); }
 
-DrawingContext::Object DibDrawingContext::NullPen()
-{
-    return reinterpret_cast<Object>(GetStockObject(NULL_PEN));
-}
+DrawingContext::Object DibDrawingContext::NullPen() { return reinterpret_cast<Object>(GetStockObject(NULL_PEN)); }
 
 DrawingContext::Object DibDrawingContext::CreateSolidBrush(Rgb colour)
 {

@@ -317,8 +317,7 @@ void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width
     if (!m_image || !from || width <= 0 || height <= 0 || sourceLeft < 0 || sourceTop < 0)
         return;
     static constexpr DWORD codes[] = { SRCCOPY, SRCAND, SRCINVERT };
-    ::BitBlt(m_image.Dc(), left, top, width, height, from.Dc(), sourceLeft, sourceTop,
-        codes[static_cast<int>(op)]);
+    ::BitBlt(m_image.Dc(), left, top, width, height, from.Dc(), sourceLeft, sourceTop, codes[static_cast<int>(op)]);
     const RECT area { left, top, left + width, top + height };
     AddDrawn(area);
     Invalidate(Intersection(area, WholeImage()));

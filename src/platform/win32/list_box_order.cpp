@@ -23,8 +23,8 @@ std::optional<std::string> SortKey(LCID locale, const Text& entry)
     if (size <= 0)
         return std::nullopt;
     std::string key(static_cast<std::size_t>(size), '\0');
-    if (LCMapStringW(locale, LCMAP_SORTKEY | ListBoxComparison, Wide(entry), -1,
-            reinterpret_cast<wchar_t*>(key.data()), size)
+    if (LCMapStringW(
+            locale, LCMAP_SORTKEY | ListBoxComparison, Wide(entry), -1, reinterpret_cast<wchar_t*>(key.data()), size)
         != size)
         return std::nullopt;
     return key;

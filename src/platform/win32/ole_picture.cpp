@@ -134,8 +134,8 @@ bool OlePicture::Render(HDC dc, std::int32_t width, std::int32_t height) const
         return false;
     // The source rectangle runs bottom-up in HIMETRIC: it starts at the
     // picture's height and has a negative extent.
-    return SUCCEEDED(m_picture->Render(dc, 0, 0, width, height, 0, m_heightHimetric, m_widthHimetric,
-        -m_heightHimetric, nullptr));
+    return SUCCEEDED(
+        m_picture->Render(dc, 0, 0, width, height, 0, m_heightHimetric, m_widthHimetric, -m_heightHimetric, nullptr));
 }
 
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/win32/com_apartment.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/ole_picture.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
 
@@ -19,7 +19,8 @@ Dib StretchedCopy(const Dib& image, StretchedSize size)
         return {};
     Dib copy(size.Width, size.Height);
     if (!copy || !SetStretchBltMode(copy.Dc(), COLORONCOLOR)
-        || !StretchBlt(copy.Dc(), 0, 0, size.Width, size.Height, image.Dc(), 0, 0, image.Width(), image.Height(), SRCCOPY))
+        || !StretchBlt(
+            copy.Dc(), 0, 0, size.Width, size.Height, image.Dc(), 0, 0, image.Width(), image.Height(), SRCCOPY))
         return {};
     GdiFlush();
     return copy;
@@ -29,9 +30,8 @@ Dib StretchedCopy(const Dib& image, StretchedSize size)
 
 bool PictureAhead::FileStamp::SameAs(const FileStamp& other) const
 {
-    return Found && other.Found && Volume == other.Volume && IndexHigh == other.IndexHigh
-        && IndexLow == other.IndexLow && SizeHigh == other.SizeHigh && SizeLow == other.SizeLow
-        && CompareFileTime(&LastWrite, &other.LastWrite) == 0;
+    return Found && other.Found && Volume == other.Volume && IndexHigh == other.IndexHigh && IndexLow == other.IndexLow
+        && SizeHigh == other.SizeHigh && SizeLow == other.SizeLow && CompareFileTime(&LastWrite, &other.LastWrite) == 0;
 }
 
 bool PictureAhead::FileStamp::SameStateAs(const FileStamp& other) const
@@ -42,8 +42,8 @@ bool PictureAhead::FileStamp::SameStateAs(const FileStamp& other) const
 PictureAhead::FileStamp PictureAhead::StampOf(const Text& path)
 {
     FileStamp stamp;
-    HANDLE file = CreateFileW(Wide(path), FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return stamp;
     BY_HANDLE_FILE_INFORMATION info {};
@@ -132,8 +132,8 @@ Dib PictureAhead::Take(const Text& path, Rgb backColour)
 PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images)
 {
     ReapAbandoned();
-    const bool forThis = m_current.Picture && m_current.Picture->Path == path
-        && m_current.Picture->BackColour == backColour;
+    const bool forThis
+        = m_current.Picture && m_current.Picture->Path == path && m_current.Picture->BackColour == backColour;
     if (forThis && !m_current.Picture->Done.load(std::memory_order_acquire))
         return PictureLoad::Pending;
     const std::unique_ptr<Prepared> prepared = forThis ? TakeDone(false) : nullptr;

@@ -15,10 +15,7 @@ namespace {
 constexpr int DefaultDotsPerInch = 96;
 constexpr double TwipsPerInch = 1440;
 
-double TwipsPerPixelAt(int dotsPerInch)
-{
-    return TwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : DefaultDotsPerInch);
-}
+double TwipsPerPixelAt(int dotsPerInch) { return TwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : DefaultDotsPerInch); }
 
 }
 

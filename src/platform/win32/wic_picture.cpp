@@ -30,11 +30,11 @@ WicPicture WicPicture::FromBytes(std::string_view bytes)
 
     WicPicture picture;
     picture.m_bytes.assign(bytes.begin(), bytes.end());
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-            IID_PPV_ARGS(picture.m_factory.GetAddressOf())))
+    if (FAILED(CoCreateInstance(
+            CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(picture.m_factory.GetAddressOf())))
         || FAILED(picture.m_factory->CreateStream(picture.m_stream.GetAddressOf()))
-        || FAILED(picture.m_stream->InitializeFromMemory(reinterpret_cast<BYTE*>(picture.m_bytes.data()),
-            static_cast<DWORD>(picture.m_bytes.size()))))
+        || FAILED(picture.m_stream->InitializeFromMemory(
+            reinterpret_cast<BYTE*>(picture.m_bytes.data()), static_cast<DWORD>(picture.m_bytes.size()))))
         return {};
 
     // The decoder of the kind the check found, as the OLE loader picks it.
@@ -70,7 +70,8 @@ bool WicPicture::Render(std::span<std::uint32_t> pixels, Rgb backColour) const
         return false;
     const WICRect whole { 0, 0, m_widthPx, m_heightPx };
     const UINT stride = static_cast<UINT>(m_widthPx) * 4;
-    if (FAILED(m_source->CopyPixels(&whole, stride, static_cast<UINT>(area * 4), reinterpret_cast<BYTE*>(pixels.data()))))
+    if (FAILED(
+            m_source->CopyPixels(&whole, stride, static_cast<UINT>(area * 4), reinterpret_cast<BYTE*>(pixels.data()))))
         return false;
     // What the OLE loader masks out (alpha below half) shows the back
     // colour; everything else its own colour.

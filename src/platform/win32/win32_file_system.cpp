@@ -147,7 +147,8 @@ FileHandle CreateTemporaryBeside(const Text& path, Text& temporary)
         wchar_t suffix[40];
         wsprintfW(suffix, L".%lx-%u.tmp", static_cast<unsigned long>(process), attempt);
         temporary = path + FromWide(suffix);
-        FileHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        FileHandle file(
+            CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file || GetLastError() != ERROR_FILE_EXISTS)
             return file;
     }
@@ -223,7 +224,8 @@ FileRead Win32FileSystem::ReadFileStart(const Text& path, std::uint64_t most, st
     LARGE_INTEGER size {};
     if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
         try {
-            content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), most)));
+            content.reserve(
+                static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), most)));
         } catch (const std::exception&) {
             return FileRead::Failed;
         }

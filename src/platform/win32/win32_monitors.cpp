@@ -15,7 +15,8 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
     info.cbSize = sizeof(info);
     if (GetMonitorInfoW(monitor, &info)) {
         const RECT& area = info.rcMonitor;
-        monitors.push_back({ area.left, area.top, area.right, area.bottom, (info.dwFlags & MONITORINFOF_PRIMARY) != 0 });
+        monitors.push_back(
+            { area.left, area.top, area.right, area.bottom, (info.dwFlags & MONITORINFOF_PRIMARY) != 0 });
     }
     return TRUE;
 }

@@ -21,9 +21,9 @@ namespace {
 Text SystemErrorText(DWORD code)
 {
     wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD length
+        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     Text text;
     if (length != 0 && buffer)
         text = FromWide(buffer, length);
@@ -75,10 +75,7 @@ void Win32ShellServices::OpenAddress(const Text& address)
     ShellExecuteW(m_owner, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
 }
 
-void Win32ShellServices::ShowMessage(const Text& message)
-{
-    MessageBoxW(m_owner, Wide(message), Wide(m_title), MB_OK);
-}
+void Win32ShellServices::ShowMessage(const Text& message) { MessageBoxW(m_owner, Wide(message), Wide(m_title), MB_OK); }
 
 Text Win32ShellServices::ErrorDescription(PlatformError error)
 {

@@ -28,8 +28,8 @@ bool Win32TextCodec::Encode(TextView text, std::string& out) const
         return false;
     out.resize(static_cast<std::size_t>(size));
     usedDefault = FALSE;
-    const int done = WideCharToMultiByte(
-        CodePage932, WC_NO_BEST_FIT_CHARS, wide, length, out.data(), size, "?", &usedDefault);
+    const int done
+        = WideCharToMultiByte(CodePage932, WC_NO_BEST_FIT_CHARS, wide, length, out.data(), size, "?", &usedDefault);
     return done == size && !usedDefault;
 }
 
@@ -43,14 +43,9 @@ bool Win32TextCodec::Decode(std::string_view bytes, Text& out) const
     if (size <= 0)
         return false;
     out.resize(static_cast<std::size_t>(size));
-    return MultiByteToWideChar(CodePage932, MB_ERR_INVALID_CHARS, bytes.data(), length,
-               WideBuffer(out), size)
-        == size;
+    return MultiByteToWideChar(CodePage932, MB_ERR_INVALID_CHARS, bytes.data(), length, WideBuffer(out), size) == size;
 }
 
-bool Win32TextCodec::IsLeadByte(unsigned char byte) const
-{
-    return IsDBCSLeadByteEx(CodePage932, byte) != FALSE;
-}
+bool Win32TextCodec::IsLeadByte(unsigned char byte) const { return IsDBCSLeadByteEx(CodePage932, byte) != FALSE; }
 
 }

@@ -170,8 +170,8 @@ TEST_F(TwoMonitors, TheSecondaryIsCoveredInBlackAndAClickThereEndsTheSaver)
     const int height = secondary.bottom - secondary.top;
     ColouredWindow underneath(secondary, RGB(200, 40, 40));
     const ScreenPixels before = CaptureArea(secondary.left, secondary.top, width, height);
-    ASSERT_EQ(PixelsNotOfColour(before, 0xC82828), 0) << std::hex << before.At(0, 0)
-        << "the test's own window shows on the secondary before the saver starts";
+    ASSERT_EQ(PixelsNotOfColour(before, 0xC82828), 0)
+        << std::hex << before.At(0, 0) << "the test's own window shows on the secondary before the saver starts";
 
     SaverProcess saver(folder.Program(), L"/s");
     HWND main = WaitForWindow(SaverTitle, StartTimeoutMs);
