@@ -76,16 +76,22 @@ CubeView FindCube(const ScreenPixels& shot, const BallView& ball)
     return cube;
 }
 
-class ScaledSaver : public ::testing::Test {
+// The saver on a display of Dpi dots per inch, in the Wine prefix of the
+// test e2e_tests_<Dpi>dpi that runs these; anywhere else they skip. Each
+// test starts from a black background, with the screen's own pixels read
+// as the saver (per-monitor aware) draws them.
+template<int Dpi>
+class ScaledDisplayRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != ScaledDpi)
-            GTEST_SKIP() << "needs a display of 192 dots per inch; run by the test e2e_tests_192dpi";
-        AssertScaledDisplay();
+        const char* run = std::getenv(ScaledRunVariable);
+        if (run == nullptr || std::atoi(run) != Dpi)
+            GTEST_SKIP() << "needs a display of " << Dpi << " dots per inch; run by the test e2e_tests_" << Dpi
+                         << "dpi";
+        AssertScaledDisplay(Dpi);
         if (HasFatalFailure())
             return;
-        // The screen's own pixels, as the saver (per-monitor aware) draws them.
         m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         MoveMouse(40, 40);
         Sleep(100);
@@ -103,6 +109,8 @@ protected:
 private:
     DPI_AWARENESS_CONTEXT m_previous = nullptr;
 };
+
+using ScaledSaver = ScaledDisplayRun<ScaledDpi>;
 
 TEST_F(ScaledSaver, TheCubeAndTheBallAreTwiceTheSizeWithEdgesTwoPixelsWide)
 {
@@ -244,32 +252,15 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
 // turning cube's long diagonal is the screen's height, 768 / (140 sqrt 3) =
 // 3.167: a ball of 228 pixels moving 10 a frame. Run by the test
 // e2e_tests_1000dpi; anywhere else they skip.
-class OversizedScale : public ::testing::Test {
+class OversizedScale : public ScaledDisplayRun<1000> {
 protected:
     void SetUp() override
     {
-        if (std::getenv(ScaledRunVariable) == nullptr || std::atoi(std::getenv(ScaledRunVariable)) != 1000)
-            GTEST_SKIP() << "needs a display of 1000 dots per inch; run by the test e2e_tests_1000dpi";
-        AssertScaledDisplay(1000);
-        if (HasFatalFailure())
+        ScaledDisplayRun::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768) << "the case is worked out for a screen 768 pixels high";
-        MoveMouse(40, 40);
-        Sleep(100);
-        ASSERT_EQ(FindWindowW(nullptr, SaverTitle), nullptr) << "a saver of another test is still open";
-        ASSERT_TRUE(test::WriteBytes(folder.File(L"Vantrel.ini"), BlackBackground));
     }
-    void TearDown() override
-    {
-        if (m_previous)
-            SetThreadDpiAwarenessContext(m_previous);
-    }
-
-    SaverFolder folder;
-
-private:
-    DPI_AWARENESS_CONTEXT m_previous = nullptr;
 };
 
 TEST_F(OversizedScale, TheBallFitsTheScreenAndTravelsAcrossIt)

@@ -545,6 +545,11 @@ TEST(Win32SettingsFile, TheUsersDataFolderIsTheRoamingApplicationDataFolder)
     EXPECT_EQ(UserSettingsPath(platform), folder + u"\\Vantrel\\Vantrel.ini");
 }
 
+// What the save tests of the per-user fallback write.
+const Settings SavedValues {
+    .ImageKinds = { 1, 0, 1, 0 }, .ImageFolder = u"C:\\写真", .SizeMode = 0, .IntervalSeconds = 45, .UseSample = 0
+};
+
 TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
 {
     // The per-user folder's name lies outside code page 932.
@@ -565,12 +570,7 @@ TEST(Win32SettingsFile, ASaveTheProgramFolderRefusesGoesToThePerUserFile)
     if (!immutable.Set())
         GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
     EXPECT_EQ(SettingsFilePath(platform), program.File(u"Vantrel.ini"));
-    const SettingsSave save = WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 },
-            .ImageFolder = u"C:\\写真",
-            .SizeMode = 0,
-            .IntervalSeconds = 45,
-            .UseSample = 0 });
+    const SettingsSave save = WriteSettings(platform, SavedValues);
     ASSERT_TRUE(save.Saved);
     EXPECT_EQ(save.File, user);
     EXPECT_EQ(program.Bytes(u"Vantrel.ini"), beside);
@@ -594,12 +594,7 @@ TEST(Win32SettingsFile, AReadOnlyFileInAFolderThatTakesNewFilesIsKeptAndNoPerUse
     const Win32TextCodec codec;
     const SettingsPlatform platform { files, codec, program.Path(), data.Path() };
     program.Add(u"Vantrel.ini", "[Section]\r\nk=1\r\n", FILE_ATTRIBUTE_READONLY);
-    const SettingsSave save = WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 },
-            .ImageFolder = u"C:\\写真",
-            .SizeMode = 0,
-            .IntervalSeconds = 45,
-            .UseSample = 0 });
+    const SettingsSave save = WriteSettings(platform, SavedValues);
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(GetLastError(), DWORD { ERROR_ACCESS_DENIED }) << "the reason the message gives";
     EXPECT_EQ(save.File, program.File(u"Vantrel.ini"));
@@ -620,12 +615,7 @@ TEST(Win32SettingsFile, AFileWhereThePerUserFolderGoesIsNamed)
     const e2e::ImmutablePath immutable(Wide(program.Path()));
     if (!immutable.Set())
         GTEST_SKIP() << "chattr +i did not make the program's folder refuse new files here";
-    const SettingsSave save = WriteSettings(platform,
-        { .ImageKinds = { 1, 0, 1, 0 },
-            .ImageFolder = u"C:\\写真",
-            .SizeMode = 0,
-            .IntervalSeconds = 45,
-            .UseSample = 0 });
+    const SettingsSave save = WriteSettings(platform, SavedValues);
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(save.UserFile, data.File(u"Vantrel\\Vantrel.ini"));
     EXPECT_EQ(save.FileInPlaceOfUserFolder, data.File(u"Vantrel"));
