@@ -84,7 +84,7 @@ public:
     void OnSampleLabelClicked();
 
     // A press of any mouse button on an image button or its caption label
-    // (OkButton, OkCaption, CancelButton, CancelCaption, Folder, FolderCaption, ClearButton,
+    // (OkButton, OkCaption, CancelButton, CancelCaption, FolderButton, FolderCaption, ClearButton,
     // ClearCaption), and the release that the same control receives.
     void OnButtonPressed(DialogControl control);
     void OnButtonReleased(DialogControl control);

@@ -40,7 +40,7 @@ public:
     virtual void SetCaption(DialogControl label, const Text& text) = 0;
     virtual Text Caption(DialogControl label) = 0;
 
-    // The picture of an image button (OkButton, CancelButton, Folder, ClearButton).
+    // The picture of an image button (OkButton, CancelButton, FolderButton, ClearButton).
     virtual void SetButtonFace(DialogControl image, ButtonFace face) = 0;
 
     // PictureList, which keeps its entries sorted itself.

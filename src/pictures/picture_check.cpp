@@ -80,7 +80,8 @@ PictureVerdict ReadBitmapHeader(std::string_view b, BitmapHeader& header)
     return PictureVerdict::Sound;
 }
 
-constexpr std::uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6;
+// The bitmap header's compression values.
+enum BitmapCompression : std::uint32_t { Uncompressed = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
 std::int64_t BitmapStride(const BitmapHeader& h) { return (h.width * h.bitCount + 31) / 32 * 4; }
 
@@ -103,7 +104,7 @@ PictureCheck CheckBitmap(std::string_view b)
     if (offBits < FileHeader + infoSize || offBits > b.size())
         return Verdict(kind, offBits > b.size() ? PictureVerdict::Truncated : PictureVerdict::Malformed);
 
-    if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
+    if (compression == Uncompressed || compression == BitFields || compression == AlphaBitFields) {
         const std::int64_t stride = BitmapStride(header);
         if (static_cast<std::int64_t>(offBits) + stride * rows > static_cast<std::int64_t>(b.size()))
             return Verdict(kind, PictureVerdict::Truncated);

@@ -17,10 +17,10 @@ public:
     virtual ~PreviewHost() = default;
 
     // Whether the number names an existing window.
-    virtual bool HostExists(std::int32_t host) = 0;
-    // The host's outer rectangle in screen pixels; false, with the rectangle
+    virtual bool PaneExists(std::int32_t pane) = 0;
+    // The pane's outer rectangle in screen pixels; false, with the rectangle
     // as it was, when it cannot be had.
-    virtual bool GetHostRect(std::int32_t host, PixelRect& rect) = 0;
+    virtual bool GetPaneRect(std::int32_t pane, PixelRect& rect) = 0;
     // The screen in twips; the preview takes its twips per pixel.
     virtual ScreenTwips Screen() = 0;
 
@@ -35,13 +35,13 @@ public:
 
     // Adds the child-window bit to the window's style.
     virtual void AddChildStyle() = 0;
-    // Makes the host the window's parent; false when the platform refused.
-    virtual bool SetParent(std::int32_t host) = 0;
+    // Makes the pane the window's parent; false when the platform refused.
+    virtual bool SetParent(std::int32_t pane) = 0;
     // Makes the window again as Load makes it, now in the host's own DPI
     // awareness, and measures in the host's pixels from then on (a host of
     // another awareness may refuse a child of ours); the first window goes
     // without an unload. False when no window could be made so.
-    virtual bool LoadInHostAwareness(std::int32_t host) = 0;
+    virtual bool LoadInPaneAwareness(std::int32_t pane) = 0;
     // Left and top relative to the parent's client area; all in pixels.
     virtual void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
     // Shows the window and returns at once.

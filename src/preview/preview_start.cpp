@@ -17,7 +17,7 @@ namespace vantrel {
 namespace {
 
 // The number text begins at the fourth character, whatever the three before it are.
-constexpr std::size_t HostNumberStart = 3;
+constexpr std::size_t PaneNumberStart = 3;
 
 constexpr bool IsIgnoredInNumber(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
@@ -46,12 +46,12 @@ std::int32_t TwipsToPixels(std::int16_t twips, double twipsPerPixel)
 
 }
 
-std::int32_t ReadHostHandle(TextView argumentText)
+std::int32_t ReadPaneHandle(TextView argumentText)
 {
-    if (argumentText.size() <= HostNumberStart)
+    if (argumentText.size() <= PaneNumberStart)
         return 0;
     Text number;
-    for (char16_t c : argumentText.substr(HostNumberStart))
+    for (char16_t c : argumentText.substr(PaneNumberStart))
         if (!IsIgnoredInNumber(c))
             number.push_back(c);
     const std::optional<DecimalPrefix> read = ReadDecimalPrefix(number);
@@ -62,30 +62,30 @@ std::int32_t ReadHostHandle(TextView argumentText)
     return handle ? static_cast<std::int32_t>(*handle) : 0;
 }
 
-TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& screen)
+TwipsPlacement PreviewPlacementFor(const PixelRect& pane, const ScreenTwips& screen)
 {
     TwipsPlacement placement;
-    Guarded([&] { placement.Width = SideInTwips(screen.TwipsPerPixelX, host.Left, host.Right); });
-    Guarded([&] { placement.Height = SideInTwips(screen.TwipsPerPixelY, host.Top, host.Bottom); });
+    Guarded([&] { placement.Width = SideInTwips(screen.TwipsPerPixelX, pane.Left, pane.Right); });
+    Guarded([&] { placement.Height = SideInTwips(screen.TwipsPerPixelY, pane.Top, pane.Bottom); });
     return placement;
 }
 
 TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
 {
-    const std::int32_t host = ReadHostHandle(argumentText);
-    bool hostExists = false;
-    Guarded([&] { hostExists = host != 0 && window.HostExists(host); });
-    if (!hostExists) {
+    const std::int32_t pane = ReadPaneHandle(argumentText);
+    bool paneExists = false;
+    Guarded([&] { paneExists = pane != 0 && window.PaneExists(pane); });
+    if (!paneExists) {
         window.EndProgram();
         return {};
     }
 
     ScreenTwips screen;
     TwipsPlacement placement;
-    // The host's size in the pixels the window is made in.
+    // The pane's size in the pixels the window is made in.
     auto measureHost = [&] {
-        PixelRect hostRect;
-        Guarded([&] { window.GetHostRect(host, hostRect); });
+        PixelRect paneRect;
+        Guarded([&] { window.GetPaneRect(pane, paneRect); });
         Guarded([&] {
             // Read into a value of its own first: GCC 12 at -O2 was seen to
             // overwrite a two-double destination assigned straight from a
@@ -96,7 +96,7 @@ TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
         placement.Left = 0;
         placement.Top = 0;
         Guarded([&] {
-            const TwipsPlacement size = PreviewPlacementFor(hostRect, screen);
+            const TwipsPlacement size = PreviewPlacementFor(paneRect, screen);
             placement.Width = size.Width;
             placement.Height = size.Height;
         });
@@ -114,16 +114,16 @@ TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
 
     Guarded([&] { window.AddChildStyle(); });
     bool parented = false;
-    Guarded([&] { parented = window.SetParent(host); });
+    Guarded([&] { parented = window.SetParent(pane); });
     if (!parented) {
         // A host of another DPI awareness may refuse our window: once more,
         // with the window made in the host's own awareness.
         bool reloaded = false;
-        Guarded([&] { reloaded = window.LoadInHostAwareness(host); });
+        Guarded([&] { reloaded = window.LoadInPaneAwareness(pane); });
         if (reloaded) {
             measureHost();
             Guarded([&] { window.AddChildStyle(); });
-            Guarded([&] { parented = window.SetParent(host); });
+            Guarded([&] { parented = window.SetParent(pane); });
         }
     }
     if (!parented) {

@@ -17,7 +17,7 @@ namespace vantrel {
 // and taken to the nearest 32-bit signed integer, a half to the even
 // neighbour. 0 when no number begins there or the nearest integer does not
 // fit 32 signed bits. "/p 1234" and "/p:1234" give 1234, "/p1234" 234.
-std::int32_t ReadHostHandle(TextView argumentText);
+std::int32_t ReadPaneHandle(TextView argumentText);
 
 // A window's placement in twips.
 struct TwipsPlacement {
@@ -27,12 +27,12 @@ struct TwipsPlacement {
     std::int16_t Height = 0;
 };
 
-// The preview window's placement for a host rectangle: left and top 0,
-// width and height the host's outer size in twips, rounded half to even.
+// The preview window's placement for a pane rectangle: left and top 0,
+// width and height the pane's outer size in twips, rounded half to even.
 // A side whose twips do not fit 16 signed bits stays 0.
-TwipsPlacement PreviewPlacementFor(const PixelRect& host, const ScreenTwips& screen);
+TwipsPlacement PreviewPlacementFor(const PixelRect& pane, const ScreenTwips& screen);
 
-// Runs the start-up, each step on its own. A host number that is 0 or names
+// Runs the start-up, each step on its own. A pane number that is 0 or names
 // no window ends the program at once, and so does a window that cannot be
 // made or that the host will not take as its child, neither as first made
 // nor made again in the host's own DPI awareness: nothing would ever end

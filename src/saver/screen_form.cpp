@@ -75,7 +75,7 @@ void ScreenForm::Start()
         m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
         PaintBallFromTable();
     });
-    InitCube();
+    InitCube(m_scene);
     m_scene.ViewMatrix = MatIdentity();
     Guarded([&] {
         m_window.Random().Reseed();
@@ -92,8 +92,6 @@ void ScreenForm::Start()
     Guarded([&] { m_window.ShowNormal(); });
     Guarded([&] { m_window.MakeTopmost(); });
 }
-
-void ScreenForm::InitCube() { vantrel::InitCube(m_scene); }
 
 void ScreenForm::OnFrameTick()
 {
@@ -191,15 +189,10 @@ void ScreenForm::DrawBallMask()
     PaintBallMask(mask.Context());
 }
 
-void ScreenForm::PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue)
-{
-    vantrel::PaintBall(m_window.BallSprite().Context(), red, green, blue, m_scale.Scale);
-}
-
 void ScreenForm::PaintBallFromTable()
 {
     const BallColour& colour = BallPalette[static_cast<std::size_t>(m_ball.BallColourIndex)];
-    PaintBall(colour.Red, colour.Green, colour.Blue);
+    PaintBall(m_window.BallSprite().Context(), colour.Red, colour.Green, colour.Blue, m_scale.Scale);
 }
 
 }

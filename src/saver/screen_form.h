@@ -80,7 +80,6 @@ public:
     void OnDisplayPower(DisplayPower power);
 
     // The public scene operations.
-    void InitCube();
     void ViewScene();
 
     const ScreenMeasures& Measures() const { return m_measures; }
@@ -103,7 +102,7 @@ private:
 
     // The ball.
     void DrawBallMask();
-    void PaintBall(std::int16_t red, std::int16_t green, std::int16_t blue);
+    // Paints BallSprite in the table's colour of BallColourIndex.
     void PaintBallFromTable();
 
     const Settings m_settings;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput input(data, size);
     const std::int32_t number = Int32(input);
     for (const char16_t* prefix : { u"/p ", u"/p:", u"-P\t" })
-        if (ReadHostHandle(Text(prefix) + Decimal(number)) != number)
+        if (ReadPaneHandle(Text(prefix) + Decimal(number)) != number)
             std::abort();
 
     const PixelRect host { Int32(input), Int32(input), Int32(input), Int32(input) };
@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool wide = input.Byte() & 1;
     const std::string_view rest = input.Rest();
-    ReadHostHandle(wide ? fuzz::Utf16Units(rest) : fuzz::Latin1Units(rest));
+    ReadPaneHandle(wide ? fuzz::Utf16Units(rest) : fuzz::Latin1Units(rest));
     return 0;
 }

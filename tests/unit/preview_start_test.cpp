@@ -18,7 +18,7 @@
 namespace vantrel {
 namespace {
 
-TEST(ReadHostHandle, ReadsTheNumberFromTheFourthCharacter)
+TEST(ReadPaneHandle, ReadsTheNumberFromTheFourthCharacter)
 {
     struct Case {
         const char16_t* argumentText;
@@ -91,7 +91,7 @@ TEST(ReadHostHandle, ReadsTheNumberFromTheFourthCharacter)
         { u"/p 00000000000000000000001234", 1234 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadHostHandle(c.argumentText), c.handle) << ::testing::PrintToString(Text(c.argumentText));
+        EXPECT_EQ(ReadPaneHandle(c.argumentText), c.handle) << ::testing::PrintToString(Text(c.argumentText));
 }
 
 TEST(PreviewPlacementFor, IsTheHostsOuterSizeInTwips)
@@ -152,12 +152,12 @@ public:
     // What the host's rectangle and the screen are once measured in the host's awareness.
     std::optional<std::pair<PixelRect, ScreenTwips>> inHostAwareness;
 
-    bool HostExists(std::int32_t host) override
+    bool PaneExists(std::int32_t host) override
     {
         Step("exists " + std::to_string(host));
         return windows.count(host) != 0;
     }
-    bool GetHostRect(std::int32_t host, PixelRect& rect) override
+    bool GetPaneRect(std::int32_t host, PixelRect& rect) override
     {
         Step("rect " + std::to_string(host));
         rect = hostRect;
@@ -192,7 +192,7 @@ public:
         }
         return parentAccepted;
     }
-    bool LoadInHostAwareness(std::int32_t host) override
+    bool LoadInPaneAwareness(std::int32_t host) override
     {
         Step("load in host awareness " + std::to_string(host));
         if (inHostAwareness) {

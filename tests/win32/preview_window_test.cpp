@@ -136,11 +136,11 @@ TEST(HostNumber, IsSignExtendedToAWindowHandle)
 {
     HostPane host(10, 10);
     ASSERT_NE(host.Pane(), nullptr);
-    EXPECT_EQ(WindowFromHostNumber(HandleToLong(host.Pane())), host.Pane());
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromHostNumber(1234)), 1234u);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromHostNumber(-5)), 0xFFFFFFFFFFFFFFFBull);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromHostNumber(INT32_MIN)), 0xFFFFFFFF80000000ull);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromHostNumber(INT32_MAX)), 0x7FFFFFFFull);
+    EXPECT_EQ(WindowFromPaneNumber(HandleToLong(host.Pane())), host.Pane());
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromPaneNumber(1234)), 1234u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromPaneNumber(-5)), 0xFFFFFFFFFFFFFFFBull);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromPaneNumber(INT32_MIN)), 0xFFFFFFFF80000000ull);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(WindowFromPaneNumber(INT32_MAX)), 0x7FFFFFFFull);
 }
 
 TEST(Thumbnail, IsBuiltInAt152By112AndShowsTheSaver)
@@ -258,7 +258,7 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
         EXPECT_TRUE(AwarenessIs(first, DPI_AWARENESS_UNAWARE));
 
         const std::int32_t number = HandleToLong(host.Pane());
-        ASSERT_TRUE(window.LoadInHostAwareness(number));
+        ASSERT_TRUE(window.LoadInPaneAwareness(number));
         const HWND second = window.Handle();
         ASSERT_NE(second, nullptr);
         EXPECT_FALSE(IsWindow(first)) << "the first window is gone";

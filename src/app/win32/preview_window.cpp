@@ -17,14 +17,14 @@ constexpr HostClass PreviewClass { .Name = L"VantrelPreviewForm" };
 
 }
 
-HWND WindowFromHostNumber(std::int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
+HWND WindowFromPaneNumber(std::int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
 
-bool PreviewWindow::HostExists(std::int32_t host) { return IsWindow(WindowFromHostNumber(host)) != FALSE; }
+bool PreviewWindow::PaneExists(std::int32_t pane) { return IsWindow(WindowFromPaneNumber(pane)) != FALSE; }
 
-bool PreviewWindow::GetHostRect(std::int32_t host, PixelRect& rect)
+bool PreviewWindow::GetPaneRect(std::int32_t pane, PixelRect& rect)
 {
     RECT outer {};
-    if (!GetWindowRect(WindowFromHostNumber(host), &outer))
+    if (!GetWindowRect(WindowFromPaneNumber(pane), &outer))
         return false;
     rect = { outer.left, outer.top, outer.right, outer.bottom };
     return true;
@@ -60,16 +60,16 @@ void PreviewWindow::AddChildStyle()
     SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
 }
 
-bool PreviewWindow::SetParent(std::int32_t host)
+bool PreviewWindow::SetParent(std::int32_t pane)
 {
-    const HWND parent = WindowFromHostNumber(host);
+    const HWND parent = WindowFromPaneNumber(pane);
     ::SetParent(m_window, parent);
     return m_window && GetAncestor(m_window, GA_PARENT) == parent;
 }
 
-bool PreviewWindow::LoadInHostAwareness(std::int32_t host)
+bool PreviewWindow::LoadInPaneAwareness(std::int32_t pane)
 {
-    if (!TakeWindowDpiAwareness(WindowFromHostNumber(host)))
+    if (!TakeWindowDpiAwareness(WindowFromPaneNumber(pane)))
         return false;
     // The first window goes without unloading the form.
     m_window.Destroy();

@@ -19,7 +19,7 @@ namespace vantrel::win32 {
 
 // The window handle a host's 32-bit window number stands for: the number
 // sign-extended, as the platform widens a handle a 32-bit program passed.
-HWND WindowFromHostNumber(std::int32_t number);
+HWND WindowFromPaneNumber(std::int32_t number);
 
 // A borderless window that becomes a child of the host's preview pane and
 // paints the Thumbnail picture at natural size from the image control's
@@ -35,16 +35,16 @@ public:
     void Attach(PreviewForm& form) { m_form = &form; }
     HWND Handle() const { return m_window; }
 
-    bool HostExists(std::int32_t host) override;
-    bool GetHostRect(std::int32_t host, PixelRect& rect) override;
+    bool PaneExists(std::int32_t pane) override;
+    bool GetPaneRect(std::int32_t pane, PixelRect& rect) override;
     ScreenTwips Screen() override;
     bool Load() override;
     void SetBackColour(Rgb colour) override;
     PictureBox& Thumbnail() override { return m_thumbnail; }
     void PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void AddChildStyle() override;
-    bool SetParent(std::int32_t host) override;
-    bool LoadInHostAwareness(std::int32_t host) override;
+    bool SetParent(std::int32_t pane) override;
+    bool LoadInPaneAwareness(std::int32_t pane) override;
     void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void Show() override;
     void PostCloseRequest() override;

@@ -36,14 +36,14 @@ Rgb SystemWindowColour()
 
 ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const ScreenWindowOptions& options)
     : m_screenOverride(screenOverride)
-    , m_picD(nullptr, options.NaturalPictureDecode)
+    , m_naturalPicture(nullptr, options.NaturalPictureDecode)
     , m_queueLookFirst(options.QueueLookFirst)
     , m_displayStateCalls(options.DisplayState)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
     if (options.SharedBackdrop)
-        m_display.ShareBackdropOf(&m_picB);
+        m_display.ShareBackdropOf(&m_backdrop);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)
@@ -56,8 +56,8 @@ bool ScreenWindow::Create(ScreenForm& form)
     m_display.GatherChanges();
     // NaturalPicture shows pictures over the system's window colour and holds the
     // sample picture from the start.
-    m_picD.SetBackColour(SystemWindowColour());
-    m_picD.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
+    m_naturalPicture.SetBackColour(SystemWindowColour());
+    m_naturalPicture.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
     if (m_displayStateCalls.Register)
         m_displayState = PowerNotification(m_displayStateCalls.Register(m_window), m_displayStateCalls.Unregister);
     StartFrameTimer();

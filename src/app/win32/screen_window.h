@@ -59,8 +59,8 @@ public:
     bool Create(ScreenForm& form);
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
-    DibPictureBox& NaturalPictureBox() { return m_picD; }
-    DibPictureBox& BackdropBox() { return m_picB; }
+    DibPictureBox& NaturalPictureBox() { return m_naturalPicture; }
+    DibPictureBox& BackdropBox() { return m_backdrop; }
     // Copies what changed on Display since the last call onto the window.
     void Present();
 
@@ -70,9 +70,9 @@ public:
     void MoveTo(std::int32_t left, std::int32_t top) override;
     void SetBackColour(Rgb colour) override;
     PictureBox& Display() override { return m_display; }
-    PictureBox& Backdrop() override { return m_picB; }
-    PictureBox& BallSprite() override { return m_picMas; }
-    PictureBox& BallMask() override { return m_picMaskBall; }
+    PictureBox& Backdrop() override { return m_backdrop; }
+    PictureBox& BallSprite() override { return m_ballSprite; }
+    PictureBox& BallMask() override { return m_ballMask; }
     RandomSource& Random() override { return m_random; }
     void RunWaitingEventsButFrameTick() override;
     void ShowNormal() override;
@@ -80,7 +80,7 @@ public:
     void EndProgram() override;
 
     // Background pictures.
-    PictureBox& NaturalPicture() override { return m_picD; }
+    PictureBox& NaturalPicture() override { return m_naturalPicture; }
     void StartSlideshowTimer() override;
     std::int64_t MillisecondsNow() override;
 
@@ -106,8 +106,8 @@ private:
     ScreenForm* m_form = nullptr;
     Rgb m_backColour;
     DibPictureBox m_display;
-    DibPictureBox m_picB; // Display's backdrop itself
-    DibPictureBox m_picD;
+    DibPictureBox m_backdrop; // Display's backdrop itself
+    DibPictureBox m_naturalPicture;
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included
     bool m_queueLookFirst;
@@ -116,8 +116,8 @@ private:
     bool m_slideshowPeriodShort = false;
 
     // The ball's hidden boxes and random numbers.
-    DibPictureBox m_picMas;
-    DibPictureBox m_picMaskBall;
+    DibPictureBox m_ballSprite;
+    DibPictureBox m_ballMask;
     ClockRandom m_random;
 
     // So that the window goes before everything it shows.
