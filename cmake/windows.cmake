@@ -106,11 +106,14 @@ foreach(source ${BENCH_SOURCES})
     add_executable(${name} ${source} src/app/vantrel.rc)
     target_link_libraries(${name} PRIVATE vantrel_hosts vantrel_test_support)
 endforeach()
-# The dialog's scan benchmark drives the real program with the end-to-end
-# drivers.
+# The dialog's scan and close benchmarks drive the real program with the
+# end-to-end drivers.
 if(TARGET dialog_scan_bench_win32)
     target_sources(dialog_scan_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp
         tests/e2e/folder_browser_driver.cpp)
+endif()
+if(TARGET dialog_close_bench_win32)
+    target_sources(dialog_close_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp)
 endif()
 
 # The floor that the running saver's CPU share is measured against: a bare

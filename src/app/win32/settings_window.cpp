@@ -312,8 +312,15 @@ void SettingsWindow::PumpEvents()
 
 void SettingsWindow::Unload()
 {
-    if (m_window)
-        DestroyWindow(m_window);
+    // The dialog is the program's last window and its unload is always
+    // followed by the program's end (OK and Cancel end it themselves, Main
+    // after the close box), so the window goes with the process, whose end
+    // takes it off the screen at once. A DestroyWindow first would hide it,
+    // and before Wine 8's X11 driver withdraws a window that a window
+    // manager manages, it waits for the manager to have taken the window as
+    // mapped: with no window manager to answer, the dialog stood frozen on
+    // the screen for the 2 s that wait runs.
+    EndProgram();
 }
 
 void SettingsWindow::EndProgram() { ExitProcess(0); }
