@@ -10,6 +10,7 @@
 
 #include "app/start_mode.h"
 #include "core/resource_ids.h"
+#include "dialog/accessible_tree.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
@@ -25,6 +26,9 @@ using C = DialogControl;
 constexpr HostClass SettingsClass { .Name = L"VantrelSettingsForm", .Icon = VANTREL_ICON };
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = 0;
+// A screen reader's default action, done once its call has returned: the
+// control in wParam.
+constexpr UINT DefaultActionMessage = WM_APP + 1;
 
 std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
 
@@ -38,6 +42,9 @@ SettingsWindow::SettingsWindow() = default;
 
 SettingsWindow::~SettingsWindow()
 {
+    // A reader may hold the object longer than the window lives.
+    if (m_accessible)
+        m_accessible->Disconnect();
     // The owner goes after the window it owns, which would otherwise go
     // with it while still attached.
     m_window.Destroy();
@@ -327,7 +334,22 @@ void SettingsWindow::EndProgram() { ExitProcess(0); }
 
 LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const LRESULT result = OnMessage(message, wParam, lParam);
+    NotifyAccessibleChanges();
+    return result;
+}
+
+LRESULT SettingsWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT object = OnGetObject(wParam, lParam))
+            return object;
+        break;
+    case DefaultActionMessage:
+        if (m_form && wParam < ControlCount)
+            PerformDefaultAction(*m_form, static_cast<DialogControl>(wParam));
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -366,6 +388,96 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+LRESULT SettingsWindow::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    // The object's number comes in the low 32 bits.
+    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT || !m_form)
+        return 0;
+    if (!m_accessible) {
+        m_accessible.Attach(new SettingsAccessible(*this));
+        m_accessibleReading = AccessibleElements();
+    }
+    const LRESULT object = LresultFromObject(AccessibleInterfaceId, wParam, m_accessible.Get());
+    return object > 0 ? object : 0;
+}
+
+std::vector<AccessibleElement> SettingsWindow::AccessibleElements()
+{
+    if (!m_form)
+        return {};
+    return DescribeDialog({ *m_form, *this, m_surface, FocusedControl() });
+}
+
+DialogControl SettingsWindow::FocusedControl() const
+{
+    const HWND focus = GetFocus();
+    if (focus && focus == m_list)
+        return C::PictureList;
+    if (focus && focus == m_scroll)
+        return C::IntervalBar;
+    if (focus && focus == m_check)
+        return C::SampleCheck;
+    return C::Count;
+}
+
+HWND SettingsWindow::ControlWindow(DialogControl control) const
+{
+    switch (control) {
+    case C::PictureList:
+        return m_list;
+    case C::IntervalBar:
+        return m_scroll;
+    case C::SampleCheck:
+        return m_check;
+    default:
+        return nullptr;
+    }
+}
+
+std::int32_t SettingsWindow::AccessibleChildAt(PixelPoint client)
+{
+    const HWND child = ChildWindowFromPointEx(m_window, { client.X, client.Y }, CWP_SKIPINVISIBLE);
+    for (const DialogControl control : { C::PictureList, C::IntervalBar, C::SampleCheck })
+        if (child && child == ControlWindow(control))
+            return AccessibleChildId(control);
+    const DialogControl under = m_surface.HitTest(client);
+    return under == C::Count ? 0 : AccessibleChildId(under);
+}
+
+void SettingsWindow::RequestDefaultAction(DialogControl control)
+{
+    PostMessageW(m_window, DefaultActionMessage, static_cast<WPARAM>(control), 0);
+}
+
+void SettingsWindow::NotifyAccessibleChanges()
+{
+    if (!m_accessible || !m_window)
+        return;
+    std::vector<AccessibleElement> now = AccessibleElements();
+    for (const AccessibleChange& change : ChangesBetween(m_accessibleReading, now)) {
+        DWORD event = 0;
+        switch (change.Event) {
+        case AccessibleEvent::Focus:
+            event = EVENT_OBJECT_FOCUS;
+            break;
+        case AccessibleEvent::StateChange:
+            event = EVENT_OBJECT_STATECHANGE;
+            break;
+        case AccessibleEvent::ValueChange:
+            event = EVENT_OBJECT_VALUECHANGE;
+            break;
+        case AccessibleEvent::NameChange:
+            event = EVENT_OBJECT_NAMECHANGE;
+            break;
+        case AccessibleEvent::LocationChange:
+            event = EVENT_OBJECT_LOCATIONCHANGE;
+            break;
+        }
+        NotifyWinEvent(event, m_window, OBJID_CLIENT, change.ChildId);
+    }
+    m_accessibleReading = std::move(now);
 }
 
 void SettingsWindow::InvalidateControl(DialogControl control)

@@ -4,10 +4,14 @@
 
 #include <windows.h>
 
+#include <wrl/client.h>
+
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/win32/settings_accessible.h"
 #include "app/win32/settings_painter.h"
 #include "app/win32/window_host.h"
 #include "dialog/control_surface.h"
@@ -26,8 +30,9 @@ namespace vantrel::win32 {
 
 // A sizable frame whose client area shows the dialog's picture boxes, images
 // and labels, painted by its SettingsPainter where its ControlSurface places
-// them, with the list box, the scroll bar and the check box as child windows.
-class SettingsWindow final : public SettingsHost {
+// them, with the list box, the scroll bar and the check box as child windows;
+// a screen reader reads it through its accessible object.
+class SettingsWindow final : public SettingsHost, public AccessibleWindow {
 public:
     SettingsWindow();
     ~SettingsWindow() override;
@@ -36,7 +41,7 @@ public:
 
     // Creates the hidden window with its controls; the form gets its events.
     bool Create(SettingsForm& form);
-    HWND Handle() const { return m_window; }
+    HWND Handle() const override { return m_window; }
     // Shows the window and dispatches its events until it is gone.
     void RunModal();
     // The face the labels and the list use.
@@ -70,10 +75,22 @@ public:
     void Unload() override;
     void EndProgram() override;
 
+    std::vector<AccessibleElement> AccessibleElements() override;
+    HWND ControlWindow(DialogControl control) const override;
+    std::int32_t AccessibleChildAt(PixelPoint client) override;
+    void RequestDefaultAction(DialogControl control) override;
+
 private:
     template<typename Host>
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    // Tells a screen reader what changed in the dialog since the last
+    // reading: nothing before one has asked for the accessible object.
+    void NotifyAccessibleChanges();
+    // The control that has the keyboard's focus; Count for none.
+    DialogControl FocusedControl() const;
     bool CreateControls();
     void OnPaint();
     void OnMouseDown(LPARAM position);
@@ -112,6 +129,11 @@ private:
     ControlSurface m_surface;
     // What paints the controls without a window of their own.
     SettingsPainter m_painter { m_surface, m_boxes, m_captions, m_font, m_underlinedFont };
+
+    // The accessible object once a reader asked for it, and the elements
+    // as its last reading found them.
+    Microsoft::WRL::ComPtr<SettingsAccessible> m_accessible;
+    std::vector<AccessibleElement> m_accessibleReading;
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;
