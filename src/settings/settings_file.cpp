@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "core/guard.h"
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
+#include "settings/picture_paths.h"
 #include "settings/number_text.h"
 
 namespace vantrel {
