@@ -15,18 +15,9 @@ enum class DialogKey : std::uint8_t { Tab, Enter, Escape, Space, Left, Right, Up
 // round. The two size boxes are one stop, as a radio group is: Tab lands on
 // the chosen one, and the arrows move between them.
 inline constexpr std::array<DialogControl, 14> FocusOrder = {
-    DialogControl::PictureList,
-    DialogControl::SampleCheck,
-    DialogControl::FolderButton,
-    DialogControl::ClearButton,
-    DialogControl::IntervalBar,
-    DialogControl::SizeBoxNatural,
-    DialogControl::KindBoxBmp,
-    DialogControl::KindBoxGif,
-    DialogControl::KindBoxJpeg,
-    DialogControl::KindBoxWmf,
-    DialogControl::OkButton,
-    DialogControl::CancelButton,
+    DialogControl::PictureList, DialogControl::SampleCheck, DialogControl::FolderButton, DialogControl::ClearButton,
+    DialogControl::IntervalBar, DialogControl::SizeBoxNatural, DialogControl::KindBoxBmp, DialogControl::KindBoxGif,
+    DialogControl::KindBoxJpeg, DialogControl::KindBoxWmf, DialogControl::OkButton, DialogControl::CancelButton,
     DialogControl::Address,
     DialogControl::SizeBoxFitted, // not a stop of its own: the size group's second box
 };

@@ -3,8 +3,8 @@
 // saving (the folder pick and its scan are settings_scan.cpp's).
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
-#include "dialog/settings_form.h"
 #include "dialog/dialog_text.h"
+#include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 #include "settings/folder_scan.h"
 #include "settings/picture_paths.h"

@@ -74,8 +74,8 @@ public:
     // A picture box's place and outer size (border included) in its
     // container, and whether it shows. The outer size stays as given even
     // when no inner area is left inside the border.
-    virtual void MovePicture(DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width,
-        std::int32_t height) noexcept
+    virtual void MovePicture(
+        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept
         = 0;
     virtual void ShowPicture(DialogControl box, bool visible) noexcept = 0;
 

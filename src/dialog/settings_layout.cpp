@@ -84,9 +84,10 @@ constexpr std::array Layout {
     WithHandPointer(Image(C::OkButton, "OkButton", C::MainPanel, 324, 340, 95, 20, ImagePicture::NormalFace, false)),
     WithHandPointer(SizedToText(
         Label(C::OkCaption, "OkCaption", C::MainPanel, 360, 344, 27, 13, u"設定", Look::Default, LabelAlign::Centre))),
-    WithHandPointer(Image(C::CancelButton, "CancelButton", C::MainPanel, 424, 340, 95, 20, ImagePicture::NormalFace, false)),
-    WithHandPointer(SizedToText(Label(C::CancelCaption, "CancelCaption", C::MainPanel, 452, 344, 41, 13, u"ｷｬﾝｾﾙ", Look::Default,
-        LabelAlign::Centre))),
+    WithHandPointer(
+        Image(C::CancelButton, "CancelButton", C::MainPanel, 424, 340, 95, 20, ImagePicture::NormalFace, false)),
+    WithHandPointer(SizedToText(Label(C::CancelCaption, "CancelCaption", C::MainPanel, 452, 344, 41, 13, u"ｷｬﾝｾﾙ",
+        Look::Default, LabelAlign::Centre))),
     SizedToText(Label(C::Credit, "Credit", C::MainPanel, 24, 340, 165, 13, CreditLine, Look::Default)),
     SizedToText(Label(C::Address, "Address", C::MainPanel, 24, 360, 214, 13, WebAddress, Look::DefaultLink)),
 
@@ -107,18 +108,23 @@ constexpr std::array Layout {
         true),
     Label(C::SecondsUnit, "SecondsUnit", C::SettingsPanel, 372, 32, 13, 13, u"秒", Look::White),
     Label(C::SizeHeading, "SizeHeading", C::SettingsPanel, 304, 60, 103, 13, u"・ 処理画像のｻｲｽﾞ", Look::White),
-    WithHandPointer(Label(C::SizeLabelNatural, "SizeLabelNatural", C::SettingsPanel, 336, 80, 42, 13, u"ｵﾘｼﾞﾅﾙ", Look::Link)),
-    WithHandPointer(Label(C::SizeLabelFitted, "SizeLabelFitted", C::SettingsPanel, 408, 80, 42, 13, u"全画面", Look::Link)),
-    WithHandPointer(Label(C::SampleLabel, "SampleLabel", C::SettingsPanel, 28, 216, 97, 13, u"ｻﾝﾌﾟﾙ画像を使用", Look::Link)),
-    WithHandPointer(Image(C::FolderButton, "FolderButton", C::SettingsPanel, 12, 260, 169, 20, ImagePicture::NormalFace, true)),
-    WithHandPointer(Label(C::FolderCaption, "FolderCaption", C::SettingsPanel, 24, 264, 143, 13, u"背景画像をﾌｫﾙﾀﾞで指定...",
-        Look::Default, LabelAlign::Centre)),
+    WithHandPointer(
+        Label(C::SizeLabelNatural, "SizeLabelNatural", C::SettingsPanel, 336, 80, 42, 13, u"ｵﾘｼﾞﾅﾙ", Look::Link)),
+    WithHandPointer(
+        Label(C::SizeLabelFitted, "SizeLabelFitted", C::SettingsPanel, 408, 80, 42, 13, u"全画面", Look::Link)),
+    WithHandPointer(
+        Label(C::SampleLabel, "SampleLabel", C::SettingsPanel, 28, 216, 97, 13, u"ｻﾝﾌﾟﾙ画像を使用", Look::Link)),
+    WithHandPointer(
+        Image(C::FolderButton, "FolderButton", C::SettingsPanel, 12, 260, 169, 20, ImagePicture::NormalFace, true)),
+    WithHandPointer(Label(C::FolderCaption, "FolderCaption", C::SettingsPanel, 24, 264, 143, 13,
+        u"背景画像をﾌｫﾙﾀﾞで指定...", Look::Default, LabelAlign::Centre)),
     Label(
         C::PictureCount, "PictureCount", C::SettingsPanel, 184, 264, 41, 17, u"", Look::White, LabelAlign::Right, true),
     Label(C::PicturesUnit, "PicturesUnit", C::SettingsPanel, 228, 268, 17, 13, u"枚", Look::White),
-    WithHandPointer(Image(C::ClearButton, "ClearButton", C::SettingsPanel, 248, 260, 69, 20, ImagePicture::NormalFace, true)),
-    WithHandPointer(Label(
-        C::ClearCaption, "ClearCaption", C::SettingsPanel, 256, 264, 53, 13, u"ｸﾘｱ", Look::Default, LabelAlign::Centre)),
+    WithHandPointer(
+        Image(C::ClearButton, "ClearButton", C::SettingsPanel, 248, 260, 69, 20, ImagePicture::NormalFace, true)),
+    WithHandPointer(Label(C::ClearCaption, "ClearCaption", C::SettingsPanel, 256, 264, 53, 13, u"ｸﾘｱ", Look::Default,
+        LabelAlign::Centre)),
     Label(C::FolderPath, "FolderPath", C::SettingsPanel, 12, 288, 481, 17, u"", Look::White, LabelAlign::Left, true),
     WithHandPointer(Other(C::PictureList, "PictureList", ControlKind::ListBox, 12, 28, 169, 173)),
     Box(C::PreviewBox, "PreviewBox", C::SettingsPanel, 192, 28, 100, 100, true, Black),

@@ -2,8 +2,8 @@
 // the picked folder, the count shown as it climbs, and the event pump run
 // between the names so that the dialog stays responsive meanwhile.
 #include "dialog/dialog_messages.h"
-#include "dialog/settings_form.h"
 #include "dialog/dialog_text.h"
+#include "dialog/settings_form.h"
 #include "settings/folder_scan.h"
 #include "settings/folder_snapshot.h"
 

@@ -12,8 +12,7 @@ namespace vantrel {
 
 // Entries with any of these attribute bits come back from a listing only
 // when asked for.
-inline constexpr std::uint32_t OnRequestBits
-    = FileAttribute::Hidden | FileAttribute::System | FileAttribute::Directory;
+inline constexpr std::uint32_t OnRequestBits = FileAttribute::Hidden | FileAttribute::System | FileAttribute::Directory;
 
 // The attribute value of a file: its platform attributes reduced to
 // read-only 1, hidden 2, system 4, directory 16 and archive 32. Further bits

@@ -6,8 +6,8 @@
 
 #include "core/guard.h"
 #include "settings/folder_scan.h"
-#include "settings/picture_paths.h"
 #include "settings/number_text.h"
+#include "settings/picture_paths.h"
 
 namespace vantrel {
 

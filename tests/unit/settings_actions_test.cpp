@@ -403,7 +403,8 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
     // The WMF kind switched on inside pass 0 takes part from there on, and
     // every other file comes in the same pass, kind and order as without
     // the handlers.
-    EXPECT_EQ(std::vector<Text>(d.Form().ScanList().Paths().begin(), d.Form().ScanList().Paths().begin() + d.ScanCount()),
+    EXPECT_EQ(
+        std::vector<Text>(d.Form().ScanList().Paths().begin(), d.Form().ScanList().Paths().begin() + d.ScanCount()),
         (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
             u"D:\\Mixed\\z.wmf", u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp",
             u"D:\\Mixed\\g1.jpg" }));

@@ -414,9 +414,9 @@ TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)
     d.window.pendingEvents.push_back([&] { faceDuringPump = d.window.faces.at(C::OkButton); });
     d.ReleasePress();
     EXPECT_EQ(faceDuringPump, ButtonFace::Normal) << "the pump paints the normal face before the action";
-    EXPECT_EQ(
-        d.window.log, (std::vector<std::string> {
-                          "focus OkButton", "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
+    EXPECT_EQ(d.window.log,
+        (std::vector<std::string> {
+            "focus OkButton", "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
     EXPECT_EQ(d.window.animations.size(), 2u) << "closing zooms back into the point";
 }
 

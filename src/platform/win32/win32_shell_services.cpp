@@ -73,7 +73,8 @@ std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction)
 bool Win32ShellServices::OpenAddress(const Text& address)
 {
     // A value above 32 is success; the rest are the shell's error numbers.
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(m_owner, L"open", Wide(address), L"", L"", SW_SHOWNORMAL));
+    const auto result
+        = reinterpret_cast<INT_PTR>(ShellExecuteW(m_owner, L"open", Wide(address), L"", L"", SW_SHOWNORMAL));
     return result > 32;
 }
 
