@@ -1,91 +1,79 @@
-// What a screen reader finds in the settings dialog: one element per
-// control in reading order, each with its name (the caption it shows, or
-// the text of the label that names it), role, state, value, place and
-// default action; the changes between two readings that a reader is told
-// of; and what a reader's default action does on the form.
+// The settings dialog's client object as a screen reader walks it: which
+// controls are its children and in what order (their child ids), which child
+// a label stands for, and each child's element: what the form tells of the
+// control (SettingsForm::Access), where it lies on the client area, whether
+// it shows, and the words of its default action.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/pixel_rect.h"
 #include "core/text.h"
+#include "dialog/control_access.h"
 #include "dialog/control_surface.h"
 #include "dialog/dialog_control.h"
-#include "dialog/settings_host.h"
 
 namespace vantrel {
 
 class SettingsForm;
 
-enum class AccessibleRole : std::uint8_t {
-    StaticText,
-    Graphic,
-    List,
-    CheckButton,
-    RadioButton,
-    PushButton,
-    SpinButton,
-    Link,
+// The children in reading order: down the left column (the list, the sample
+// check, the folder button with its count, Clear, the path), then the
+// interval, the sizes, the preview and the kinds, then the foot of the
+// window; each heading before what it names. The controls that take the
+// focus come in the order of the focus. A child's id is its place here + 1.
+inline constexpr std::array<DialogControl, 26> AccessibleChildren = {
+    DialogControl::PictureListHeading,
+    DialogControl::PictureList,
+    DialogControl::SampleCheck,
+    DialogControl::FolderButton,
+    DialogControl::PictureCount,
+    DialogControl::PicturesUnit,
+    DialogControl::ClearButton,
+    DialogControl::FolderPath,
+    DialogControl::IntervalHeading,
+    DialogControl::IntervalBar,
+    DialogControl::SecondsUnit,
+    DialogControl::SizeHeading,
+    DialogControl::SizeBoxNatural,
+    DialogControl::SizeBoxFitted,
+    DialogControl::PreviewHeading,
+    DialogControl::PreviewBox,
+    DialogControl::PreviewSize,
+    DialogControl::KindsHeading,
+    DialogControl::KindBoxBmp,
+    DialogControl::KindBoxGif,
+    DialogControl::KindBoxJpeg,
+    DialogControl::KindBoxWmf,
+    DialogControl::Credit,
+    DialogControl::OkButton,
+    DialogControl::CancelButton,
+    DialogControl::Address,
 };
 
-struct AccessibleState {
-    bool Checked = false;
-    bool Mixed = false; // the greyed sample check
-    bool Focusable = false;
-    bool Focused = false;
-    bool Unavailable = false;
-    bool Invisible = false;
-    bool operator==(const AccessibleState&) const = default;
-};
+// The child id of the child a control stands for: the control's own, or for
+// a label that names a box or lies on a button, that box's or button's (and
+// the interval's number, the bar's); 0 for a control that is no child (the
+// panels, the photograph, the hidden pictures).
+std::int32_t AccessibleChildId(DialogControl control);
+// The control of a child id; Count for an id that names no child.
+DialogControl AccessibleChildControl(std::int32_t childId);
 
 struct AccessibleElement {
     DialogControl Control = DialogControl::Count;
-    AccessibleRole Role = AccessibleRole::StaticText;
-    Text Name;
-    Text Value;
-    AccessibleState State;
+    ControlAccess Access;
     // On the window's client area.
     PixelRect Place;
-    // What the default action does, in the platform's words; empty for
-    // none.
-    Text DefaultAction;
+    bool Invisible = false;
     // The control's own window answers for it with the system's object.
     bool SystemObject = false;
-    bool operator==(const AccessibleElement&) const = default;
 };
 
-// What the tree is read from: the form, the captions its window shows, where
-// the controls lie and which control has the focus (Count for none).
-struct DialogView {
-    const SettingsForm& Form;
-    SettingsHost& Window;
-    const ControlSurface& Surface;
-    DialogControl Focused = DialogControl::Count;
-};
+AccessibleElement DescribeChild(SettingsForm& form, const ControlSurface& surface, DialogControl control);
 
-// Every element, in reading order; a reader's child id is the index + 1.
-std::vector<AccessibleElement> DescribeDialog(const DialogView& view);
-
-// The child id of the element that stands for a control (a label names its
-// box or button, so it stands for that); 0 for none.
-std::int32_t AccessibleChildId(DialogControl control);
-
-enum class AccessibleEvent : std::uint8_t { Focus, StateChange, ValueChange, NameChange, LocationChange };
-
-struct AccessibleChange {
-    AccessibleEvent Event {};
-    std::int32_t ChildId = 0;
-    bool operator==(const AccessibleChange&) const = default;
-};
-
-// What changed from one reading to the next, element by element. An
-// element that the system's own object answers for tells of its own focus.
-std::vector<AccessibleChange> ChangesBetween(
-    const std::vector<AccessibleElement>& before, const std::vector<AccessibleElement>& after);
-
-// Does what a click on the control does; false when it has no default
-// action.
-bool PerformDefaultAction(SettingsForm& form, DialogControl control);
+// The default action in the platform's words ("Check", "Uncheck", "Press",
+// "Jump"); empty for none.
+Text DefaultActionName(const ControlAccess& access);
 
 }

@@ -18,6 +18,7 @@
 
 #include "app/win32/settings_accessible.h"
 #include "app/win32/settings_window.h"
+#include "dialog/dialog_keys.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/wide_text.h"
@@ -246,9 +247,9 @@ TEST_F(SettingsAccessibleTest, ChildrenHaveTheNamesRolesAndPlacesTheScreenShows)
         { List, L"・ 背景画像のﾌｧｲﾙ名", ROLE_SYSTEM_LIST, { 28, 44, 197, 217 } },
         { SampleCheck, L"ｻﾝﾌﾟﾙ画像を使用", ROLE_SYSTEM_CHECKBUTTON, { 28, 232, 41, 245 } },
         { FolderButton, L"背景画像をﾌｫﾙﾀﾞで指定...", ROLE_SYSTEM_PUSHBUTTON, { 28, 276, 197, 296 } },
-        { Count, L"2", ROLE_SYSTEM_STATICTEXT, { 200, 280, 241, 297 } },
+        { Count, L"枚", ROLE_SYSTEM_STATICTEXT, { 200, 280, 241, 297 } },
         { ClearButton, L"ｸﾘｱ", ROLE_SYSTEM_PUSHBUTTON, { 264, 276, 333, 296 } },
-        { Interval, L"・ 背景画像ﾁｪﾝｼﾞのｲﾝﾀｰﾊﾞﾙ", ROLE_SYSTEM_SPINBUTTON, { 368, 44, 385, 62 } },
+        { Interval, L"・ 背景画像ﾁｪﾝｼﾞのｲﾝﾀｰﾊﾞﾙ", ROLE_SYSTEM_SCROLLBAR, { 368, 44, 385, 62 } },
         { NaturalSize, L"ｵﾘｼﾞﾅﾙ", ROLE_SYSTEM_RADIOBUTTON, { 336, 96, 349, 109 } },
         { FittedSize, L"全画面", ROLE_SYSTEM_RADIOBUTTON, { 408, 96, 421, 109 } },
         { Preview, L"・ 画像のﾌﾟﾚﾋﾞｭｰ", ROLE_SYSTEM_GRAPHIC, { 208, 44, 308, 144 } },
@@ -304,19 +305,21 @@ TEST_F(SettingsAccessibleTest, StatesAreTheBoxesTheGreyedSampleCheckAndTheFocus)
     for (const Case& c : cases)
         EXPECT_EQ(StateOf(*accessible.Get(), c.child), c.state) << c.child;
 
+    // Tab to the list, then to the sample check.
     Listen();
-    SetFocus(window->ControlWindow(C::SampleCheck));
-    ASSERT_EQ(GetFocus(), window->ControlWindow(C::SampleCheck));
-    // The next message the dialog handles tells of it.
-    SendMessageW(window->Handle(), WM_NULL, 0, 0);
+    form->OnKeyDown(DialogKey::Tab, false);
+    form->OnKeyDown(DialogKey::Tab, false);
     EXPECT_EQ(StateOf(*accessible.Get(), SampleCheck), Focusable | STATE_SYSTEM_MIXED | STATE_SYSTEM_FOCUSED);
+    EXPECT_EQ(StateOf(*accessible.Get(), List), Focusable);
     VARIANT focus;
     VariantInit(&focus);
     ASSERT_EQ(accessible->get_accFocus(&focus), S_OK);
     EXPECT_EQ(focus.vt, VT_I4);
     EXPECT_EQ(focus.lVal, SampleCheck);
     PumpFor(50);
-    EXPECT_NE(std::find(told.begin(), told.end(), Told { EVENT_OBJECT_FOCUS, OBJID_CLIENT, SampleCheck }), told.end());
+    EXPECT_EQ(told,
+        (std::vector<Told> {
+            { EVENT_OBJECT_FOCUS, OBJID_CLIENT, List }, { EVENT_OBJECT_FOCUS, OBJID_CLIENT, SampleCheck } }));
 }
 
 TEST_F(SettingsAccessibleTest, TheListIsTheListBoxsOwnObjectAndTheHitTestFindsWhatIsThere)
@@ -380,19 +383,18 @@ TEST_F(SettingsAccessibleTest, DefaultActionsActOnceTheCallHasReturnedAndTheRead
     };
     const Case cases[] = {
         { Gif, L"Check", [&] { return form->Values().ImageKinds[1] == 1; },
-            { { EVENT_OBJECT_STATECHANGE, OBJID_CLIENT, Gif } } },
+            { { EVENT_OBJECT_STATECHANGE, OBJID_CLIENT, Gif }, { EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, Count } } },
         { NaturalSize, L"Check", [&] { return form->Values().SizeMode == 0; },
             { { EVENT_OBJECT_STATECHANGE, OBJID_CLIENT, NaturalSize },
                 { EVENT_OBJECT_STATECHANGE, OBJID_CLIENT, FittedSize } } },
         { SampleCheck, L"Check",
             [&] {
-                return form->SampleCheckValue() == 1
+                return form->SampleState() == SampleCheckState::Checked
                     && SendMessageW(window->ControlWindow(C::SampleCheck), BM_GETCHECK, 0, 0) == BST_CHECKED;
             },
             { { EVENT_OBJECT_STATECHANGE, OBJID_CLIENT, SampleCheck } } },
         { ClearButton, L"Press", [&] { return window->Caption(C::FolderPath).empty(); },
-            { { EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, Count }, { EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, Count },
-                { EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, FolderPath },
+            { { EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, Count },
                 { EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, FolderPath } } },
         { Address, L"Jump", [&] { return shell.openedAddresses.size() == 1; }, {} },
         { Cancel, L"Press", [&] { return host->Unloads == 1 && host->Ends == 1; }, {} },
@@ -408,12 +410,12 @@ TEST_F(SettingsAccessibleTest, DefaultActionsActOnceTheCallHasReturnedAndTheRead
         EXPECT_FALSE(c.done()) << "acted inside the reader's call";
         EXPECT_TRUE(PumpUntil(c.done));
         PumpFor(50);
-        // Only the changes of this action, each told once.
-        std::vector<Told> changes;
+        // What changed is told (the buttons also tell of their pressed face).
+        for (const Told& expected : c.told)
+            EXPECT_NE(std::find(told.begin(), told.end(), expected), told.end())
+                << expected.event << " " << expected.child;
         for (const Told& t : told)
-            if (t.event != EVENT_OBJECT_LOCATIONCHANGE)
-                changes.push_back(t);
-        EXPECT_EQ(changes, c.told);
+            EXPECT_GT(t.child, 0) << "every event names a child";
     }
     // The interval from its own scroll bar: the value the label shows.
     told.clear();
@@ -421,10 +423,12 @@ TEST_F(SettingsAccessibleTest, DefaultActionsActOnceTheCallHasReturnedAndTheRead
         window->Handle(), WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(window->ControlWindow(C::IntervalBar)));
     EXPECT_EQ(ValueOf(*accessible.Get(), Interval), L"35");
     PumpFor(50);
-    EXPECT_EQ(told, (std::vector<Told> { { EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, Interval } }));
+    EXPECT_NE(
+        std::find(told.begin(), told.end(), Told { EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, Interval }), told.end());
 
     EXPECT_EQ(accessible->accDoDefaultAction(ChildVariant(KindsHeading)), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(accessible->accDoDefaultAction(ChildVariant(Interval)), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(accessible->accDoDefaultAction(ChildVariant(ChildCount + 1)), E_INVALIDARG);
 }
 
 TEST_F(SettingsAccessibleTest, AnObjectKeptAfterItsWindowWentAnswersThatItIsGone)

@@ -15,43 +15,46 @@ namespace {
 
 bool IsInterface(REFIID id, REFIID wanted) { return IsEqualGUID(id, wanted) != FALSE; }
 
-LONG RoleOf(AccessibleRole role)
+LONG RoleOf(ControlRole role)
 {
     switch (role) {
-    case AccessibleRole::StaticText:
+    case ControlRole::StaticText:
         return ROLE_SYSTEM_STATICTEXT;
-    case AccessibleRole::Graphic:
+    case ControlRole::Graphic:
         return ROLE_SYSTEM_GRAPHIC;
-    case AccessibleRole::List:
+    case ControlRole::List:
         return ROLE_SYSTEM_LIST;
-    case AccessibleRole::CheckButton:
+    case ControlRole::CheckButton:
         return ROLE_SYSTEM_CHECKBUTTON;
-    case AccessibleRole::RadioButton:
+    case ControlRole::RadioButton:
         return ROLE_SYSTEM_RADIOBUTTON;
-    case AccessibleRole::PushButton:
+    case ControlRole::PushButton:
         return ROLE_SYSTEM_PUSHBUTTON;
-    case AccessibleRole::SpinButton:
-        return ROLE_SYSTEM_SPINBUTTON;
-    case AccessibleRole::Link:
+    case ControlRole::ScrollBar:
+        return ROLE_SYSTEM_SCROLLBAR;
+    case ControlRole::Link:
         return ROLE_SYSTEM_LINK;
     }
     return ROLE_SYSTEM_CLIENT;
 }
 
-LONG StateBitsOf(const AccessibleState& state)
+LONG StateBitsOf(const AccessibleElement& element)
 {
+    const ControlState& state = element.Access.State;
     LONG bits = 0;
     if (state.Checked)
         bits |= STATE_SYSTEM_CHECKED;
     if (state.Mixed)
         bits |= STATE_SYSTEM_MIXED;
+    if (state.Pressed)
+        bits |= STATE_SYSTEM_PRESSED;
     if (state.Focusable)
         bits |= STATE_SYSTEM_FOCUSABLE;
     if (state.Focused)
         bits |= STATE_SYSTEM_FOCUSED;
     if (state.Unavailable)
         bits |= STATE_SYSTEM_UNAVAILABLE;
-    if (state.Invisible)
+    if (element.Invisible)
         bits |= STATE_SYSTEM_INVISIBLE;
     return bits;
 }
@@ -128,13 +131,34 @@ HRESULT SettingsAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARI
 
 SettingsAccessible::Reading SettingsAccessible::Read(const VARIANT& child)
 {
+    return child.vt == VT_I4 ? Read(child.lVal) : Reading {};
+}
+
+SettingsAccessible::Reading SettingsAccessible::Read(long child)
+{
     Reading reading;
     if (!m_window)
         return reading;
-    reading.Elements = m_window->AccessibleElements();
-    if (child.vt == VT_I4 && child.lVal >= 0 && static_cast<std::size_t>(child.lVal) <= reading.Elements.size())
-        reading.Child = child.lVal;
+    if (child == CHILDID_SELF) {
+        reading.Child = CHILDID_SELF;
+        return reading;
+    }
+    reading.Element = m_window->AccessibleChild(child);
+    if (reading.Element)
+        reading.Child = child;
     return reading;
+}
+
+void SettingsAccessible::SetChild(VARIANT* out, long child)
+{
+    IDispatch* object = nullptr;
+    const Reading reading = Read(child);
+    if (reading.Element && ChildObject(*reading.Element, &object) == S_OK && object) {
+        out->vt = VT_DISPATCH;
+        out->pdispVal = object;
+        return;
+    }
+    SetChildId(out, child);
 }
 
 HRESULT SettingsAccessible::ChildObject(const AccessibleElement& element, IDispatch** object)
@@ -165,7 +189,7 @@ HRESULT SettingsAccessible::get_accChildCount(long* count)
     *count = 0;
     if (!m_window)
         return RPC_E_DISCONNECTED;
-    *count = static_cast<long>(m_window->AccessibleElements().size());
+    *count = static_cast<long>(AccessibleChildren.size());
     return S_OK;
 }
 
@@ -179,7 +203,7 @@ HRESULT SettingsAccessible::get_accChild(VARIANT child, IDispatch** object)
     const Reading reading = Read(child);
     if (reading.Child <= 0)
         return E_INVALIDARG;
-    return ChildObject(*reading.Element(), object);
+    return ChildObject(*reading.Element, object);
 }
 
 HRESULT SettingsAccessible::get_accName(VARIANT child, BSTR* name)
@@ -192,7 +216,7 @@ HRESULT SettingsAccessible::get_accName(VARIANT child, BSTR* name)
     const Reading reading = Read(child);
     if (reading.Child < 0)
         return E_INVALIDARG;
-    return ToBstr(reading.Element() ? reading.Element()->Name : Text(SettingsFormTitle), name);
+    return ToBstr(reading.Element ? reading.Element->Access.Name : Text(SettingsFormTitle), name);
 }
 
 HRESULT SettingsAccessible::get_accValue(VARIANT child, BSTR* value)
@@ -205,7 +229,7 @@ HRESULT SettingsAccessible::get_accValue(VARIANT child, BSTR* value)
     const Reading reading = Read(child);
     if (reading.Child < 0)
         return E_INVALIDARG;
-    return ToBstr(reading.Element() ? reading.Element()->Value : Text(), value);
+    return ToBstr(reading.Element ? reading.Element->Access.Value : Text(), value);
 }
 
 HRESULT SettingsAccessible::get_accDescription(VARIANT child, BSTR* description)
@@ -228,7 +252,7 @@ HRESULT SettingsAccessible::get_accRole(VARIANT child, VARIANT* role)
     const Reading reading = Read(child);
     if (reading.Child < 0)
         return E_INVALIDARG;
-    SetChildId(role, reading.Element() ? RoleOf(reading.Element()->Role) : ROLE_SYSTEM_DIALOG);
+    SetChildId(role, reading.Element ? RoleOf(reading.Element->Access.Role) : ROLE_SYSTEM_DIALOG);
     return S_OK;
 }
 
@@ -243,8 +267,8 @@ HRESULT SettingsAccessible::get_accState(VARIANT child, VARIANT* state)
     if (reading.Child < 0)
         return E_INVALIDARG;
     LONG bits = 0;
-    if (const AccessibleElement* element = reading.Element())
-        bits = StateBitsOf(element->State);
+    if (reading.Element)
+        bits = StateBitsOf(*reading.Element);
     else if (GetFocus() == m_window->Handle())
         bits = STATE_SYSTEM_FOCUSED;
     SetChildId(state, bits);
@@ -289,20 +313,8 @@ HRESULT SettingsAccessible::get_accFocus(VARIANT* child)
     VariantInit(child);
     if (!m_window)
         return RPC_E_DISCONNECTED;
-    VARIANT self {};
-    SetChildId(&self, CHILDID_SELF);
-    const Reading reading = Read(self);
-    for (std::size_t i = 0; i < reading.Elements.size(); ++i) {
-        const AccessibleElement& element = reading.Elements[i];
-        if (!element.State.Focused)
-            continue;
-        IDispatch* object = nullptr;
-        if (ChildObject(element, &object) == S_OK && object) {
-            child->vt = VT_DISPATCH;
-            child->pdispVal = object;
-        } else {
-            SetChildId(child, static_cast<long>(i) + 1);
-        }
+    if (const std::int32_t focused = m_window->FocusedChild(); focused > 0) {
+        SetChild(child, focused);
         return S_OK;
     }
     if (GetFocus() == m_window->Handle()) {
@@ -331,7 +343,7 @@ HRESULT SettingsAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
     const Reading reading = Read(child);
     if (reading.Child < 0)
         return E_INVALIDARG;
-    return ToBstr(reading.Element() ? reading.Element()->DefaultAction : Text(), action);
+    return ToBstr(reading.Element ? DefaultActionName(reading.Element->Access) : Text(), action);
 }
 
 HRESULT SettingsAccessible::accSelect(long, VARIANT child)
@@ -352,7 +364,7 @@ HRESULT SettingsAccessible::accLocation(long* left, long* top, long* width, long
     if (reading.Child < 0)
         return E_INVALIDARG;
     RECT place {};
-    if (const AccessibleElement* element = reading.Element())
+    if (const std::optional<AccessibleElement>& element = reading.Element)
         place = { element->Place.Left, element->Place.Top, element->Place.Right, element->Place.Bottom };
     else if (!GetClientRect(m_window->Handle(), &place))
         return E_FAIL;
@@ -375,7 +387,7 @@ HRESULT SettingsAccessible::accNavigate(long direction, VARIANT start, VARIANT* 
     const Reading reading = Read(start);
     if (reading.Child < 0)
         return E_INVALIDARG;
-    const auto count = static_cast<long>(reading.Elements.size());
+    const auto count = static_cast<long>(AccessibleChildren.size());
     long to = 0;
     switch (direction) {
     case NAVDIR_FIRSTCHILD:
@@ -396,13 +408,7 @@ HRESULT SettingsAccessible::accNavigate(long direction, VARIANT start, VARIANT* 
     }
     if (to < 1 || to > count)
         return S_FALSE;
-    IDispatch* object = nullptr;
-    if (ChildObject(reading.Elements[static_cast<std::size_t>(to) - 1], &object) == S_OK && object) {
-        end->vt = VT_DISPATCH;
-        end->pdispVal = object;
-    } else {
-        SetChildId(end, to);
-    }
+    SetChild(end, to);
     return S_OK;
 }
 
@@ -423,18 +429,7 @@ HRESULT SettingsAccessible::accHitTest(long left, long top, VARIANT* child)
         SetChildId(child, CHILDID_SELF);
         return S_OK;
     }
-    VARIANT self {};
-    SetChildId(&self, CHILDID_SELF);
-    const Reading reading = Read(self);
-    if (static_cast<std::size_t>(id) > reading.Elements.size())
-        return S_FALSE;
-    IDispatch* object = nullptr;
-    if (ChildObject(reading.Elements[static_cast<std::size_t>(id) - 1], &object) == S_OK && object) {
-        child->vt = VT_DISPATCH;
-        child->pdispVal = object;
-    } else {
-        SetChildId(child, id);
-    }
+    SetChild(child, id);
     return S_OK;
 }
 
@@ -445,10 +440,9 @@ HRESULT SettingsAccessible::accDoDefaultAction(VARIANT child)
     const Reading reading = Read(child);
     if (reading.Child < 0)
         return E_INVALIDARG;
-    const AccessibleElement* element = reading.Element();
-    if (!element || element->DefaultAction.empty())
+    if (!reading.Element || reading.Element->Access.Action == DefaultAction::None)
         return DISP_E_MEMBERNOTFOUND;
-    m_window->RequestDefaultAction(element->Control);
+    m_window->RequestDefaultAction(reading.Element->Control);
     return S_OK;
 }
 

@@ -9,7 +9,7 @@
 #include <oleacc.h>
 
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 #include "core/pixel_rect.h"
 #include "dialog/accessible_tree.h"
@@ -26,7 +26,10 @@ class AccessibleWindow {
 public:
     virtual ~AccessibleWindow() = default;
     virtual HWND Handle() const = 0;
-    virtual std::vector<AccessibleElement> AccessibleElements() = 0;
+    // The element of a child id; none for an id that names no child.
+    virtual std::optional<AccessibleElement> AccessibleChild(std::int32_t childId) = 0;
+    // The child id of the control with the focus; 0 for none.
+    virtual std::int32_t FocusedChild() = 0;
     // The child window whose own object stands for the control; null for
     // none.
     virtual HWND ControlWindow(DialogControl control) const = 0;
@@ -85,19 +88,20 @@ public:
 private:
     ~SettingsAccessible() = default;
 
-    // The elements as the window shows them now, and the child a VARIANT
-    // names among them: CHILDID_SELF, 1 to their count, or -1 for none.
+    // The child a VARIANT names (CHILDID_SELF, or 1 to the number of
+    // children; -1 for none) and its element as the window shows it now.
     struct Reading {
-        std::vector<AccessibleElement> Elements;
         long Child = -1;
-        const AccessibleElement* Element() const
-        {
-            return Child > 0 ? &Elements[static_cast<std::size_t>(Child) - 1] : nullptr;
-        }
+        std::optional<AccessibleElement> Element;
     };
     Reading Read(const VARIANT& child);
-    // A child's own object, for the controls whose window answers for them.
+    Reading Read(long child);
+    // A child's own object, for the controls whose window answers for them:
+    // S_FALSE with none for the others.
     HRESULT ChildObject(const AccessibleElement& element, IDispatch** object);
+    // A child in an out VARIANT: its own object where it has one, else its
+    // id.
+    void SetChild(VARIANT* out, long child);
 
     LONG m_references = 1;
     AccessibleWindow* m_window;
