@@ -1,7 +1,7 @@
 // Time from a press that closes the settings dialog of the real Vantrel.scr
 // to the dialog leaving the screen and to the program's end: the release of
-// the mouse on 設定 (OK, which saves first) and on ｷｬﾝｾﾙ (Cancel), and
-// Alt+F4. Each way is taken a few times, with the dialog's frame as Wine
+// the mouse on 設定 (OK, which saves first) and on ｷｬﾝｾﾙ (Cancel), Escape
+// and Alt+F4. Each way is taken a few times, with the dialog's frame as Wine
 // makes it by default (a window for the window manager to manage, though
 // none runs on the virtual screen) and as the end-to-end tests have it
 // (Wine draws the frame itself, Managed = N). The medians and every figure
@@ -35,15 +35,19 @@ constexpr int Repeats = 5;
 constexpr int MainPanelWidth = 537; // the dialog's client width
 constexpr double TimeoutSeconds = 20;
 
-enum class Closing { Ok, Cancel, AltF4 };
+enum class Closing { Ok, Cancel, Escape, AltF4 };
 
 struct Way {
     Closing closing;
     const char* name;
+    // The reference program closes this way too (it had no keys of its
+    // own).
+    bool before = true;
 };
 constexpr Way Ways[] = {
     { Closing::Ok, "OK released" },
     { Closing::Cancel, "Cancel released" },
+    { Closing::Escape, "Escape pressed", false },
     { Closing::AltF4, "Alt+F4 pressed" },
 };
 
@@ -104,13 +108,16 @@ std::wstring Environment(const wchar_t* name)
 }
 
 // The press, made up to its last step: the release of the button that has
-// been held down for a moment, or the keys of Alt+F4 at once.
+// been held down for a moment, or the keys at once.
 void PressAndRelease(HWND window, Closing closing, double& pressedAt)
 {
-    if (closing == Closing::AltF4) {
+    if (closing == Closing::Escape || closing == Closing::AltF4) {
         SetForegroundWindow(window);
         pressedAt = Seconds();
-        PressKey(VK_F4, VK_MENU);
+        if (closing == Closing::Escape)
+            PressKey(VK_ESCAPE);
+        else
+            PressKey(VK_F4, VK_MENU);
         return;
     }
     // The captions of OK and Cancel on MainPanel, each lying on its button.
@@ -196,6 +203,8 @@ int main()
         SetManaged(cases[c].mode->managed);
         for (int i = 0; i < Repeats; ++i)
             for (std::size_t p = 0; p < programs.size(); ++p) {
+                if (!programs[p].file.empty() && !cases[c].way->before)
+                    continue;
                 MoveMouse(5, 5);
                 const Timing timing = CloseOnce(programs[p].file, cases[c].way->closing);
                 left[p][c].push_back(timing.leftScreen);
@@ -207,6 +216,8 @@ int main()
 
     for (std::size_t c = 0; c < cases.size(); ++c)
         for (std::size_t p = 0; p < programs.size(); ++p) {
+            if (left[p][c].empty())
+                continue;
             const std::string name = cases[c].name + ", " + programs[p].name;
             PrintRow((name + ", to the dialog off the screen").c_str(), left[p][c]);
             PrintRow((name + ", to the program's end").c_str(), ended[p][c]);
@@ -217,8 +228,12 @@ int main()
             std::printf("  %-48s", cases[c].name.c_str());
             if (reference.empty())
                 std::printf("%12s", "-");
-            for (std::size_t p = 0; p < programs.size(); ++p)
-                std::printf("%12.3f", Median(figures[p][c]));
+            for (std::size_t p = 0; p < programs.size(); ++p) {
+                if (figures[p][c].empty())
+                    std::printf("%12s", "-");
+                else
+                    std::printf("%12.3f", Median(figures[p][c]));
+            }
             std::printf("\n");
         }
     };
