@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/guard.h"
+#include "core/each_on_its_own.h"
 #include "core/numeric.h"
 
 namespace vantrel {
@@ -46,51 +46,44 @@ ScreenForm::ScreenForm(LoadedSettings settings, ScreenHost& window, bool testRun
 {
 }
 
-// Each call of the window is a step of its own: one that fails is skipped
-// and the next runs.
+// The load step. The window's calls that can fail run each on its own: one
+// that fails is skipped and the next runs. The screen's measures, the scale
+// and the scene are plain values and cannot.
 void ScreenForm::Start()
 {
-    ScreenTwips screen;
-    Guarded([&] { screen = m_window.Screen(); });
-    m_measures = MeasureScreen(screen);
+    m_measures = MeasureScreen(m_window.Screen());
     // The scale before anything is drawn: the ball's boxes and the mask
     // picture the form holds from its creation are made at it.
-    Guarded([&] {
-        m_scale = SceneScaleAt(
-            m_window.PrimaryDotsPerInch(), std::min(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
-    });
-    Guarded([&] { DrawBallMask(); });
-    Guarded([&] { m_window.SetOuterSizePx(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] { m_window.MoveTo(0, 0); });
-    Guarded([&] { m_window.SetBackColour(Rgb {}); });
-    Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
-    Guarded([&] { m_window.Backdrop().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] {
-        m_window.BallSprite().SetBackColour(Rgb {});
-        m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
-    });
-    Guarded([&] {
-        m_window.Random().Reseed();
-        m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
-        PaintBallFromTable();
-    });
+    m_scale
+        = SceneScaleAt(m_window.PrimaryDotsPerInch(), std::min(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    const std::int32_t width = m_measures.ScreenWidthPx;
+    const std::int32_t height = m_measures.ScreenHeightPx;
+    EachOnItsOwn([&] { return DrawBallMask(); }, [&] { return m_window.SetOuterSizePx(width, height); },
+        [&] { return m_window.MoveTo(0, 0); });
+    m_window.SetBackColour(Rgb {});
+    EachOnItsOwn([&] { return m_window.Display().Place(0, 0, width, height); });
+    m_window.Display().SetDrawWidth(m_scale.EdgeWidth);
+    EachOnItsOwn([&] { return m_window.Backdrop().Resize(width, height); },
+        [&] {
+            m_window.BallSprite().SetBackColour(Rgb {});
+            return m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
+        });
+    m_window.Random().Reseed();
+    m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
+    PaintBallFromTable();
     InitCube(m_scene);
     m_scene.ViewMatrix = MatIdentity();
-    Guarded([&] {
-        m_window.Random().Reseed();
-        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().NextUnit()), m_scale.Ball.Speed);
-        m_ball.StepX = steps.StepX;
-        m_ball.StepY = steps.StepY;
-    });
+    m_window.Random().Reseed();
+    const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().NextUnit()), m_scale.Ball.Speed);
+    m_ball.StepX = steps.StepX;
+    m_ball.StepY = steps.StepY;
     m_ball.BallOffsetX = 0;
     m_ball.BallOffsetY = 0;
     // NaturalPicture takes the natural size of every picture loaded into it,
     // so it needs no switch to auto-size here.
-    Guarded([&] { m_slideshow.Compose(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] { m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
-    Guarded([&] { m_window.ShowNormal(); });
-    Guarded([&] { m_window.MakeTopmost(); });
+    m_slideshow.Compose(width, height);
+    EachOnItsOwn([&] { return m_window.Display().SetBackdropFrom(m_window.Backdrop()); },
+        [&] { return m_window.ShowNormal(); }, [&] { return m_window.MakeTopmost(); });
 }
 
 void ScreenForm::OnFrameTick()
@@ -144,12 +137,13 @@ void ScreenForm::OnDisplayPower(DisplayPower power)
         return;
     m_dark = dark;
     if (dark) {
-        Guarded([&] { m_window.StopFrameTimer(); });
-        Guarded([&] { m_slideshow.Pause(); });
+        m_window.StopFrameTimer();
+        m_slideshow.Pause();
         return;
     }
-    Guarded([&] { m_slideshow.Resume(); });
-    Guarded([&] { m_window.StartFrameTimer(); });
+    m_slideshow.Resume();
+    // A frame clock the system will not give back leaves the last frame shown.
+    EachOnItsOwn([&] { return m_window.StartFrameTimer(); });
 }
 
 // The ball: composited through its mask between the cube's two passes, so
@@ -181,12 +175,14 @@ void ScreenForm::MoveBall()
     PaintBallFromTable();
 }
 
-void ScreenForm::DrawBallMask()
+bool ScreenForm::DrawBallMask()
 {
     PictureBox& mask = m_window.BallMask();
     mask.SetBackColour(Rgb { 255, 255, 255 });
-    mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size);
+    if (!mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size))
+        return false; // no image to paint the mask into
     PaintBallMask(mask.Context());
+    return true;
 }
 
 void ScreenForm::PaintBallFromTable()

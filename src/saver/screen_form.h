@@ -100,8 +100,9 @@ private:
     void CompositeBall() override;
     void MoveBall() override;
 
-    // The ball.
-    void DrawBallMask();
+    // The ball. The mask is drawn at the scale; false when its box has no
+    // image of that size.
+    bool DrawBallMask();
     // Paints BallSprite in the table's colour of BallColourIndex.
     void PaintBallFromTable();
 

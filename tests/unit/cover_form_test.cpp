@@ -54,7 +54,7 @@ TEST(CoverPlan, EveryMonitorButThePrimaryGetsACover)
 
 class RecordingHost final : public CoverHost {
 public:
-    void EndProgram() override { ++Ends; }
+    void EndProgram() noexcept override { ++Ends; }
     int Ends = 0;
 };
 

@@ -27,7 +27,7 @@ bool CoverWindow::Create(CoverForm& form, const CoverArea& area)
     return true;
 }
 
-void CoverWindow::EndProgram() { EndSaverProcess(); }
+void CoverWindow::EndProgram() noexcept { EndSaverProcess(); }
 
 LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -56,7 +56,7 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 std::vector<LoadedCover> CoverOtherMonitors(MonitorList& monitors, bool testRun)
 {
     std::vector<LoadedCover> covers;
-    for (const CoverArea& area : PlanCovers(monitors.Monitors())) {
+    for (const CoverArea& area : PlanCovers(monitors.Monitors().value_or(std::vector<MonitorArea> {}))) {
         LoadedCover cover { nullptr, std::make_unique<CoverWindow>() };
         cover.Form = std::make_unique<CoverForm>(*cover.Window, testRun);
         if (cover.Window->Create(*cover.Form, area))

@@ -64,35 +64,35 @@ public:
     // Copies what changed on Display since the last call onto the window.
     void Present();
 
-    ScreenTwips Screen() override;
-    std::int32_t PrimaryDotsPerInch() override;
-    void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
-    void MoveTo(std::int32_t left, std::int32_t top) override;
-    void SetBackColour(Rgb colour) override;
-    PictureBox& Display() override { return m_display; }
-    PictureBox& Backdrop() override { return m_backdrop; }
-    PictureBox& BallSprite() override { return m_ballSprite; }
-    PictureBox& BallMask() override { return m_ballMask; }
-    RandomSource& Random() override { return m_random; }
-    void RunWaitingEventsButFrameTick() override;
-    void ShowNormal() override;
-    void MakeTopmost() override;
-    void EndProgram() override;
+    ScreenTwips Screen() noexcept override;
+    std::int32_t PrimaryDotsPerInch() noexcept override;
+    bool SetOuterSizePx(std::int32_t width, std::int32_t height) noexcept override;
+    bool MoveTo(std::int32_t left, std::int32_t top) noexcept override;
+    void SetBackColour(Rgb colour) noexcept override;
+    PictureBox& Display() noexcept override { return m_display; }
+    PictureBox& Backdrop() noexcept override { return m_backdrop; }
+    PictureBox& BallSprite() noexcept override { return m_ballSprite; }
+    PictureBox& BallMask() noexcept override { return m_ballMask; }
+    RandomSource& Random() noexcept override { return m_random; }
+    void RunWaitingEventsButFrameTick() noexcept override;
+    bool ShowNormal() noexcept override;
+    bool MakeTopmost() noexcept override;
+    void EndProgram() noexcept override;
 
     // Background pictures.
-    PictureBox& NaturalPicture() override { return m_naturalPicture; }
-    void StartSlideshowTimer() override;
-    std::int64_t MillisecondsNow() override;
+    PictureBox& NaturalPicture() noexcept override { return m_naturalPicture; }
+    bool StartSlideshowTimer() noexcept override;
+    std::int64_t MillisecondsNow() noexcept override;
 
     // The clocks while the display is off.
-    void StopFrameTimer() override;
-    void StartFrameTimer() override;
-    void StopSlideshowTimer() override;
-    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override;
+    void StopFrameTimer() noexcept override;
+    bool StartFrameTimer() noexcept override;
+    void StopSlideshowTimer() noexcept override;
+    bool ResumeSlideshowTimer(std::int32_t firstTickAfterMs) noexcept override;
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();

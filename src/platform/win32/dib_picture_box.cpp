@@ -72,33 +72,34 @@ void DibPictureBox::ImageChanged()
         m_backdropOf->MarkAllDrawn();
 }
 
-void DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+bool DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept
 {
     m_left = left;
     m_top = top;
-    Resize(width, height);
+    return Resize(width, height);
 }
 
-void DibPictureBox::Resize(std::int32_t width, std::int32_t height)
+bool DibPictureBox::Resize(std::int32_t width, std::int32_t height) noexcept
 {
     if (m_image && m_image.Width() == width && m_image.Height() == height)
-        return;
+        return true;
     m_stretched = Dib();
     m_image = Dib(width, height);
     m_image.Fill(WholeImage(), m_backColour);
     m_drawn = RECT {};
     ImageChanged();
     Invalidate(WholeImage());
+    return static_cast<bool>(m_image);
 }
 
-void DibPictureBox::SetBackColour(Rgb colour)
+void DibPictureBox::SetBackColour(Rgb colour) noexcept
 {
     m_backColour = colour;
     // The image stays what a full clear gives.
     MarkAllDrawn();
 }
 
-void DibPictureBox::Clear()
+void DibPictureBox::Clear() noexcept
 {
     const RECT area = Intersection(m_drawn, WholeImage());
     m_drawn = RECT {};
@@ -116,11 +117,11 @@ void DibPictureBox::Clear()
     Invalidate(area);
 }
 
-void DibPictureBox::SetLineColour(Rgb colour) { m_foreColour = colour; }
+void DibPictureBox::SetLineColour(Rgb colour) noexcept { m_foreColour = colour; }
 
-void DibPictureBox::SetDrawWidth(std::int32_t width) { m_drawWidth = std::max(width, 1); }
+void DibPictureBox::SetDrawWidth(std::int32_t width) noexcept { m_drawWidth = std::max(width, 1); }
 
-void DibPictureBox::Line(float x1, float y1, float x2, float y2)
+void DibPictureBox::Line(float x1, float y1, float x2, float y2) noexcept
 {
     if (!m_image)
         return;
@@ -145,14 +146,14 @@ void DibPictureBox::Line(float x1, float y1, float x2, float y2)
     Invalidate(Intersection(area, WholeImage()));
 }
 
-void DibPictureBox::SetBackdropFrom(const PictureBox& source)
+bool DibPictureBox::SetBackdropFrom(const PictureBox& source) noexcept
 {
     const auto& box = static_cast<const DibPictureBox&>(source);
     if (&box == m_sharedBackdrop) {
         // Already the backdrop: it shows whole at once.
         MarkAllDrawn();
         Clear();
-        return;
+        return true;
     }
     // Another box's picture: a copy of it, in place of the shared one.
     if (m_sharedBackdrop)
@@ -163,13 +164,14 @@ void DibPictureBox::SetBackdropFrom(const PictureBox& source)
     if (!m_backdrop || m_backdrop.Width() != from.Width() || m_backdrop.Height() != from.Height()) {
         Dib copy(from.Width(), from.Height());
         if (!copy)
-            return;
+            return false;
         m_backdrop = std::move(copy);
     }
     BitBlt(m_backdrop.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
     // The box shows its new picture at once.
     MarkAllDrawn();
     Clear();
+    return true;
 }
 
 bool DibPictureBox::LoadPicture(const Text& path)
@@ -240,20 +242,20 @@ bool DibPictureBox::ShowImage(Dib image)
     return true;
 }
 
-void DibPictureBox::Release(Dib image) const
+void DibPictureBox::Release(Dib image) const noexcept
 {
     if (image && m_ahead)
         m_ahead->ReleaseLater(std::move(image));
 }
 
-void DibPictureBox::SetStretchMode(StretchMode mode)
+void DibPictureBox::SetStretchMode(StretchMode mode) noexcept
 {
     if (m_image && mode == StretchMode::ColorOnColor)
         SetStretchBltMode(m_image.Dc(), COLORONCOLOR);
 }
 
 void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
-    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) noexcept
 {
     const auto& box = static_cast<const DibPictureBox&>(source);
     const Dib& from = box.m_image;
@@ -308,7 +310,7 @@ RECT DibPictureBox::TakeChanged() { return std::exchange(m_changed, RECT {}); }
 // Sprites.
 
 void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-    const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+    const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) noexcept
 {
     const Dib& from = static_cast<const DibPictureBox&>(source).m_image;
     // Nothing is read from outside the source.

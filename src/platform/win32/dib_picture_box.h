@@ -59,16 +59,16 @@ public:
         m_top = top;
     }
 
-    void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
-    void Resize(std::int32_t width, std::int32_t height) override;
-    void SetBackColour(Rgb colour) override;
-    void Clear() override;
-    void SetLineColour(Rgb colour) override;
-    void SetDrawWidth(std::int32_t width) override;
-    void Line(float x1, float y1, float x2, float y2) override;
-    void SetBackdropFrom(const PictureBox& source) override;
-    std::int32_t Width() const override { return m_image.Width(); }
-    std::int32_t Height() const override { return m_image.Height(); }
+    bool Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept override;
+    bool Resize(std::int32_t width, std::int32_t height) noexcept override;
+    void SetBackColour(Rgb colour) noexcept override;
+    void Clear() noexcept override;
+    void SetLineColour(Rgb colour) noexcept override;
+    void SetDrawWidth(std::int32_t width) noexcept override;
+    void Line(float x1, float y1, float x2, float y2) noexcept override;
+    bool SetBackdropFrom(const PictureBox& source) noexcept override;
+    std::int32_t Width() const noexcept override { return m_image.Width(); }
+    std::int32_t Height() const noexcept override { return m_image.Height(); }
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
     // Starts decoding path, and stretching it by the rule, on a worker thread
@@ -82,14 +82,14 @@ public:
     void HoldDecodesAhead(std::function<void(const Text& path)> hold);
 
     // Copies from another box's image.
-    void SetStretchMode(StretchMode mode) override;
+    void SetStretchMode(StretchMode mode) noexcept override;
     void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t x,
-        std::int32_t y, std::int32_t width, std::int32_t height) override;
+        std::int32_t y, std::int32_t width, std::int32_t height) noexcept override;
 
     // Sprites.
-    DibDrawingContext& Context() override { return m_context; }
+    DibDrawingContext& Context() noexcept override { return m_context; }
     void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
-        std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
+        std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) noexcept override;
 
     // A host that brings the image to the screen itself, once after each
     // handler, gathers the changes instead of having each drawing call
@@ -112,7 +112,7 @@ private:
     PictureAhead& Ahead();
     bool ShowImage(Dib image);
     // Lets go of an image done with: on the worker when there is one.
-    void Release(Dib image) const;
+    void Release(Dib image) const noexcept;
     friend class DibDrawingContext;
 
     RECT WholeImage() const;

@@ -2,7 +2,9 @@
 // whether its file is still the same, and the take of what they made.
 #include "platform/win32/picture_ahead.h"
 
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/ole_picture.h"
@@ -68,7 +70,13 @@ void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decode
     StartWorker(path, backColour, decoder);
 }
 
-void PictureAhead::ReleaseLater(Dib image) { m_released.push_back(std::move(image)); }
+void PictureAhead::ReleaseLater(Dib image) noexcept
+{
+    try {
+        m_released.push_back(std::move(image));
+    } catch (const std::bad_alloc&) { // NOLINT(bugprone-empty-catch): no room in the list, so it goes here
+    }
+}
 
 PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder)
 {
@@ -92,8 +100,10 @@ PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour
         m_current = Worker { std::move(picture), std::move(thread) };
         m_released.clear();
         return Started::Yes;
-    } catch (...) {
+    } catch (const std::system_error&) {
         // No worker: the next load decodes the picture itself.
+        return Started::NoThread;
+    } catch (const std::bad_alloc&) {
         return Started::NoThread;
     }
 }
