@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/each_on_its_own.h"
 #include "core/numeric.h"
@@ -100,6 +101,8 @@ void ScreenForm::OnFrameTick()
     AdvanceAngles(m_scene);
     ViewScene();
     m_inFrame = false;
+    if (std::exchange(m_displayChangeWaiting, false))
+        FollowDisplays();
 }
 
 void ScreenForm::ViewScene()
@@ -144,6 +147,58 @@ void ScreenForm::OnDisplayPower(DisplayPower power)
     m_slideshow.Resume();
     // A frame clock the system will not give back leaves the last frame shown.
     EachOnItsOwn([&] { return m_window.StartFrameTimer(); });
+}
+
+void ScreenForm::OnDisplayChange()
+{
+    if (m_inFrame) {
+        m_displayChangeWaiting = true;
+        return;
+    }
+    FollowDisplays();
+}
+
+// The load step's measures and sizes again; the window's calls that can
+// fail run each on its own.
+void ScreenForm::FollowDisplays()
+{
+    const ScreenMeasures measures = MeasureScreen(m_window.Screen());
+    const SceneScale scale
+        = SceneScaleAt(m_window.PrimaryDotsPerInch(), std::min(measures.ScreenWidthPx, measures.ScreenHeightPx));
+    const bool resized
+        = measures.ScreenWidthPx != m_measures.ScreenWidthPx || measures.ScreenHeightPx != m_measures.ScreenHeightPx;
+    const bool rescaled = !(scale == m_scale);
+    m_measures = measures;
+    m_scale = scale;
+    const std::int32_t width = m_measures.ScreenWidthPx;
+    const std::int32_t height = m_measures.ScreenHeightPx;
+    if (rescaled) {
+        EachOnItsOwn([&] { return DrawBallMask(); });
+        m_window.Display().SetDrawWidth(m_scale.EdgeWidth);
+        // A ball without its image is not painted.
+        m_window.BallSprite().SetBackColour(Rgb {});
+        if (m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size))
+            PaintBallFromTable();
+    }
+    if (resized) {
+        EachOnItsOwn([&] { return m_window.SetOuterSizePx(width, height); }, [&] { return m_window.MoveTo(0, 0); },
+            [&] { return m_window.Display().Place(0, 0, width, height); },
+            [&] { return m_window.Backdrop().Resize(width, height); });
+        m_slideshow.Recompose(width, height);
+    }
+    if (resized || rescaled) {
+        const BallMotion inside
+            = BringBallInside({ m_ball.BallOffsetX, m_ball.BallOffsetY, m_ball.StepX, m_ball.StepY },
+                m_measures.CenterX, m_measures.CenterY, m_scale.Ball.Half, m_scale.Ball.Speed);
+        m_ball.BallOffsetX = inside.OffsetX;
+        m_ball.BallOffsetY = inside.OffsetY;
+        m_ball.StepX = inside.StepX;
+        m_ball.StepY = inside.StepY;
+        // Display shows the background whole: nothing of the frame drawn
+        // before the change is left.
+        EachOnItsOwn([&] { return m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
+    }
+    EachOnItsOwn([&] { return m_window.MakeTopmost(); });
 }
 
 // The ball: composited through its mask between the cube's two passes, so
