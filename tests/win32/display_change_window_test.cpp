@@ -79,7 +79,7 @@ struct SaverWithCovers {
     {
         list.Now = monitors;
         const MonitorArea& primary = monitors.front();
-        saver.window.OverrideScreen({ primary.Right * 15.0, primary.Bottom * 15.0, 15, 15 });
+        ScreenWindowReferences::OverrideScreen(saver.window, { primary.Right * 15.0, primary.Bottom * 15.0, 15, 15 });
         SendMessageW(saver.window.Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(primary.Right, primary.Bottom));
     }
 
@@ -245,8 +245,8 @@ TEST(DisplayChangeWindow, ANewScaleScalesTheBallAndKeepsTheWindowOnTheScreen)
     ASSERT_TRUE(run.Start());
     ScreenWindow& window = run.saver.window;
     ASSERT_EQ(window.BallSprite().Width(), 72);
-    window.OverrideDotsPerInch(192);
-    window.OverrideScreen({ 1280 * 7.5, 720 * 7.5, 7.5, 7.5 });
+    ScreenWindowReferences::OverrideDotsPerInch(window, 192);
+    ScreenWindowReferences::OverrideScreen(window, { 1280 * 7.5, 720 * 7.5, 7.5, 7.5 });
     // The rectangle a new scale suggests is not the screen's.
     RECT suggested { 100, 100, 740, 460 };
     SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));

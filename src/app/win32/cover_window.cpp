@@ -36,10 +36,12 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-        m_form->OnPointerDown();
+        if (m_form)
+            m_form->OnPointerDown();
         return 0;
     case WM_MOUSEMOVE:
-        m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
+        if (m_form)
+            m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
         return 0;
     case WM_MOUSEACTIVATE:
         // A click on a cover ends the program; it does not take the

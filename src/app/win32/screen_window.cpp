@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/win32/saver_end.h"
+#include "app/win32/screen_window_options.h"
 #include "core/resource_ids.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/steady_clock.h"
@@ -34,16 +35,25 @@ Rgb SystemWindowColour()
 
 }
 
-ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const ScreenWindowOptions& options)
-    : m_screenOverride(screenOverride)
+ScreenWindow::ScreenWindow()
+    : ScreenWindow(std::nullopt, ScreenWindowOptions {})
+{
+}
+
+ScreenWindow::ScreenWindow(ScreenTwips screen)
+    : ScreenWindow(screen, ScreenWindowOptions {})
+{
+}
+
+ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screen, const ScreenWindowOptions& options)
+    : m_screenOverride(screen)
     , m_naturalPicture(nullptr, options.NaturalPictureDecode)
     , m_queueLookFirst(options.QueueLookFirst)
     , m_displayStateCalls(options.DisplayState)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
-    if (options.SharedBackdrop)
-        m_display.ShareBackdropOf(&m_backdrop);
+    m_display.ShareBackdrop(options.SharedBackdrop);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)

@@ -91,7 +91,7 @@ private:
 
     SettingsForm* m_form = nullptr;
     ThreadDpiUnaware m_dpiUnaware;
-    HWND m_owner = nullptr;
+    OwnedWindow m_owner;
     HWND m_list = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;

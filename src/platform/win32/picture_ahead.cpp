@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/win32/com_apartment.h"
+#include "platform/win32/file_handle.h"
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/wide_text.h"
 
@@ -44,16 +45,16 @@ bool PictureAhead::FileStamp::SameStateAs(const FileStamp& other) const
 PictureAhead::FileStamp PictureAhead::StampOf(const Text& path)
 {
     FileStamp stamp;
-    HANDLE file = CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    const FileHandle file(
+        CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return stamp;
     BY_HANDLE_FILE_INFORMATION info {};
-    if (GetFileInformationByHandle(file, &info)) {
+    if (GetFileInformationByHandle(file.Get(), &info)) {
         stamp = { info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, info.nFileSizeHigh,
             info.nFileSizeLow, info.ftLastWriteTime, true };
     }
-    CloseHandle(file);
     return stamp;
 }
 
