@@ -4,8 +4,9 @@
 
 #include <optional>
 
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
 #include "settings/number_text.h"
+#include "settings/picture_paths.h"
 
 namespace vantrel {
 
