@@ -84,7 +84,7 @@ public:
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The accessible object of the client area for WM_GETOBJECT; 0 for any
     // other object.
@@ -120,7 +120,7 @@ private:
 
     SettingsForm* m_form = nullptr;
     ThreadDpiUnaware m_dpiUnaware;
-    HWND m_owner = nullptr;
+    OwnedWindow m_owner;
     HWND m_list = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;
