@@ -95,7 +95,7 @@ HWND g_toldWindow = nullptr;
 
 void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
-    if (g_told && window == g_toldWindow && object == OBJID_CLIENT && event != EVENT_OBJECT_LOCATIONCHANGE)
+    if (g_told && window == g_toldWindow && object == OBJID_CLIENT && child != CHILDID_SELF)
         g_told->push_back({ event, child });
 }
 

@@ -136,9 +136,11 @@ struct Told {
 std::vector<Told>* g_told = nullptr;
 HWND g_toldWindow = nullptr;
 
+// The system's own events for the window itself (Wine 10 tells of its
+// focus, for one) are left out: the dialog tells of its children.
 void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
-    if (g_told && window == g_toldWindow)
+    if (g_told && window == g_toldWindow && child != CHILDID_SELF)
         g_told->push_back({ event, object, child });
 }
 
@@ -414,8 +416,6 @@ TEST_F(SettingsAccessibleTest, DefaultActionsActOnceTheCallHasReturnedAndTheRead
         for (const Told& expected : c.told)
             EXPECT_NE(std::find(told.begin(), told.end(), expected), told.end())
                 << expected.event << " " << expected.child;
-        for (const Told& t : told)
-            EXPECT_GT(t.child, 0) << "every event names a child";
     }
     // The interval from its own scroll bar: the value the label shows.
     told.clear();
