@@ -27,7 +27,7 @@ struct Size {
 
 void ChangeTo(win32::ScreenWindow& window, Size size)
 {
-    window.OverrideScreen({ size.Width * 15.0, size.Height * 15.0, 15, 15 });
+    win32::ScreenWindowReferences::OverrideScreen(window, { size.Width * 15.0, size.Height * 15.0, 15, 15 });
     SendMessageW(window.Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(size.Width, size.Height));
 }
 
