@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialog/dialog_keys.h"
+#include "dialog/focus_mark.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
@@ -363,6 +364,27 @@ TEST(SettingsForm, EachLoadStepThatFailsLeavesItsOwnPartUndone)
         EXPECT_EQ(d.Form().Toggle(C::KindBoxGif), ToggleState::On);
         EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
     }
+}
+
+TEST(FocusMark, ShowsOnlyOnceTheCuesDoAndRepaintsWhereItWasAndGoes)
+{
+    ControlSurface surface;
+    FocusMark mark(surface);
+    // Hidden: moving the focus changes no pixel.
+    EXPECT_TRUE(mark.Follow(C::KindBoxGif).empty());
+    EXPECT_EQ(mark.Shown(), std::nullopt);
+    // "*.gif" lies at (220, 196) on SettingsPanel, whose inner area starts
+    // at (16, 16): one pixel round it.
+    const PixelRect gif { 235, 211, 260, 226 };
+    EXPECT_EQ(mark.Hide(false), (std::vector<PixelRect> { gif }));
+    EXPECT_EQ(mark.Shown(), gif);
+    // OK's face at (324, 340) on MainPanel (inner area from (2, 2)), 95 x 20:
+    // three pixels inside it.
+    const PixelRect ok { 329, 345, 418, 359 };
+    EXPECT_EQ(mark.Follow(C::OkButton), (std::vector<PixelRect> { gif, ok }));
+    EXPECT_EQ(mark.Follow(C::PictureList), (std::vector<PixelRect> { ok })) << "the list draws its own";
+    EXPECT_EQ(mark.Shown(), std::nullopt);
+    EXPECT_TRUE(mark.Hide(false).empty());
 }
 
 }

@@ -222,7 +222,7 @@ void SettingsWindow::FollowFocus()
     if (control == DialogControl::Count || control == m_form->Focused())
         return;
     m_form->OnFocusTaken(control);
-    MarkFocus(control);
+    Repaint(m_focusMark.Follow(control));
 }
 
 ScreenTwips SettingsWindow::Screen() noexcept { return ReadScreenTwips(); }
@@ -407,15 +407,17 @@ void SettingsWindow::MoveFocus(DialogControl control) noexcept
         return;
     const HWND child = ChildWindowOf(control);
     SetFocus(child ? child : m_window.Get());
-    MarkFocus(control);
+    Repaint(m_focusMark.Follow(control));
 }
 
 void SettingsWindow::ShowFocusCues() noexcept
 {
-    if (!m_hideFocus || !m_window)
+    if (!m_window || m_cuesShown)
         return;
-    // The window and its children show their focus from now on.
-    // WM_UPDATEUISTATE, which this sends back to the window, shows the mark.
+    m_cuesShown = true;
+    // The window and its children show their focus from now on; the
+    // WM_UPDATEUISTATE this sends back shows the mark, and where the system
+    // sends none the mark shows all the same.
     SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     OnUpdateUiState(MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
 }
@@ -512,51 +514,30 @@ void SettingsWindow::OnPaint()
     // The paint takes in every invalid area.
     m_waitingForPaint.fill(false);
     m_painter.Paint(paint.Get(), paint.Area());
-    if (m_hideFocus || m_marked == DialogControl::Count)
-        return;
     // Over what was just painted: the paint's clip keeps the rest as it
     // was, and a mark that moves repaints its whole rectangle.
-    const RECT mark = ToRect(FocusMarkRect(m_marked));
-    DrawFocusRect(paint.Get(), &mark);
+    if (const std::optional<PixelRect> mark = m_focusMark.Shown()) {
+        const RECT rect = ToRect(*mark);
+        DrawFocusRect(paint.Get(), &rect);
+    }
 }
 
 void SettingsWindow::OnUpdateUiState(WPARAM wParam)
 {
-    if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0)
+    const WORD action = LOWORD(wParam);
+    if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0 || (action != UIS_SET && action != UIS_CLEAR))
         return;
-    const bool hide = LOWORD(wParam) == UIS_SET;
-    if (LOWORD(wParam) != UIS_SET && LOWORD(wParam) != UIS_CLEAR)
-        return;
-    if (hide == m_hideFocus)
-        return;
-    m_hideFocus = hide;
-    if (m_marked != DialogControl::Count) {
-        const RECT area = ToRect(FocusMarkRect(m_marked));
-        InvalidateRect(m_window, &area, FALSE);
-    }
+    Repaint(m_focusMark.Hide(action == UIS_SET));
 }
 
-void SettingsWindow::MarkFocus(DialogControl control)
+void SettingsWindow::Repaint(const std::vector<PixelRect>& areas)
 {
-    const DialogControl marked = control == DialogControl::Count ? control : FocusMarkOf(control);
-    if (marked == m_marked || !m_window)
+    if (!m_window)
         return;
-    for (const DialogControl repainted : { m_marked, marked }) {
-        if (repainted == DialogControl::Count)
-            continue;
-        const RECT area = ToRect(FocusMarkRect(repainted));
-        InvalidateRect(m_window, &area, FALSE);
+    for (const PixelRect& area : areas) {
+        const RECT rect = ToRect(area);
+        InvalidateRect(m_window, &rect, FALSE);
     }
-    m_marked = marked;
-}
-
-PixelRect SettingsWindow::FocusMarkRect(DialogControl marked) const
-{
-    // Inside a button's face, as on a push button; one pixel round a label.
-    const PixelRect place = m_surface.ClientRect(marked);
-    const std::int32_t out = ImageButtonOf(marked) == marked ? -3 : 1;
-    const PixelRect around { place.Left - out, place.Top - out, place.Right + out, place.Bottom + out };
-    return Intersection(around, m_surface.ContainerClip(marked));
 }
 
 HWND SettingsWindow::ChildWindowOf(DialogControl control) const
