@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialog_driver.h"
 #include "dialog_fixture.h"
@@ -94,15 +96,32 @@ TEST_F(DialogKeyboard, EverySettingIsChangedAndSavedWithTheKeyboardAlone)
     RemoveDirectoryW(pictures.c_str());
 }
 
-TEST_F(DialogKeyboard, EscapeClosesWithoutSaving)
+TEST_F(DialogKeyboard, TheFocusMarkShowsFromTheFirstKeyAndEscapeClosesWithoutSaving)
 {
     DialogSettings settings;
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
     const POINT rest = OnScreen(dialog.window, 100, 350);
     MoveMouse(rest.x, rest.y);
-    Sleep(300);
-    ASSERT_TRUE(TypeKeys("Tab Tab space Escape"));
+    // Round the sample check's label, "ｻﾝﾌﾟﾙ画像を使用" at (28, 216).
+    const POINT corner = OnSettingsPanel(26, 214);
+    const RECT label { corner.x, corner.y, corner.x + 101, corner.y + 17 };
+    const std::vector<std::uint32_t> unmarked = SettledClientPixels(dialog.window, label);
+
+    // A click on the label moves the focus there and shows no mark.
+    ClickOn(dialog.window, OnSettingsPanel(60, 222));
+    ClickOn(dialog.window, OnSettingsPanel(60, 222)); // and back to checked
+    EXPECT_EQ(SettledClientPixels(dialog.window, label), unmarked) << "the mouse shows no focus mark";
+
+    // The click gave the sample check the focus: Tab goes on from it to the
+    // folder button, Shift+Tab back, and its label has the mark now.
+    ASSERT_TRUE(TypeKeys("Tab shift+Tab"));
+    const std::vector<std::uint32_t> marked = SettledClientPixels(dialog.window, label);
+    EXPECT_NE(marked, unmarked) << "the focus rectangle round the label";
+    ASSERT_TRUE(TypeKeys("Tab"));
+    EXPECT_EQ(SettledClientPixels(dialog.window, label), unmarked) << "gone with the focus";
+
+    ASSERT_TRUE(TypeKeys("Escape"));
     ASSERT_TRUE(dialog.process.WaitForExit(10000));
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
 }
