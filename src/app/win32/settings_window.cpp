@@ -9,7 +9,6 @@
 
 #include "app/start_mode.h"
 #include "core/resource_ids.h"
-#include "dialog/dialog_keys.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
@@ -31,54 +30,6 @@ std::size_t At(DialogControl control) { return static_cast<std::size_t>(control)
 RECT ToRect(const PixelRect& rect) { return { rect.Left, rect.Top, rect.Right, rect.Bottom }; }
 
 PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
-
-// The keys the dialog handles, by virtual key code.
-std::optional<DialogKey> DialogKeyOf(WPARAM virtualKey)
-{
-    switch (virtualKey) {
-    case VK_TAB:
-        return DialogKey::Tab;
-    case VK_RETURN:
-        return DialogKey::Enter;
-    case VK_ESCAPE:
-        return DialogKey::Escape;
-    case VK_SPACE:
-        return DialogKey::Space;
-    case VK_LEFT:
-        return DialogKey::Left;
-    case VK_RIGHT:
-        return DialogKey::Right;
-    case VK_UP:
-        return DialogKey::Up;
-    case VK_DOWN:
-        return DialogKey::Down;
-    case VK_PRIOR:
-        return DialogKey::PageUp;
-    case VK_NEXT:
-        return DialogKey::PageDown;
-    case VK_HOME:
-        return DialogKey::Home;
-    case VK_END:
-        return DialogKey::End;
-    default:
-        return std::nullopt;
-    }
-}
-
-DWORD WinEventOf(ControlChange change)
-{
-    switch (change) {
-    case ControlChange::Focus:
-        return EVENT_OBJECT_FOCUS;
-    case ControlChange::State:
-        return EVENT_OBJECT_STATECHANGE;
-    case ControlChange::Value:
-        return EVENT_OBJECT_VALUECHANGE;
-    case ControlChange::Name:
-        return EVENT_OBJECT_NAMECHANGE;
-    }
-    return EVENT_OBJECT_STATECHANGE;
-}
 
 // The form asked for a picture box of a control that has none: a fault of
 // the program, which ends here rather than draw on nothing.
@@ -177,52 +128,6 @@ void SettingsWindow::RunModal()
     MSG message;
     while (m_window && GetMessageW(&message, nullptr, 0, 0) > 0)
         Dispatch(message);
-}
-
-bool SettingsWindow::Dispatch(const MSG& message)
-{
-    if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return false;
-    }
-    if (OnKey(message))
-        return true;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-    FollowFocus();
-    return true;
-}
-
-bool SettingsWindow::OnKey(const MSG& message)
-{
-    if (!m_form || !m_window || (message.message != WM_KEYDOWN && message.message != WM_KEYUP))
-        return false;
-    if (message.hwnd != m_window.Get() && !IsChild(m_window, message.hwnd))
-        return false;
-    const std::optional<DialogKey> key = DialogKeyOf(message.wParam);
-    if (!key)
-        return false;
-    if (message.message == WM_KEYUP)
-        return m_form->OnKeyUp(*key);
-    return m_form->OnKeyDown(*key, GetKeyState(VK_SHIFT) < 0);
-}
-
-void SettingsWindow::FollowFocus()
-{
-    if (!m_form || !m_window)
-        return;
-    const HWND focus = GetFocus();
-    DialogControl control = DialogControl::Count;
-    if (focus == m_list)
-        control = C::PictureList;
-    else if (focus == m_scroll)
-        control = C::IntervalBar;
-    else if (focus == m_check)
-        control = C::SampleCheck;
-    if (control == DialogControl::Count || control == m_form->Focused())
-        return;
-    m_form->OnFocusTaken(control);
-    Repaint(m_focusMark.Follow(control));
 }
 
 ScreenTwips SettingsWindow::Screen() noexcept { return ReadScreenTwips(); }
@@ -401,33 +306,6 @@ std::optional<Text> SettingsWindow::ListSelectedText() noexcept
     return FromWide(text.data(), static_cast<std::size_t>(copied));
 }
 
-void SettingsWindow::MoveFocus(DialogControl control) noexcept
-{
-    if (!m_window)
-        return;
-    const HWND child = ChildWindowOf(control);
-    SetFocus(child ? child : m_window.Get());
-    Repaint(m_focusMark.Follow(control));
-}
-
-void SettingsWindow::ShowFocusCues() noexcept
-{
-    if (!m_window || m_cuesShown)
-        return;
-    m_cuesShown = true;
-    // The window and its children show their focus from now on; the
-    // WM_UPDATEUISTATE this sends back shows the mark, and where the system
-    // sends none the mark shows all the same.
-    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    OnUpdateUiState(MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
-}
-
-void SettingsWindow::Announce(DialogControl control, ControlChange change) noexcept
-{
-    if (m_window)
-        NotifyWinEvent(WinEventOf(change), m_window, OBJID_CLIENT, ChildIdOf(control));
-}
-
 double SettingsWindow::MillisecondsNow() noexcept { return SteadyMilliseconds(); }
 
 void SettingsWindow::PumpEvents() noexcept
@@ -519,38 +397,6 @@ void SettingsWindow::OnPaint()
     if (const std::optional<PixelRect> mark = m_focusMark.Shown()) {
         const RECT rect = ToRect(*mark);
         DrawFocusRect(paint.Get(), &rect);
-    }
-}
-
-void SettingsWindow::OnUpdateUiState(WPARAM wParam)
-{
-    const WORD action = LOWORD(wParam);
-    if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0 || (action != UIS_SET && action != UIS_CLEAR))
-        return;
-    Repaint(m_focusMark.Hide(action == UIS_SET));
-}
-
-void SettingsWindow::Repaint(const std::vector<PixelRect>& areas)
-{
-    if (!m_window)
-        return;
-    for (const PixelRect& area : areas) {
-        const RECT rect = ToRect(area);
-        InvalidateRect(m_window, &rect, FALSE);
-    }
-}
-
-HWND SettingsWindow::ChildWindowOf(DialogControl control) const
-{
-    switch (control) {
-    case C::PictureList:
-        return m_list;
-    case C::IntervalBar:
-        return m_scroll;
-    case C::SampleCheck:
-        return m_check;
-    default:
-        return nullptr;
     }
 }
 
