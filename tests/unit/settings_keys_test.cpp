@@ -3,6 +3,7 @@
 // reader is told, and the load step's steps that fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
         DialogKey key;
         bool taken;
         std::function<void(Dialog&)> check;
+        // What happens between the focus and the key, if anything.
+        std::function<void(Dialog&)> before = {};
     };
     const Case cases[] = {
         { "Space toggles a kind box, with the rescan", C::KindBoxGif, K::Space, true,
@@ -96,7 +99,8 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
             [](Dialog& d) {
                 EXPECT_EQ(d.Form().Focused(), C::SizeBoxNatural);
                 EXPECT_EQ(d.Form().Values().SizeMode, 0);
-            } },
+            },
+            [](Dialog& d) { d.Key(K::Right); } },
         { "Space on the sample check unchecks it", C::SampleCheck, K::Space, true,
             [](Dialog& d) {
                 EXPECT_EQ(d.Form().SampleState(), SampleCheckState::Unchecked);
@@ -132,13 +136,24 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
             [](Dialog& d) { EXPECT_EQ(d.shell.openedAddresses, (std::vector<Text> { WebAddress })); } },
         { "Space on the address too", C::Address, K::Space, true,
             [](Dialog& d) { EXPECT_EQ(d.shell.openedAddresses.size(), 1u); } },
-        { "Enter on a kind box is OK", C::KindBoxBmp, K::Enter, true,
+        { "Enter on a kind box is a click on OK", C::KindBoxBmp, K::Enter, true,
             [](Dialog& d) {
+                const std::vector<std::string> faces = { "OkButton pressed", "OkButton normal", "pump" };
+                EXPECT_NE(std::search(d.window.log.begin(), d.window.log.end(), faces.begin(), faces.end()),
+                    d.window.log.end());
                 EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics"));
                 EXPECT_EQ(d.window.endCalls, 1);
             } },
         { "Enter in the list is OK", C::PictureList, K::Enter, true,
             [](Dialog& d) { EXPECT_EQ(d.window.endCalls, 1); } },
+        { "Enter with a file that cannot be written shows the message and stays", C::IntervalBar, K::Enter, true,
+            [](Dialog& d) {
+                ASSERT_EQ(d.shell.messages.size(), 1u);
+                EXPECT_NE(d.shell.messages[0].find(u"Access is denied."), Text::npos);
+                EXPECT_FALSE(d.window.unloaded);
+                EXPECT_EQ(d.window.endCalls, 0);
+            },
+            [](Dialog& d) { d.files.failReplace = true; } },
         { "Enter on Cancel is Cancel", C::CancelButton, K::Enter, true,
             [](Dialog& d) {
                 EXPECT_EQ(d.window.endCalls, 1);
@@ -163,8 +178,8 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
         d.files.AddFile(u"C:\\Pics\\c.jpg");
         d.Load();
         FocusOn(d, c.focus);
-        if (std::string(c.what) == "and back")
-            d.Key(K::Right); // to the full-screen box first
+        if (c.before)
+            c.before(d);
         EXPECT_EQ(d.Key(c.key), c.taken);
         c.check(d);
     }
