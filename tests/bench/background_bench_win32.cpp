@@ -21,7 +21,7 @@
 #include "saver/screen_form.h"
 #include "settings/settings_file.h"
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "settings/image_list.h"
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 namespace {
 
