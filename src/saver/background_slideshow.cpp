@@ -20,9 +20,7 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     m_screenWidth = screenWidth;
     m_screenHeight = screenHeight;
     if (UsesSample(m_settings)) {
-        const PictureBox& naturalPicture = m_window.NaturalPicture();
-        DrawIntoBackdrop(SamplePlacement(static_cast<float>(naturalPicture.Width()),
-            static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));
+        DrawSampleIntoBackdrop();
         return;
     }
     if (m_images.Empty())
@@ -38,6 +36,22 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     }
     m_window.StartSlideshowTimer();
     m_lastTickMs = m_window.MillisecondsNow();
+}
+
+void BackgroundSlideshow::Recompose(std::int32_t screenWidth, std::int32_t screenHeight)
+{
+    m_screenWidth = screenWidth;
+    m_screenHeight = screenHeight;
+    if (UsesSample(m_settings)) {
+        DrawSampleIntoBackdrop();
+        return;
+    }
+    if (m_pictureShown)
+        Guarded([&] { DrawNaturalPictureIntoBackdrop(); });
+    // The decode ahead was stretched for the old size.
+    const std::int32_t next = m_state.ImageIndex + 1;
+    if (m_state.WaitingEntry == 0 && m_timerStarted && Listed(next))
+        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(next), SlideshowStretch()); });
 }
 
 void BackgroundSlideshow::OnTick()
@@ -163,8 +177,18 @@ const Text& BackgroundSlideshow::PathOf(std::int32_t entry) const
     return m_images[static_cast<std::size_t>(entry) - 1];
 }
 
+// NaturalPicture holds the sample from the start, and only a slideshow
+// loads anything into it.
+void BackgroundSlideshow::DrawSampleIntoBackdrop()
+{
+    const PictureBox& naturalPicture = m_window.NaturalPicture();
+    DrawIntoBackdrop(SamplePlacement(static_cast<float>(naturalPicture.Width()),
+        static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));
+}
+
 void BackgroundSlideshow::DrawNaturalPictureIntoBackdrop()
 {
+    m_pictureShown = true;
     const PictureBox& naturalPicture = m_window.NaturalPicture();
     DrawIntoBackdrop(SlideshowPlacement(m_settings.SizeMode, static_cast<float>(naturalPicture.Width()),
         static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));

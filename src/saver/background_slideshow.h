@@ -36,6 +36,14 @@ public:
     // The first background, composed for a screen of the given size: the
     // sample, or the first picture with the slideshow timer started, or black.
     void Compose(std::int32_t screenWidth, std::int32_t screenHeight);
+    // The screen took a new size and the backdrop with it (black): the
+    // background composed again for it, the sample stretched over it or the
+    // slideshow's picture on screen placed again by the size mode (nothing
+    // while no picture has been drawn, so black stays black). The place in
+    // the list, the seconds counted, the timer and a change waiting for its
+    // picture go on as they were; the next picture is decoded ahead again
+    // for the new size.
+    void Recompose(std::int32_t screenWidth, std::int32_t screenHeight);
     // One tick of the slideshow timer, once a second.
     void OnTick();
     // A change waiting for its picture is tried again before every frame, so
@@ -60,6 +68,7 @@ private:
     StretchRule SlideshowStretch() const;
     bool Listed(std::int32_t entry) const;
     const Text& PathOf(std::int32_t entry) const;
+    void DrawSampleIntoBackdrop();
     void DrawNaturalPictureIntoBackdrop();
     void DrawIntoBackdrop(const BackgroundPlacement& placement);
 
@@ -69,6 +78,9 @@ private:
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
     SlideshowState m_state;
+    // NaturalPicture holds the picture the backdrop shows: a slideshow
+    // picture has been drawn (a load that fails leaves it as it was).
+    bool m_pictureShown = false;
 
     // The slideshow timer: started by Compose (and never stopped but while
     // paused), and when it ticked last, or was started.
