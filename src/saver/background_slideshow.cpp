@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/guard.h"
+#include "core/each_on_its_own.h"
 
 namespace vantrel {
 
@@ -28,13 +28,15 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     m_state.ImageIndex = 0;
     // A first picture that cannot be drawn leaves the backdrop black; the
     // slideshow starts all the same.
-    Guarded([&] { NextBackground(); });
+    NextBackground();
     m_timerStarted = true;
     if (m_paused) {
         m_restOfSecondMs = SlideshowTickMs;
         return;
     }
-    m_window.StartSlideshowTimer();
+    // Without its clock the first picture stays.
+    if (!m_window.StartSlideshowTimer())
+        return;
     m_lastTickMs = m_window.MillisecondsNow();
 }
 
@@ -47,11 +49,11 @@ void BackgroundSlideshow::Recompose(std::int32_t screenWidth, std::int32_t scree
         return;
     }
     if (m_pictureShown)
-        Guarded([&] { DrawNaturalPictureIntoBackdrop(); });
+        DrawNaturalPictureIntoBackdrop();
     // The decode ahead was stretched for the old size.
     const std::int32_t next = m_state.ImageIndex + 1;
     if (m_state.WaitingEntry == 0 && m_timerStarted && Listed(next))
-        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(next), SlideshowStretch()); });
+        m_window.NaturalPicture().LoadPictureAhead(PathOf(next), SlideshowStretch());
 }
 
 void BackgroundSlideshow::OnTick()
@@ -101,7 +103,8 @@ void BackgroundSlideshow::Resume()
         return;
     // As if the timer had last ticked a whole second before its next tick.
     m_lastTickMs = now + m_restOfSecondMs - SlideshowTickMs;
-    m_window.ResumeSlideshowTimer(static_cast<std::int32_t>(m_restOfSecondMs));
+    // A clock the system will not give back leaves the picture shown.
+    EachOnItsOwn([&] { return m_window.ResumeSlideshowTimer(static_cast<std::int32_t>(m_restOfSecondMs)); });
 }
 
 void BackgroundSlideshow::ContinueWaitingChange()
@@ -128,6 +131,7 @@ void BackgroundSlideshow::ContinueChange()
     if (load == PictureLoad::Loaded)
         DrawNaturalPictureIntoBackdrop();
     EndChange();
+    // A backdrop that cannot be copied leaves Display showing the one before.
     m_window.Display().SetBackdropFrom(m_window.Backdrop());
 }
 
@@ -151,7 +155,7 @@ void BackgroundSlideshow::EndChange()
     if (index >= static_cast<std::int32_t>(m_images.Count()))
         index = 0;
     if (Listed(index + 1))
-        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1), SlideshowStretch()); });
+        m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1), SlideshowStretch());
 }
 
 // How a change stretches a picture of a given size: the placement's rule on

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/win32/screen_window.h"
+#include "app/win32/screen_window_options.h"
 #include "saver/screen_form.h"
 #include "settings/settings_file.h"
 
