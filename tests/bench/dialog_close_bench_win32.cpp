@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 #include "e2e/dialog_driver.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_fixture.h"
+#include "e2e/dialog_fixture.h"
 
 namespace vantrel::e2e {
 namespace {

@@ -9,7 +9,7 @@
 #include "dialog/dialog_keys.h"
 #include "dialog/settings_layout.h"
 
-#include "settings_dialog_fixture.h"
+#include "unit/settings_dialog_fixture.h"
 
 namespace vantrel::test {
 namespace {
