@@ -17,6 +17,23 @@ using C = DialogControl;
 
 constexpr Rgb PreviewBackColour { 0, 0, 0 };
 
+// The preview box's outer size for a picture of width x height.
+PixelSize PreviewOuterSize(float width, float height)
+{
+    const PreviewExtent extent = PreviewExtentOf(width, height);
+    return { RoundToInt32(extent.Width), RoundToInt32(extent.Height) };
+}
+
+// How the preview draws a picture from PreviewSource: stretched over the
+// extent from the corner of PreviewBox's image, which the border makes
+// smaller; so PreviewSource keeps no more of a picture than the preview shows.
+PictureDrawing PreviewDrawing(std::int32_t width, std::int32_t height)
+{
+    const PixelSize outer = PreviewOuterSize(static_cast<float>(width), static_cast<float>(height));
+    return { true, 0, 0, outer.Width, outer.Height, InnerSide(C::PreviewBox, outer.Width),
+        InnerSide(C::PreviewBox, outer.Height) };
+}
+
 }
 
 PreviewExtent PreviewExtentOf(float width, float height)
@@ -76,6 +93,7 @@ void SettingsForm::OnPictureChosen()
     if (!full || !preview)
         return;
     bool loaded = false;
+    Guarded([&] { full->KeepWhatIsDrawn(PreviewDrawing); });
     Guarded([&] { loaded = full->LoadPicture(path); });
     float w = 0;
     float h = 0;
@@ -89,12 +107,12 @@ void SettingsForm::OnPictureChosen()
         return;
     }
     Guarded([&] { m_window.SetCaption(C::PreviewSize, PreviewSizeText(w, h)); });
-    const PreviewExtent extent = PreviewExtentOf(w, h);
     // The extent is the box's outer size; its image is what the border
     // leaves of it, and the picture is stretched over the extent from the
     // image's corner, its right and bottom edges cut off by the border.
-    const std::int32_t outerWidth = RoundToInt32(extent.Width);
-    const std::int32_t outerHeight = RoundToInt32(extent.Height);
+    const PixelSize outer = PreviewOuterSize(w, h);
+    const std::int32_t outerWidth = outer.Width;
+    const std::int32_t outerHeight = outer.Height;
     Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
     Guarded([&] {
         preview->SetStretchMode(StretchMode::ColorOnColor);

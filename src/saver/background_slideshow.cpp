@@ -28,6 +28,9 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     if (m_images.Empty())
         return;
     m_state.ImageIndex = 0;
+    // The pictures are drawn into the backdrop alone: NaturalPicture may keep
+    // only what lands there.
+    Guarded([&] { m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing()); });
     // A first picture that cannot be drawn leaves the backdrop black; the
     // slideshow starts all the same.
     Guarded([&] { NextBackground(); });
@@ -137,19 +140,20 @@ void BackgroundSlideshow::EndChange()
     if (index >= static_cast<std::int32_t>(m_images.Count()))
         index = 0;
     if (Listed(index + 1))
-        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1), SlideshowStretch()); });
+        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1)); });
 }
 
-// How a change stretches a picture of a given size: the placement's rule on
-// this screen in this size mode. Plain arithmetic on copied values, so a
+// How a picture of a given size lands in the backdrop: the placement's rule
+// on this screen in this size mode. Plain arithmetic on copied values, so a
 // worker may apply it.
-StretchRule BackgroundSlideshow::SlideshowStretch() const
+DrawingRule BackgroundSlideshow::SlideshowDrawing() const
 {
     return [sizeMode = m_settings.SizeMode, width = m_screenWidth, height = m_screenHeight](
                std::int32_t w, std::int32_t h) {
         const BackgroundPlacement placement
             = SlideshowPlacement(sizeMode, static_cast<float>(w), static_cast<float>(h), width, height);
-        return placement.Stretch ? StretchedSize { placement.Width, placement.Height } : StretchedSize {};
+        return PictureDrawing { placement.Stretch, placement.X, placement.Y, placement.Width, placement.Height, width,
+            height };
     };
 }
 

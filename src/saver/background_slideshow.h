@@ -57,7 +57,7 @@ private:
     void NextBackground();
     void ContinueChange();
     void EndChange();
-    StretchRule SlideshowStretch() const;
+    DrawingRule SlideshowDrawing() const;
     bool Listed(std::int32_t entry) const;
     const Text& PathOf(std::int32_t entry) const;
     void DrawNaturalPictureIntoBackdrop();

@@ -611,27 +611,32 @@ TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
     EXPECT_TRUE(sample.window.naturalPicture.Ahead.empty()) << "no slideshow, no hint";
 }
 
-TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
+TEST(Background, NaturalPictureIsToldHowItsPicturesLandInTheBackdrop)
 {
-    Slideshow fitted({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 1);
-    fitted.form.Start();
-    const StretchRule rule = fitted.window.naturalPicture.AheadStretch;
-    ASSERT_TRUE(rule);
+    // On the 1024 x 768 screen of these tests, as the placements say.
     struct Case {
-        std::int32_t w, h, width, height;
+        std::int16_t sizeMode;
+        std::int32_t w, h;
+        PictureDrawing drawing;
     };
-    for (const Case& c : { Case { 1000, 900, 1024, 922 }, Case { 300, 400, 576, 768 }, Case { 403, 303, 1024, 770 } }) {
-        const StretchedSize size = rule(c.w, c.h);
-        EXPECT_EQ(size.Width, c.width) << c.w << " x " << c.h;
-        EXPECT_EQ(size.Height, c.height) << c.w << " x " << c.h;
+    const Case cases[] = {
+        { 1, 1000, 900, { true, 0, -77, 1024, 922, 1024, 768 } },
+        { 1, 300, 400, { true, 224, 0, 576, 768, 1024, 768 } },
+        { 1, 403, 303, { true, 0, -1, 1024, 770, 1024, 768 } },
+        { 0, 1600, 1200, { false, -288, -216, 1600, 1200, 1024, 768 } },
+        { 0, 401, 301, { false, 312, 234, 401, 301, 1024, 768 } },
+    };
+    for (const Case& c : cases) {
+        Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, c.sizeMode);
+        s.form.Start();
+        const DrawingRule& rule = s.window.naturalPicture.KeptAs;
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule(c.w, c.h), c.drawing) << c.w << " x " << c.h << " in size mode " << c.sizeMode;
     }
 
-    Slideshow natural({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 0);
-    natural.form.Start();
-    ASSERT_TRUE(natural.window.naturalPicture.AheadStretch);
-    const StretchedSize unscaled = natural.window.naturalPicture.AheadStretch(1600, 1200);
-    EXPECT_EQ(unscaled.Width, 0) << "copied unscaled: nothing to stretch";
-    EXPECT_EQ(unscaled.Height, 0);
+    Slideshow sample({ { u"a.bmp", { 400, 300 } } }, 1, 1, 1);
+    sample.form.Start();
+    EXPECT_FALSE(sample.window.naturalPicture.KeptAs) << "the sample is stretched whole";
 }
 
 // The log of one frame tick.
