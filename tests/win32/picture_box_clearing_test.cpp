@@ -67,8 +67,8 @@ TEST_P(PartialClears, MatchFullClearsFrameAfterFrame)
 
 // Each run named by its scale in per cent: /Scale100, /Scale150, ...
 INSTANTIATE_TEST_SUITE_P(PictureBoxClearing, PartialClears, ::testing::Values(1.0, 1.5, 2.0, 3.0),
-    [](const ::testing::TestParamInfo<double>& info) {
-        return "Scale" + std::to_string(static_cast<int>(info.param * 100 + 0.5));
+    [](const ::testing::TestParamInfo<double>& run) {
+        return "Scale" + std::to_string(static_cast<int>(run.param * 100 + 0.5));
     });
 
 // A frame whose event pump puts a new backdrop in place, as a slideshow tick
