@@ -1,6 +1,8 @@
 // The actions behind the settings dialog's controls: the kind toggle, the
 // preview, clearing the pictures, the web page, and closing with or without
 // saving (the folder pick and its scan are settings_scan.cpp's).
+#include <algorithm>
+
 #include "core/guard.h"
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
@@ -27,11 +29,13 @@ PixelSize PreviewOuterSize(float width, float height)
 // How the preview draws a picture from PreviewSource: stretched over the
 // extent from the corner of PreviewBox's image, which the border makes
 // smaller; so PreviewSource keeps no more of a picture than the preview shows.
+// A box all border (a thin strip's) shows none of it: a pixel is kept all the
+// same, so that the picture loads and its size shows.
 PictureDrawing PreviewDrawing(std::int32_t width, std::int32_t height)
 {
     const PixelSize outer = PreviewOuterSize(static_cast<float>(width), static_cast<float>(height));
-    return { true, 0, 0, outer.Width, outer.Height, InnerSide(C::PreviewBox, outer.Width),
-        InnerSide(C::PreviewBox, outer.Height) };
+    return { true, 0, 0, outer.Width, outer.Height, std::max(InnerSide(C::PreviewBox, outer.Width), 1),
+        std::max(InnerSide(C::PreviewBox, outer.Height), 1) };
 }
 
 }
@@ -87,19 +91,51 @@ void SettingsForm::OnPictureChosen()
     Text path;
     Guarded([&] { path = m_window.Caption(C::FolderPath) + u"\\" + *selected; });
     PictureBox* full = nullptr;
+    Guarded([&] { full = &m_window.Picture(C::PreviewSource); });
+    if (!full)
+        return;
+    Guarded([&] { full->KeepWhatIsDrawn(PreviewDrawing); });
+    // This choice takes the place of any whose decode still runs.
+    m_previewPath = path;
+    ContinuePreview();
+}
+
+void SettingsForm::OnPreviewWait()
+{
+    if (m_previewPath)
+        ContinuePreview();
+}
+
+void SettingsForm::ContinuePreview()
+{
+    PictureBox* full = nullptr;
     PictureBox* preview = nullptr;
     Guarded([&] { full = &m_window.Picture(C::PreviewSource); });
     Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
-    if (!full || !preview)
+    PictureLoad load = PictureLoad::Failed;
+    if (full && m_previewPath)
+        Guarded([&] { load = full->LoadPictureWithoutWaiting(*m_previewPath); });
+    if (load == PictureLoad::Pending) {
+        if (!m_previewWaiting)
+            Guarded([&] { m_window.StartPreviewWait(); });
+        m_previewWaiting = true;
         return;
-    bool loaded = false;
-    Guarded([&] { full->KeepWhatIsDrawn(PreviewDrawing); });
-    Guarded([&] { loaded = full->LoadPicture(path); });
+    }
+    m_previewPath.reset();
+    if (m_previewWaiting)
+        Guarded([&] { m_window.StopPreviewWait(); });
+    m_previewWaiting = false;
+    if (full && preview)
+        ShowPreview(*full, *preview, load == PictureLoad::Loaded);
+}
+
+void SettingsForm::ShowPreview(PictureBox& full, PictureBox& preview, bool loaded)
+{
     float w = 0;
     float h = 0;
     Guarded([&] {
-        w = static_cast<float>(full->Width());
-        h = static_cast<float>(full->Height());
+        w = static_cast<float>(full.Width());
+        h = static_cast<float>(full.Height());
     });
     // What cannot be loaded shows as no picture, not as the one before.
     if (!loaded || !(w > 0) || !(h > 0)) {
@@ -113,14 +149,14 @@ void SettingsForm::OnPictureChosen()
     const PixelSize outer = PreviewOuterSize(w, h);
     const std::int32_t outerWidth = outer.Width;
     const std::int32_t outerHeight = outer.Height;
-    Guarded([&] { preview->Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
+    Guarded([&] { preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
     Guarded([&] {
-        preview->SetStretchMode(StretchMode::ColorOnColor);
-        preview->StretchBltFrom(*full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
+        preview.SetStretchMode(StretchMode::ColorOnColor);
+        preview.StretchBltFrom(full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     });
     const ControlLayout& place = LayoutOf(C::PreviewBox);
     Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, outerWidth, outerHeight); });
-    Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
+    Guarded([&] { DrawEdgeBox(preview, EdgeRaised); });
     Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
     Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/text.h"
@@ -97,7 +98,13 @@ public:
     // The actions behind the controls.
     void OnKindToggled(std::int16_t index);
     void OnKindLabelClicked(std::int16_t index);
+    // The preview of the picture chosen in the list. Its decode never holds
+    // the dialog: while it runs, the dialog handles everything as ever, a
+    // newer choice takes its place and Cancel ends the program at once.
     void OnPictureChosen();
+    // Asks again for the picture the preview waits for; shows it once it is
+    // there.
+    void OnPreviewWait();
     void OnAddressPressed();
     void Confirm();
     void Cancel();
@@ -147,6 +154,10 @@ private:
     // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.
     void ShowEmptyPreview();
+    // The chosen picture's load asked for again; the preview shown once it
+    // is done, loaded or not.
+    void ContinuePreview();
+    void ShowPreview(PictureBox& full, PictureBox& preview, bool loaded);
     // The pick's scan runs the event pump when ScanPumpIntervalMs have
     // passed since the last; false when the dialog was unloaded inside it.
     bool PumpWhenDue();
@@ -169,6 +180,9 @@ private:
     std::int16_t m_scanCount = 0;
     bool m_scanning = false;
     double m_lastScanPumpMs = 0; // on the window's clock
+    // The picture the preview waits for, while its decode runs.
+    std::optional<Text> m_previewPath;
+    bool m_previewWaiting = false;
 };
 
 }

@@ -77,6 +77,12 @@ public:
     // The text of PictureList's selected entry; none when no entry is selected.
     virtual std::optional<Text> ListSelectedText() = 0;
 
+    // While a chosen picture is still being decoded for the preview, the
+    // host calls the form's OnPreviewWait every few milliseconds, from the
+    // start of the wait until it stops.
+    virtual void StartPreviewWait() = 0;
+    virtual void StopPreviewWait() = 0;
+
     // Dispatches the window events that are waiting, once.
     virtual void PumpEvents() = 0;
     // The program's steady clock in milliseconds (the saver reads the same

@@ -73,7 +73,7 @@ public:
     // destination holds. Width and Height stay the picture's natural size,
     // and what the copies the rule names show is the same either way. An
     // empty rule: whole pictures again.
-    virtual void KeepWhatIsDrawn(DrawingRule rule) { static_cast<void>(rule); }
+    virtual void KeepWhatIsDrawn(const DrawingRule& rule) { static_cast<void>(rule); }
     // A hint that path is the picture LoadPicture will be asked for next: a
     // box may start decoding it, as the rule says, now. What that load and
     // the copies from the box show are the same.

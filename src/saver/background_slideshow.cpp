@@ -33,7 +33,7 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     Guarded([&] { m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing()); });
     // A first picture that cannot be drawn leaves the backdrop black; the
     // slideshow starts all the same.
-    Guarded([&] { NextBackground(); });
+    Guarded([&] { StartFirstPicture(); });
     m_timerStarted = true;
     if (m_paused) {
         m_restOfSecondMs = SlideshowTickMs;
@@ -110,25 +110,40 @@ void BackgroundSlideshow::ContinueChange()
     const std::int32_t entry = m_state.WaitingEntry;
     const PictureLoad load
         = Listed(entry) ? m_window.NaturalPicture().LoadPictureWithoutWaiting(PathOf(entry)) : PictureLoad::Failed;
-    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_state.WaitingSinceMs < ChangeWaitLimitMs)
+    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_state.WaitingSinceMs < m_waitLimitMs)
         return;
     m_state.WaitingEntry = 0;
+    m_waitLimitMs = ChangeWaitLimitMs;
     m_state.ImageIndex = entry;
     if (load == PictureLoad::Loaded)
         DrawNaturalPictureIntoBackdrop();
     EndChange();
-    m_window.Display().SetBackdropFrom(m_window.Backdrop());
+    // Within the load step, the load step's next step hands the backdrop to
+    // Display.
+    if (!m_composing)
+        m_window.Display().SetBackdropFrom(m_window.Backdrop());
 }
 
-// The load step's picture: the next entry loaded and drawn into the
-// backdrop, over what is there. An entry that does not load counts as used
-// and leaves the backdrop as it was.
-void BackgroundSlideshow::NextBackground()
+// The load step's picture, entry 1, is its first change: it is drawn into
+// the backdrop, over what is there, when it loads at once; while it is still
+// being decoded the load step goes on and the window shows, black, and the
+// picture follows at the first frame after its decode, as any change's does.
+// An entry that does not load counts as used and leaves the backdrop as it was.
+void BackgroundSlideshow::StartFirstPicture()
 {
-    const std::int32_t entry = ++m_state.ImageIndex;
-    if (Listed(entry) && m_window.NaturalPicture().LoadPicture(PathOf(entry)))
-        DrawNaturalPictureIntoBackdrop();
-    EndChange();
+    m_state.WaitingEntry = m_state.ImageIndex + 1;
+    m_state.WaitingSinceMs = m_window.MillisecondsNow();
+    m_waitLimitMs = FirstPictureWaitLimitMs;
+    struct Composing {
+        bool& flag;
+        explicit Composing(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Composing() { flag = false; }
+    } composing { m_composing };
+    ContinueChange();
 }
 
 // After the entry drawn last: the walk goes round, and the picture of the

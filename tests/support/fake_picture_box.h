@@ -104,7 +104,7 @@ public:
     std::vector<Text> Ahead;
     DrawingRule KeptAs;
     void LoadPictureAhead(const Text& path) override { Ahead.push_back(path); }
-    void KeepWhatIsDrawn(DrawingRule rule) override { KeptAs = std::move(rule); }
+    void KeepWhatIsDrawn(const DrawingRule& rule) override { KeptAs = rule; }
     bool LoadBuiltInPicture(int resourceId) override
     {
         const auto found = BuiltIn.find(resourceId);

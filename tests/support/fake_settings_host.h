@@ -151,6 +151,17 @@ public:
             return std::nullopt;
         return list[*selectedEntry];
     }
+    bool previewWaiting = false;
+    void StartPreviewWait() override
+    {
+        previewWaiting = true;
+        log.push_back("preview wait start");
+    }
+    void StopPreviewWait() override
+    {
+        previewWaiting = false;
+        log.push_back("preview wait stop");
+    }
     void PumpEvents() override
     {
         ++pumps;

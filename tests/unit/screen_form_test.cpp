@@ -687,6 +687,51 @@ TEST(Background, AChangeWhosePictureIsStillDecodedWaitsWhileFramesAndTheMouseGoO
     EXPECT_EQ(s.Tick().front(), "NaturalPicture load c.bmp");
 }
 
+TEST(Background, TheWindowShowsWhileTheFirstPictureDecodesAndThePictureFollowsItsDecode)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 5);
+    s.window.naturalPicture.Decoding[u"a.bmp"] = 2;
+    s.window.nowMs = 100;
+    s.form.Start();
+    // The load step runs to its end, the backdrop black: nothing drawn into it.
+    const std::vector<std::string>& log = s.window.log;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+        (std::vector<std::string> { "Display backdrop from Backdrop", "show", "topmost" }));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "NaturalPicture pending a.bmp"), 1);
+    EXPECT_EQ(std::find_if(
+                  log.begin(), log.end(), [](const std::string& line) { return line.starts_with("Backdrop stretch"); }),
+        log.end());
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 0);
+    EXPECT_EQ(s.form.Slideshow().WaitingEntry, 1);
+
+    // Frames run meanwhile, past a change's wait: a picture of many pixels
+    // may take longer.
+    s.window.nowMs = 100 + ChangeWaitLimitMs + 1;
+    EXPECT_EQ(Frame(s).front(), "NaturalPicture pending a.bmp");
+    // The frame after its decode draws it and hands the backdrop to Display.
+    const std::vector<std::string> frame = Frame(s);
+    ASSERT_GE(frame.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 5),
+        (std::vector<std::string> { "NaturalPicture load a.bmp", "Backdrop stretch mode colour-on-colour",
+            "Backdrop stretch NaturalPicture 400x300 to 0,0 1024x768", "Display backdrop from Backdrop", "pump" }));
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+    EXPECT_EQ(s.window.naturalPicture.Ahead.back(), u"b.bmp") << "and hints at the next one";
+
+    // One that never comes counts as a failed load of entry 1 after the
+    // first picture's limit.
+    Slideshow stuck({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 5);
+    stuck.window.naturalPicture.Decoding[u"a.bmp"] = -1;
+    stuck.form.Start();
+    stuck.window.nowMs = FirstPictureWaitLimitMs - 1;
+    Frame(stuck);
+    EXPECT_EQ(stuck.form.Slideshow().WaitingEntry, 1);
+    stuck.window.nowMs = FirstPictureWaitLimitMs;
+    EXPECT_EQ(Frame(stuck).front(), "NaturalPicture pending a.bmp");
+    EXPECT_EQ(stuck.form.Slideshow().WaitingEntry, 0);
+    EXPECT_EQ(stuck.form.Slideshow().ImageIndex, 1);
+}
+
 TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)
 {
     // The picture waited for is the middle entry, and the last one: past the

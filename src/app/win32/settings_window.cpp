@@ -302,6 +302,12 @@ std::optional<Text> SettingsWindow::ListSelectedText()
 
 double SettingsWindow::MillisecondsNow() { return SteadyMilliseconds(); }
 
+// The preview's wait for its decode: a timer's ticks, so that the dialog's
+// messages go on between them. (SetTimer raises 5 ms to its minimum.)
+void SettingsWindow::StartPreviewWait() { SetTimer(m_window, PreviewWaitTimerId, 5, nullptr); }
+
+void SettingsWindow::StopPreviewWait() { KillTimer(m_window, PreviewWaitTimerId); }
+
 void SettingsWindow::PumpEvents()
 {
     MSG message;
@@ -351,6 +357,10 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case WM_TIMER:
+        if (wParam == PreviewWaitTimerId && m_form)
+            m_form->OnPreviewWait();
+        return 0;
     case WM_CLOSE:
         // The close box, the system menu and Alt+F4 unload the dialog;
         // nothing is saved.

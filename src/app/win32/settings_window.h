@@ -29,6 +29,9 @@ namespace vantrel::win32 {
 // them, with the list box, the scroll bar and the check box as child windows.
 class SettingsWindow final : public SettingsHost {
 public:
+    // The timer of the preview's wait for its decode.
+    static constexpr UINT_PTR PreviewWaitTimerId = 1;
+
     SettingsWindow();
     ~SettingsWindow() override;
     SettingsWindow(const SettingsWindow&) = delete;
@@ -65,6 +68,8 @@ public:
         DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
     void ShowPicture(DialogControl box, bool visible) override;
     std::optional<Text> ListSelectedText() override;
+    void StartPreviewWait() override;
+    void StopPreviewWait() override;
     void PumpEvents() override;
     double MillisecondsNow() override;
     void Unload() override;

@@ -217,6 +217,8 @@ PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
     return load;
 }
 
+bool DibPictureBox::DecodingAhead() const { return m_ahead && m_ahead->AtWork(); }
+
 void DibPictureBox::HoldDecodesAhead(std::function<void(const Text& path)> hold)
 {
     m_hold = std::move(hold);

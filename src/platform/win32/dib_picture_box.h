@@ -77,7 +77,7 @@ public:
     // (drawn_picture.h). A copy from the box made as the rule says shows it
     // exactly; any other stretch of it is made from that part, and a block
     // copy of a picture kept for a stretch copies nothing.
-    void KeepWhatIsDrawn(DrawingRule rule) override { m_rule = std::move(rule); }
+    void KeepWhatIsDrawn(const DrawingRule& rule) override { m_rule = rule; }
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
     // Starts decoding path, to what the rule keeps of it, on a worker thread
@@ -86,6 +86,8 @@ public:
     void LoadPictureAhead(const Text& path) override;
     // Never waits for the worker: Pending while it decodes the picture.
     PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
+    // Whether the picture hinted at last is still being decoded.
+    bool DecodingAhead() const;
     // For tests: the worker runs hold before each decode (see PictureAhead).
     void HoldDecodesAhead(std::function<void(const Text& path)> hold);
 

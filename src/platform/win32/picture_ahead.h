@@ -55,6 +55,9 @@ public:
     PictureLoad TakeReady(
         const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule, DrawnPicture& picture);
 
+    // Whether a worker is at work on the picture last started.
+    bool AtWork() const { return m_current.Picture && !m_current.Picture->Done.load(std::memory_order_acquire); }
+
     // An image done with, released by the next worker rather than here: the
     // release of a large image takes the user-interface thread milliseconds.
     void ReleaseLater(Dib image);
