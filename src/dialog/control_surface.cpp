@@ -26,12 +26,6 @@ constexpr PixelRect Unclipped { 0, 0, 0x7FFF, 0x7FFF };
 
 }
 
-ControlSurface::ControlSurface()
-{
-    for (const ControlLayout& layout : SettingsLayout())
-        m_hand[At(layout.Id)] = layout.HandPointer;
-}
-
 void ControlSurface::Move(DialogControl control, PixelPoint place, PixelSize size)
 {
     m_moved[At(control)] = place;
@@ -141,7 +135,7 @@ PointerOutcome ControlSurface::Press(PixelPoint point)
     // is then.
     m_pressed = control;
     const bool button = ImageButtonOf(control) != DialogControl::Count;
-    return { button ? PointerAction::ButtonDown : PointerAction::None, control, true };
+    return { button ? PointerAction::ButtonDown : PointerAction::Press, control, true };
 }
 
 PointerOutcome ControlSurface::Release(PixelPoint point, bool leftButton)

@@ -21,6 +21,7 @@ namespace vantrel {
 // What a press or a release over the dialog comes to for the form.
 enum class PointerAction : std::uint8_t {
     None,
+    Press,      // any button pressed on another control: the focus may move there
     LinkPress,  // any button pressed on Address
     ButtonDown, // any button pressed on an image button or its caption
     ButtonUp,   // the release that follows, wherever the pointer is then
@@ -50,8 +51,6 @@ struct PaintedControl {
 
 class ControlSurface {
 public:
-    ControlSurface();
-
     // A control's place in its container and its outer size, border
     // included, as the actions set them.
     void Move(DialogControl control, PixelPoint place, PixelSize size);
@@ -84,7 +83,8 @@ public:
     PointerOutcome Release(PixelPoint point, bool leftButton);
     void Cancel();
 
-    // The hand pointer over the control, from now on.
+    // The hand pointer over the control, from now on; no control has it
+    // before the load step hands it on.
     void SetHandPointer(DialogControl control);
     void SetMousePointer(MousePointer pointer);
     // The pointer over a control; Count for none.

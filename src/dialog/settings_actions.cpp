@@ -3,12 +3,13 @@
 // saving (the folder pick and its scan are settings_scan.cpp's).
 #include <algorithm>
 
-#include "core/guard.h"
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
+#include "dialog/dialog_text.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
+#include "settings/picture_paths.h"
 #include "settings/stored_folder.h"
 
 namespace vantrel {
@@ -47,56 +48,45 @@ PreviewExtent PreviewExtentOf(float width, float height)
     return { Single(100.0 * width / height), 100.0f };
 }
 
-void SettingsForm::OnKindToggled(std::int16_t index)
+void SettingsForm::OnKindToggled(std::size_t index)
 {
-    if (index < 0 || index > 3)
-        return;
-    std::int16_t& kind = m_values.ImageKinds[static_cast<std::size_t>(index)];
+    std::int16_t& kind = m_values.ImageKinds[index];
     const bool on = kind == 0;
     kind = on ? 1 : 0;
-    Guarded([&] { SetToggle(KindBox(index), on); });
-    Guarded([&] { m_values.ImageFolder = m_window.Caption(C::FolderPath); });
+    SetToggle(m_kinds[index], on);
+    m_values.ImageFolder = m_window.Caption(C::FolderPath);
+    // A folder that cannot be listed leaves the list and the count as they are.
     if (!FolderExists(m_files, m_values.ImageFolder))
         return;
-    Guarded([&] { m_images = BuildImageList(m_files, m_values); });
+    m_images = BuildImageList(m_files, m_values);
     ShowImageList();
 }
 
-void SettingsForm::OnKindLabelClicked(std::int16_t index) { OnKindToggled(index); }
-
 void SettingsForm::ShowImageList()
 {
-    Guarded([&] { m_window.ListClear(); });
-    Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
-    if (m_images.Empty())
-        return;
-    Guarded([&] {
+    m_window.ListClear();
+    m_window.SetCaption(C::PictureCount, u"");
+    if (!m_images.Empty()) {
         std::vector<Text> names;
         names.reserve(m_images.Count());
         for (const Text& path : m_images.Paths())
             names.push_back(BareFileName(path));
         m_window.ListAddItems(names);
-    });
-    Guarded([&] { m_window.SetCaption(C::PictureCount, DecimalText(m_window.ListCount())); });
+        m_window.SetCaption(C::PictureCount, DecimalText(m_window.ListCount()));
+    }
+    m_window.Announce(C::PictureCount, ControlChange::Value);
 }
 
 void SettingsForm::OnPictureChosen()
 {
-    std::optional<Text> selected;
-    Guarded([&] { selected = m_window.ListSelectedText(); });
+    const std::optional<Text> selected = m_window.ListSelectedText();
     if (!selected)
         return;
-    Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_window.ShowPicture(C::PreviewBox, false); });
-    Text path;
-    Guarded([&] { path = m_window.Caption(C::FolderPath) + u"\\" + *selected; });
-    PictureBox* full = nullptr;
-    Guarded([&] { full = &m_window.Picture(C::PreviewSource); });
-    if (!full)
-        return;
-    Guarded([&] { full->KeepWhatIsDrawn(PreviewDrawing); });
+    m_window.SetMousePointer(MousePointer::Hourglass);
+    m_window.ShowPicture(C::PreviewBox, false);
+    m_window.Picture(C::PreviewSource).KeepWhatIsDrawn(PreviewDrawing);
     // This choice takes the place of any whose decode still runs.
-    m_previewPath = path;
+    m_previewPath = m_window.Caption(C::FolderPath) + u"\\" + *selected;
     ContinuePreview();
 }
 
@@ -108,92 +98,77 @@ void SettingsForm::OnPreviewWait()
 
 void SettingsForm::ContinuePreview()
 {
-    PictureBox* full = nullptr;
-    PictureBox* preview = nullptr;
-    Guarded([&] { full = &m_window.Picture(C::PreviewSource); });
-    Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
-    PictureLoad load = PictureLoad::Failed;
-    if (full && m_previewPath)
-        Guarded([&] { load = full->LoadPictureWithoutWaiting(*m_previewPath); });
+    PictureBox& full = m_window.Picture(C::PreviewSource);
+    const PictureLoad load = full.LoadPictureWithoutWaiting(*m_previewPath);
     if (load == PictureLoad::Pending) {
         if (!m_previewWaiting)
-            Guarded([&] { m_window.StartPreviewWait(); });
+            m_window.StartPreviewWait();
         m_previewWaiting = true;
         return;
     }
     m_previewPath.reset();
     if (m_previewWaiting)
-        Guarded([&] { m_window.StopPreviewWait(); });
+        m_window.StopPreviewWait();
     m_previewWaiting = false;
-    if (full && preview)
-        ShowPreview(*full, *preview, load == PictureLoad::Loaded);
+    ShowPreview(full, m_window.Picture(C::PreviewBox), load == PictureLoad::Loaded);
 }
 
 void SettingsForm::ShowPreview(PictureBox& full, PictureBox& preview, bool loaded)
 {
-    float w = 0;
-    float h = 0;
-    Guarded([&] {
-        w = static_cast<float>(full.Width());
-        h = static_cast<float>(full.Height());
-    });
+    const auto w = static_cast<float>(full.Width());
+    const auto h = static_cast<float>(full.Height());
     // What cannot be loaded shows as no picture, not as the one before.
     if (!loaded || !(w > 0) || !(h > 0)) {
         ShowEmptyPreview();
         return;
     }
-    Guarded([&] { m_window.SetCaption(C::PreviewSize, PreviewSizeText(w, h)); });
+    m_window.SetCaption(C::PreviewSize, PreviewSizeText(w, h));
     // The extent is the box's outer size; its image is what the border
     // leaves of it, and the picture is stretched over the extent from the
     // image's corner, its right and bottom edges cut off by the border.
     const PixelSize outer = PreviewOuterSize(w, h);
     const std::int32_t outerWidth = outer.Width;
     const std::int32_t outerHeight = outer.Height;
-    Guarded([&] { preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
-    Guarded([&] {
-        preview.SetStretchMode(StretchMode::ColorOnColor);
-        preview.StretchBltFrom(full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
-    });
+    preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight));
+    preview.SetStretchMode(StretchMode::ColorOnColor);
+    preview.StretchBltFrom(full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     const ControlLayout& place = LayoutOf(C::PreviewBox);
-    Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, outerWidth, outerHeight); });
-    Guarded([&] { DrawEdgeBox(preview, EdgeRaised); });
-    Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
-    Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
+    m_window.MovePicture(C::PreviewBox, place.Left, place.Top, outerWidth, outerHeight);
+    DrawEdgeBox(preview, EdgeRaised);
+    m_window.ShowPicture(C::PreviewBox, true);
+    m_window.SetMousePointer(MousePointer::Default);
 }
 
 void SettingsForm::ShowEmptyPreview()
 {
     const ControlLayout& place = LayoutOf(C::PreviewBox);
-    PictureBox* preview = nullptr;
-    Guarded([&] { preview = &m_window.Picture(C::PreviewBox); });
-    Guarded([&] { m_window.SetCaption(C::PreviewSize, u""); });
-    if (preview) {
-        Guarded(
-            [&] { preview->Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
-        Guarded([&] {
-            preview->SetBackColour(PreviewBackColour);
-            preview->Clear();
-        });
-    }
-    Guarded([&] { m_window.MovePicture(C::PreviewBox, place.Left, place.Top, place.Width, place.Height); });
-    if (preview)
-        Guarded([&] { DrawEdgeBox(*preview, EdgeRaised); });
-    Guarded([&] { m_window.ShowPicture(C::PreviewBox, true); });
-    Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
+    PictureBox& preview = m_window.Picture(C::PreviewBox);
+    m_window.SetCaption(C::PreviewSize, u"");
+    preview.Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height));
+    preview.SetBackColour(PreviewBackColour);
+    preview.Clear();
+    m_window.MovePicture(C::PreviewBox, place.Left, place.Top, place.Width, place.Height);
+    DrawEdgeBox(preview, EdgeRaised);
+    m_window.ShowPicture(C::PreviewBox, true);
+    m_window.SetMousePointer(MousePointer::Default);
 }
 
 void SettingsForm::ClearPictures()
 {
-    Guarded([&] { m_window.ListClear(); });
-    Guarded([&] { m_window.SetCaption(C::PictureCount, u""); });
-    Guarded([&] { m_window.SetCaption(C::FolderPath, u""); });
+    m_window.ListClear();
+    m_window.SetCaption(C::PictureCount, u"");
+    m_window.SetCaption(C::FolderPath, u"");
+    m_window.Announce(C::PictureCount, ControlChange::Value);
+    m_window.Announce(C::FolderPath, ControlChange::Value);
 }
 
 void SettingsForm::OnAddressPressed()
 {
-    Guarded([&] { m_window.SetMousePointer(MousePointer::Hourglass); });
-    Guarded([&] { m_shell.OpenAddress(m_window.Caption(C::Address)); });
-    Guarded([&] { m_window.SetMousePointer(MousePointer::Default); });
+    m_window.SetMousePointer(MousePointer::Hourglass);
+    // An address the system cannot open leaves the dialog as it was; there
+    // is nothing to show for it.
+    m_shell.OpenAddress(m_window.Caption(C::Address));
+    m_window.SetMousePointer(MousePointer::Default);
 }
 
 bool SettingsForm::SaveSettings()
@@ -211,8 +186,8 @@ bool SettingsForm::SaveSettings()
     }
     m_values.ImageFolder = folder;
     Settings values = m_values;
-    values.IntervalSeconds = static_cast<std::int16_t>(-m_intervalBar.Value);
-    values.UseSample = m_sampleCheck;
+    values.IntervalSeconds = static_cast<std::int16_t>(m_interval.Seconds());
+    values.UseSample = m_sample.Stored();
     const SettingsSave save = WriteSettings(m_settingsFiles, values);
     if (save.Saved)
         return true;
@@ -225,18 +200,16 @@ bool SettingsForm::SaveSettings()
 
 void SettingsForm::Confirm()
 {
-    bool saved = false;
-    Guarded([&] { saved = SaveSettings(); });
     // Not saved: the dialog stays open, to cancel or to try again.
-    if (!saved)
+    if (!SaveSettings())
         return;
-    Guarded([&] { Unload(); });
+    Unload();
     m_window.EndProgram();
 }
 
 void SettingsForm::Cancel()
 {
-    Guarded([&] { Unload(); });
+    Unload();
     m_window.EndProgram();
 }
 

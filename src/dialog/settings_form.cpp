@@ -1,16 +1,16 @@
-// The settings dialog's load step, its unload, the interval bar, the size
-// choice, the sample check box, the image buttons and the toggle boxes.
+// The settings dialog's load step, its unload, and the controls of the form:
+// the toggle boxes, the size choice, the interval bar, the sample check and
+// the image buttons.
 #include "dialog/settings_form.h"
+#include "dialog/dialog_text.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
+#include <optional>
 
-#include "core/guard.h"
 #include "core/numeric.h"
 #include "dialog/settings_layout.h"
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
+#include "settings/picture_paths.h"
 
 namespace vantrel {
 
@@ -18,41 +18,30 @@ namespace {
 
 using C = DialogControl;
 
-// A conversion to a 16-bit integer that fails, as the platform's does, when
-// the value does not fit.
-std::int16_t ToInt16(std::int32_t value)
+// A conversion to a 16-bit integer: none when the value does not fit.
+std::optional<std::int16_t> ToInt16(std::int32_t value)
 {
     if (value < INT16_MIN || value > INT16_MAX)
-        throw std::overflow_error("16-bit overflow");
+        return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
 
-int ToggleIndex(DialogControl box)
-{
-    const int id = static_cast<int>(box);
-    const int kind0 = static_cast<int>(C::KindBoxBmp);
-    const int size0 = static_cast<int>(C::SizeBoxNatural);
-    if (id >= kind0 && id < kind0 + 4)
-        return id - kind0;
-    if (id >= size0 && id < size0 + 2)
-        return 4 + id - size0;
-    return -1;
 }
-
-}
-
-void DrawEdgeBox(PictureBox& box, EdgeStyle edge) { box.Context().Edge(0, 0, box.Width(), box.Height(), edge); }
 
 void ZoomFromCursor(PixelPoint cursor, SettingsHost& window)
 {
-    const PixelRect from { cursor.X, cursor.Y, cursor.X, cursor.Y };
-    window.DrawAnimatedRects(from, window.WindowRect());
+    const std::optional<PixelRect> outer = window.WindowRect();
+    if (!outer)
+        return;
+    window.DrawAnimatedRects({ cursor.X, cursor.Y, cursor.X, cursor.Y }, *outer);
 }
 
 void ZoomToCursor(PixelPoint cursor, SettingsHost& window)
 {
-    const PixelRect to { cursor.X, cursor.Y, cursor.X, cursor.Y };
-    window.DrawAnimatedRects(window.WindowRect(), to);
+    const std::optional<PixelRect> outer = window.WindowRect();
+    if (!outer)
+        return;
+    window.DrawAnimatedRects(*outer, { cursor.X, cursor.Y, cursor.X, cursor.Y });
 }
 
 std::int32_t ListHorizontalExtent(std::int32_t listWidthPx, double twipsPerPixelX)
@@ -70,74 +59,73 @@ SettingsForm::SettingsForm(Settings settings, SettingsHost& window, ShellService
 {
 }
 
-const std::array<DialogControl, 23>& SettingsForm::HandCursorControls()
-{
-    static constexpr std::array<DialogControl, 23> controls
-        = { C::PictureList, C::OkCaption, C::CancelCaption, C::FolderButton, C::FolderCaption, C::ClearButton,
-              C::ClearCaption, C::KindBoxBmp, C::KindBoxGif, C::KindBoxJpeg, C::KindBoxWmf, C::KindLabelBmp,
-              C::KindLabelGif, C::KindLabelJpeg, C::KindLabelWmf, C::IntervalBar, C::SizeBoxNatural, C::SizeBoxFitted,
-              C::SizeLabelNatural, C::SizeLabelFitted, C::CancelButton, C::SampleCheck, C::SampleLabel };
-    return controls;
-}
-
-// Each call of the window is a step of its own: one that fails is skipped
-// and the next runs.
+// Each step runs whatever the one before it came to: a step that fails
+// leaves its own part undone and nothing else.
 void SettingsForm::Start()
 {
     const Settings& v = m_values;
     SettingsHost& w = m_window;
-    PictureBox& mainPanel = w.Picture(C::MainPanel);
 
-    // A client area of exactly MainPanel's outer size, centred on the screen.
-    Guarded([&] { w.SetClientSizePx(LayoutOf(C::MainPanel).Width, LayoutOf(C::MainPanel).Height); });
-    Guarded([&] {
-        const ScreenTwips screen = w.Screen();
-        const PixelRect outer = w.WindowRect();
-        const double widthTwips = (outer.Right - outer.Left) * screen.TwipsPerPixelX;
-        const double heightTwips = (outer.Bottom - outer.Top) * screen.TwipsPerPixelY;
-        const float left = Single((screen.Width - widthTwips) / 2);
-        const float top = Single((screen.Height - heightTwips) / 2);
-        w.MoveToPx(RoundToInt32(left / screen.TwipsPerPixelX), RoundToInt32(top / screen.TwipsPerPixelY));
-    });
-    Guarded([&] {
-        w.SetListHorizontalExtent(ListHorizontalExtent(LayoutOf(C::PictureList).Width, w.Screen().TwipsPerPixelX));
-    });
-    Guarded([&] { TileTexture(mainPanel); });
-    Guarded([&] { DrawEdgeBox(w.Picture(C::PreviewBox), EdgeRaised); });
-    Guarded([&] { w.SetCaption(C::FolderPath, v.ImageFolder); });
-    Guarded([&] { w.ListClear(); });
-    Guarded([&] { w.SetCaption(C::PictureCount, u""); });
-    Guarded([&] {
-        if (!FolderExists(m_files, v.ImageFolder))
-            return;
-        Guarded([&] { m_images = BuildImageList(m_files, v); });
+    PlaceWindow();
+    w.SetListHorizontalExtent(ListHorizontalExtent(LayoutOf(C::PictureList).Width, w.Screen().TwipsPerPixelX));
+    TileTexture(w.Picture(C::MainPanel));
+    DrawEdgeBox(w.Picture(C::PreviewBox), EdgeRaised);
+    w.SetCaption(C::FolderPath, v.ImageFolder);
+    w.ListClear();
+    w.SetCaption(C::PictureCount, u"");
+    // A folder that cannot be listed leaves the list and the count empty.
+    if (FolderExists(m_files, v.ImageFolder)) {
+        m_images = BuildImageList(m_files, v);
         ShowImageList();
-    });
-    Guarded([&] { w.SetCaption(C::PreviewSize, u""); });
-    for (std::size_t kind = 0; kind < v.ImageKinds.size(); ++kind)
-        Guarded([&] { SetToggle(KindBox(static_cast<int>(kind)), KindOn(v, kind)); });
-    Guarded([&] { SizeChoice(v.SizeMode); });
-    // A number outside the range is not taken, and the label shows it all the same.
-    Guarded([&] { SetIntervalBarValue(-static_cast<std::int32_t>(v.IntervalSeconds)); });
-    Guarded([&] { w.SetCaption(C::IntervalCaption, DecimalText(v.IntervalSeconds)); });
-    Guarded([&] { SetSampleCheckValue(v.UseSample); });
-    for (DialogControl control : HandCursorControls())
-        Guarded([&] { w.SetHandCursor(control); });
-    // The point both zooms use, whatever the pointer does later; each axis
-    // that does not fit 16 bits stays 0.
-    std::optional<PixelPoint> position;
-    Guarded([&] { position = w.CursorPos(); });
-    if (position) {
-        Guarded([&] { m_cursor.X = ToInt16(position->X); });
-        Guarded([&] { m_cursor.Y = ToInt16(position->Y); });
     }
-    Guarded([&] { ZoomFromCursor(m_cursor, w); });
-    Guarded([&] { w.SetMousePointer(MousePointer::Default); });
+    w.SetCaption(C::PreviewSize, u"");
+    for (std::size_t kind = 0; kind < m_kinds.size(); ++kind)
+        SetToggle(m_kinds[kind], KindOn(v, kind));
+    SizeChoice(v.SizeMode);
+    // A number outside the bar's range is not taken: the bar stays at its
+    // first position, and the label shows the stored number all the same.
+    TakeIntervalPosition(-static_cast<std::int32_t>(v.IntervalSeconds));
+    w.SetCaption(C::IntervalCaption, DecimalText(v.IntervalSeconds));
+    // A number the box does not hold is not taken: it stays checked.
+    if (m_sample.Take(v.UseSample))
+        ShowSampleCheck();
+    for (const ControlLayout& layout : SettingsLayout())
+        if (layout.HandPointer)
+            w.SetHandCursor(layout.Id);
+    TakeCursorPoint();
+    ZoomFromCursor(m_cursor, w);
+    w.SetMousePointer(MousePointer::Default);
 }
 
-void SettingsForm::OnUnload()
+void SettingsForm::PlaceWindow()
 {
-    Guarded([&] { ZoomToCursor(m_cursor, m_window); });
+    SettingsHost& w = m_window;
+    // A refused size leaves the window at the size it has, and the
+    // centring below works from that.
+    w.SetClientSizePx(LayoutOf(C::MainPanel).Width, LayoutOf(C::MainPanel).Height);
+    // Centred on the screen, in twips; a rectangle that cannot be read
+    // leaves the window where it is.
+    const std::optional<PixelRect> outer = w.WindowRect();
+    if (!outer)
+        return;
+    const ScreenTwips screen = w.Screen();
+    const double widthTwips = (outer->Right - outer->Left) * screen.TwipsPerPixelX;
+    const double heightTwips = (outer->Bottom - outer->Top) * screen.TwipsPerPixelY;
+    const float left = Single((screen.Width - widthTwips) / 2);
+    const float top = Single((screen.Height - heightTwips) / 2);
+    // A refused move leaves the window where the system put it.
+    w.MoveToPx(RoundToInt32(left / screen.TwipsPerPixelX), RoundToInt32(top / screen.TwipsPerPixelY));
+}
+
+void SettingsForm::TakeCursorPoint()
+{
+    // The point both zooms use, whatever the pointer does later: (0, 0)
+    // when it cannot be read, and each axis that does not fit 16 bits 0.
+    const std::optional<PixelPoint> position = m_window.CursorPos();
+    if (!position)
+        return;
+    m_cursor.X = ToInt16(position->X).value_or(0);
+    m_cursor.Y = ToInt16(position->Y).value_or(0);
 }
 
 void SettingsForm::Unload()
@@ -145,149 +133,8 @@ void SettingsForm::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    OnUnload();
-    Guarded([&] { m_window.Unload(); });
-}
-
-void SettingsForm::OnIntervalChanged()
-{
-    Guarded(
-        [&] { m_window.SetCaption(C::IntervalCaption, DecimalText(-static_cast<std::int32_t>(m_intervalBar.Value))); });
-}
-
-void SettingsForm::OnIntervalScrolled(ScrollStep step)
-{
-    std::int32_t value = m_intervalBar.Value;
-    switch (step) {
-    case ScrollStep::LineUp:
-        value -= m_intervalBar.SmallChange;
-        break;
-    case ScrollStep::LineDown:
-        value += m_intervalBar.SmallChange;
-        break;
-    case ScrollStep::PageUp:
-        value -= m_intervalBar.LargeChange;
-        break;
-    case ScrollStep::PageDown:
-        value += m_intervalBar.LargeChange;
-        break;
-    }
-    value = std::clamp<std::int32_t>(value, m_intervalBar.Min, m_intervalBar.Max);
-    if (value == m_intervalBar.Value)
-        return;
-    SetIntervalBarValue(value);
-}
-
-void SettingsForm::SetIntervalBarValue(std::int32_t value)
-{
-    if (!m_intervalBar.Accepts(value))
-        throw std::out_of_range("scroll bar value");
-    const bool changed = value != m_intervalBar.Value;
-    m_intervalBar.Value = static_cast<std::int16_t>(value);
-    Guarded([&] { m_window.ShowIntervalBarValue(m_intervalBar.Value); });
-    if (changed)
-        OnIntervalChanged();
-}
-
-void SettingsForm::SetSampleCheckValue(std::int32_t value)
-{
-    // Unchecked, checked and greyed.
-    if (value < 0 || value > 2)
-        throw std::out_of_range("check box value");
-    m_sampleCheck = static_cast<std::int16_t>(value);
-    Guarded([&] { m_window.ShowSampleCheckValue(m_sampleCheck); });
-}
-
-void SettingsForm::OnSizeBoxClicked(std::int16_t index) { SizeChoice(index); }
-
-void SettingsForm::OnSizeLabelClicked(std::int16_t index) { SizeChoice(index); }
-
-void SettingsForm::OnSampleCheckClicked()
-{
-    // The box's own click: checked becomes unchecked, anything else checked.
-    Guarded([&] { SetSampleCheckValue(m_sampleCheck == 1 ? 0 : 1); });
-}
-
-void SettingsForm::OnSampleLabelClicked()
-{
-    // 0 and 1 swap; the greyed box (2) does not take 3 and stays greyed.
-    Guarded([&] { SetSampleCheckValue(m_sampleCheck ^ 1); });
-}
-
-void SettingsForm::OnButtonPressed(DialogControl control)
-{
-    const DialogControl button = ImageButtonOf(control);
-    if (button == C::Count)
-        return;
-    Guarded([&] { m_window.SetButtonFace(button, ButtonFace::Pressed); });
-}
-
-void SettingsForm::OnButtonReleased(DialogControl control)
-{
-    const DialogControl button = ImageButtonOf(control);
-    if (button == C::Count)
-        return;
-    Guarded([&] { m_window.SetButtonFace(button, ButtonFace::Normal); });
-    // The normal face is painted before the action starts.
-    Guarded([&] { m_window.PumpEvents(); });
-    if (m_unloaded)
-        return;
-    switch (button) {
-    case C::OkButton:
-        Confirm();
-        break;
-    case C::CancelButton:
-        Cancel();
-        break;
-    case C::FolderButton:
-        // A second pick inside a running scan would mix two folders' names.
-        if (!m_scanning)
-            Guarded([&] { BrowseFolder(); });
-        break;
-    case C::ClearButton:
-        ClearPictures();
-        break;
-    default:
-        break;
-    }
-}
-
-void SettingsForm::Pointer(PointerAction action, DialogControl control)
-{
-    switch (action) {
-    case PointerAction::LinkPress:
-        OnAddressPressed();
-        break;
-    case PointerAction::ButtonDown:
-        OnButtonPressed(control);
-        break;
-    case PointerAction::ButtonUp:
-        OnButtonReleased(control);
-        break;
-    case PointerAction::Click:
-        OnControlClicked(control);
-        break;
-    case PointerAction::None:
-        break;
-    }
-}
-
-void SettingsForm::OnControlClicked(DialogControl control)
-{
-    for (std::int16_t i = 0; i < 4; ++i) {
-        if (control == KindBox(i))
-            return OnKindToggled(i);
-        if (control == KindLabel(i))
-            return OnKindLabelClicked(i);
-    }
-    for (std::int16_t i = 0; i < 2; ++i) {
-        if (control == SizeBox(i))
-            return OnSizeBoxClicked(i);
-        if (control == SizeLabel(i))
-            return OnSizeLabelClicked(i);
-    }
-    if (control == C::SampleLabel)
-        OnSampleLabelClicked();
+    ZoomToCursor(m_cursor, m_window);
+    m_window.Unload();
 }
 
 void SettingsForm::TileTexture(PictureBox& box)
@@ -315,35 +162,174 @@ void SettingsForm::TileTexture(PictureBox& box)
     }
 }
 
+void SettingsForm::OnIntervalScrolled(ScrollStep step)
+{
+    if (!m_interval.Step(step))
+        return;
+    m_window.ShowIntervalBarValue(m_interval.Position());
+    ShowIntervalSeconds();
+}
+
+void SettingsForm::TakeIntervalPosition(std::int32_t position)
+{
+    const std::int16_t before = m_interval.Position();
+    if (!m_interval.Take(position))
+        return;
+    m_window.ShowIntervalBarValue(m_interval.Position());
+    if (m_interval.Position() != before)
+        ShowIntervalSeconds();
+}
+
+void SettingsForm::ShowIntervalSeconds()
+{
+    m_window.SetCaption(C::IntervalCaption, DecimalText(m_interval.Seconds()));
+    m_window.Announce(C::IntervalBar, ControlChange::Value);
+}
+
+void SettingsForm::ShowSampleCheck()
+{
+    m_window.ShowSampleCheckValue(m_sample.Stored());
+    m_window.Announce(C::SampleCheck, ControlChange::State);
+}
+
+void SettingsForm::OnSampleCheckClicked()
+{
+    m_sample.ClickBox();
+    ShowSampleCheck();
+}
+
+void SettingsForm::OnSampleLabelClicked()
+{
+    // A greyed box stays greyed: the label's swap would give 3, a number
+    // the box does not hold.
+    if (m_sample.ClickLabel())
+        ShowSampleCheck();
+}
+
+void SettingsForm::OnButtonPressed(DialogControl control)
+{
+    ImageButton* button = ButtonOf(control);
+    if (!button)
+        return;
+    button->Show(ButtonFace::Pressed);
+    m_window.SetButtonFace(button->Image(), ButtonFace::Pressed);
+    m_window.Announce(button->Image(), ControlChange::State);
+}
+
+void SettingsForm::OnButtonReleased(DialogControl control)
+{
+    ImageButton* button = ButtonOf(control);
+    if (!button)
+        return;
+    button->Show(ButtonFace::Normal);
+    m_window.SetButtonFace(button->Image(), ButtonFace::Normal);
+    m_window.Announce(button->Image(), ControlChange::State);
+    // The normal face is painted before the action starts.
+    m_window.PumpEvents();
+    if (m_unloaded)
+        return;
+    switch (button->Image()) {
+    case C::OkButton:
+        Confirm();
+        break;
+    case C::CancelButton:
+        Cancel();
+        break;
+    case C::FolderButton:
+        // A second pick inside a running scan would mix two folders' names.
+        if (!m_scanning)
+            BrowseFolder();
+        break;
+    case C::ClearButton:
+        ClearPictures();
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingsForm::Pointer(PointerAction action, DialogControl control)
+{
+    switch (action) {
+    case PointerAction::Press:
+        MoveFocus(FocusTargetOf(control));
+        break;
+    case PointerAction::LinkPress:
+        MoveFocus(C::Address);
+        OnAddressPressed();
+        break;
+    case PointerAction::ButtonDown:
+        MoveFocus(FocusTargetOf(control));
+        OnButtonPressed(control);
+        break;
+    case PointerAction::ButtonUp:
+        OnButtonReleased(control);
+        break;
+    case PointerAction::Click:
+        OnControlClicked(control);
+        break;
+    case PointerAction::None:
+        break;
+    }
+}
+
+void SettingsForm::OnControlClicked(DialogControl control)
+{
+    for (ToggleBox& kind : m_kinds)
+        if (control == kind.Box() || control == kind.Label())
+            return OnKindToggled(static_cast<std::size_t>(&kind - m_kinds.data()));
+    for (ToggleBox& size : m_sizes)
+        if (control == size.Box() || control == size.Label())
+            return SizeChoice(static_cast<std::int16_t>(&size - m_sizes.data()));
+    if (control == C::SampleLabel)
+        OnSampleLabelClicked();
+}
+
 void SettingsForm::SizeChoice(std::int16_t index)
 {
-    // An index that names no box leaves both boxes as they are.
+    // An index that names no box leaves both boxes as they are, and the
+    // value is stored all the same.
     if (index == 0 || index == 1) {
-        Guarded([&] { SetToggle(SizeBox(index), true); });
-        Guarded([&] { SetToggle(SizeBox(index ^ 1), false); });
+        SetToggle(m_sizes[static_cast<std::size_t>(index)], true);
+        SetToggle(m_sizes[static_cast<std::size_t>(index ^ 1)], false);
     }
     m_values.SizeMode = index;
 }
 
-void SettingsForm::SetToggle(DialogControl box, bool on)
+void SettingsForm::SetToggle(ToggleBox& box, bool on)
 {
-    const int index = ToggleIndex(box);
-    if (index < 0)
-        return;
-    m_toggles[static_cast<std::size_t>(index)] = on ? ToggleState::On : ToggleState::Off;
-    PictureBox& picture = m_window.Picture(box);
-    // The colour repaints the whole box; the bevel goes on top.
-    Guarded([&] {
-        picture.SetBackColour(on ? ToggleOnColour : ToggleOffColour);
-        picture.Clear();
-    });
-    Guarded([&] { DrawEdgeBox(picture, on ? EdgeSunken : EdgeRaised); });
+    box.Set(on, m_window.Picture(box.Box()));
+    m_window.Announce(box.Box(), ControlChange::State);
 }
 
 ToggleState SettingsForm::Toggle(DialogControl box) const
 {
-    const int index = ToggleIndex(box);
-    return index < 0 ? ToggleState::Unset : m_toggles[static_cast<std::size_t>(index)];
+    const ToggleBox* toggle = ToggleOf(box);
+    return toggle ? toggle->State() : ToggleState::Unset;
+}
+
+ToggleBox* SettingsForm::ToggleOf(DialogControl box)
+{
+    return const_cast<ToggleBox*>(static_cast<const SettingsForm&>(*this).ToggleOf(box));
+}
+
+const ToggleBox* SettingsForm::ToggleOf(DialogControl box) const
+{
+    for (const ToggleBox& kind : m_kinds)
+        if (kind.Box() == box)
+            return &kind;
+    for (const ToggleBox& size : m_sizes)
+        if (size.Box() == box)
+            return &size;
+    return nullptr;
+}
+
+ImageButton* SettingsForm::ButtonOf(DialogControl control)
+{
+    for (ImageButton& button : m_buttons)
+        if (button.Image() == control || button.Caption() == control)
+            return &button;
+    return nullptr;
 }
 
 }

@@ -1,20 +1,25 @@
-// The settings dialog: its fields, the load step, the toggle boxes, the size
-// choice, the interval scroll bar, the sample check box, the image buttons
-// and the zoom animations. The hosting window turns platform messages into
-// these calls and decides nothing itself.
+// The settings dialog: its load step, its controls (the toggle boxes, the
+// sample check, the interval bar, the image buttons) and what their events
+// do, by mouse and by keyboard, with what a screen reader is told of them.
+// The hosting window turns platform messages into these calls and decides
+// nothing itself.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "core/text.h"
+#include "dialog/control_access.h"
 #include "dialog/control_surface.h"
 #include "dialog/dialog_control.h"
-#include "dialog/dialog_text.h"
+#include "dialog/dialog_keys.h"
+#include "dialog/image_button.h"
+#include "dialog/interval_bar.h"
+#include "dialog/sample_check.h"
 #include "dialog/settings_host.h"
 #include "dialog/settings_layout.h"
+#include "dialog/toggle_box.h"
 #include "platform/file_system.h"
 #include "platform/shell_services.h"
 #include "settings/image_list.h"
@@ -22,18 +27,9 @@
 
 namespace vantrel {
 
-// Edge styles of DrawEdgeBox.
-inline constexpr EdgeStyle EdgeRaised = EdgeStyle::Raised;
-inline constexpr EdgeStyle EdgeSunken = EdgeStyle::Sunken;
-
-inline constexpr Rgb ToggleOnColour { 255, 255, 0 }; // entry 14 of the 16-colour palette
-inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
-
-// A bevel round the box's whole inner area, on its persistent image.
-void DrawEdgeBox(PictureBox& box, EdgeStyle edge);
-
 // The caption animation from the pointer's point at the load step to the
-// window's outer rectangle, and back.
+// window's outer rectangle, and back; nothing when the window's rectangle
+// cannot be read.
 void ZoomFromCursor(PixelPoint cursor, SettingsHost& window);
 void ZoomToCursor(PixelPoint cursor, SettingsHost& window);
 
@@ -50,12 +46,6 @@ struct PreviewExtent {
 };
 PreviewExtent PreviewExtentOf(float width, float height);
 
-// The arrows and the track of a vertical scroll bar: the upper arrow and the
-// track above the thumb move towards Min.
-enum class ScrollStep : std::uint8_t { LineUp, LineDown, PageUp, PageDown };
-
-enum class ToggleState : std::uint8_t { Unset, On, Off };
-
 // How long the pick's scan runs between two event pumps at most, in
 // milliseconds: the count is painted and clicks are handled within a frame,
 // while the pumps (each a repaint of the count) take a small share of it.
@@ -69,86 +59,87 @@ public:
     SettingsForm(Settings settings, SettingsHost& window, ShellServices& shell, FileSystem& files,
         const SettingsPlatform& settingsFiles);
 
+    // The load step.
     void Start();
-    void OnUnload();
-    // Unloads the window: OnUnload, then the window goes. Whatever
+    // Unloads the window: the closing zoom, then the window goes. Whatever
     // closes the dialog comes here, once.
     void Unload();
 
-    void OnIntervalChanged();
-    // An arrow or the track of IntervalBar: the value moves and stops at the ends.
-    void OnIntervalScrolled(ScrollStep step);
-
-    void OnSizeBoxClicked(std::int16_t index);
-    void OnSizeLabelClicked(std::int16_t index);
-    void OnSampleCheckClicked();
-    void OnSampleLabelClicked();
-
-    // A press of any mouse button on an image button or its caption label
-    // (OkButton, OkCaption, CancelButton, CancelCaption, FolderButton, FolderCaption, ClearButton,
-    // ClearCaption), and the release that the same control receives.
-    void OnButtonPressed(DialogControl control);
-    void OnButtonReleased(DialogControl control);
-
-    // What a press or a release over the windowless controls came to.
+    // The mouse over the windowless controls, as the control surface
+    // reports it: a press moves the focus to the control it lands on, then
+    // the press or the click acts.
     void Pointer(PointerAction action, DialogControl control);
-    // A click on a toggle box, its label or the sample label.
-    void OnControlClicked(DialogControl control);
-
-    // The actions behind the controls.
-    void OnKindToggled(std::int16_t index);
-    void OnKindLabelClicked(std::int16_t index);
+    // The events of the child windows: the check box's own click, a choice
+    // in the list, an arrow or the track of the interval bar.
+    void OnSampleCheckClicked();
     // The preview of the picture chosen in the list. Its decode never holds
     // the dialog: while it runs, the dialog handles everything as ever, a
     // newer choice takes its place and Cancel ends the program at once.
     void OnPictureChosen();
+    void OnIntervalScrolled(ScrollStep step);
     // Asks again for the picture the preview waits for; shows it once it is
     // there.
     void OnPreviewWait();
+
+    // A key pressed or let go while the dialog is active: true when the form
+    // took it, false when it goes on to the child window with the focus.
+    bool OnKeyDown(DialogKey key, bool shift);
+    bool OnKeyUp(DialogKey key);
+    // A child window took the focus on its own (a mouse press on the list,
+    // the check box or the scroll bar).
+    void OnFocusTaken(DialogControl control);
+
+    // The control with the keyboard focus; Count for none (as the dialog
+    // opens).
+    DialogControl Focused() const noexcept { return m_focus; }
+    // What a screen reader is told about a control.
+    ControlAccess Access(DialogControl control);
+    // The reader's default action of a control: what a click does.
+    void DoDefaultAction(DialogControl control);
+
+    // What the controls hold.
+    ToggleState Toggle(DialogControl box) const;
+    SampleCheckState SampleState() const noexcept { return m_sample.State(); }
+    std::int16_t IntervalPosition() const noexcept { return m_interval.Position(); }
+    bool Unloaded() const noexcept { return m_unloaded; }
+    // The settings as the form holds them, and the folder's pictures as the
+    // load step or a kind's toggle listed them last.
+    const Settings& Values() const noexcept { return m_values; }
+    const ImageList& Images() const noexcept { return m_images; }
+    // The pick's own list, in the order found.
+    const ImageList& ScanList() const noexcept { return m_scanList; }
+    // The pointer's point at the load step, where both zooms start or end:
+    // (0, 0) when it could not be read.
+    PixelPoint CursorPoint() const noexcept { return m_cursor; }
+
+private:
+    class PickScan;
+
+    // The load step's parts.
+    void PlaceWindow();
+    void TileTexture(PictureBox& box);
+    void TakeCursorPoint();
+
+    // The controls' actions.
+    void OnButtonPressed(DialogControl control);
+    void OnButtonReleased(DialogControl control);
+    void OnControlClicked(DialogControl control);
+    void OnKindToggled(std::size_t index);
+    void OnSampleLabelClicked();
     void OnAddressPressed();
+    void SizeChoice(std::int16_t index);
+    void SetToggle(ToggleBox& box, bool on);
+    void TakeIntervalPosition(std::int32_t position);
+    void ShowIntervalSeconds();
+    void ShowSampleCheck();
     void Confirm();
     void Cancel();
     void BrowseFolder();
     void ClearPictures();
-
-    // Procedures of the form.
-    void TileTexture(PictureBox& box);
-    // Appends the files matching pattern whose attribute value is exactly
-    // attribute to ScanList, as files shows them, showing the count after
-    // each and running the event pump after every listed name once
-    // ScanPumpIntervalMs have passed since the last. False when the pick's
-    // scan must end: the list is full, or the dialog was unloaded from
-    // inside the pump.
-    bool ScanFolder(FileSystem& files, const Text& pattern, std::int16_t attribute);
     // Stores FolderPath and the settings in the settings file. False, with
     // a message shown and the file as it was, when the folder cannot be
     // stored faithfully or the file cannot be written.
     bool SaveSettings();
-    void SizeChoice(std::int16_t index);
-    void SetToggle(DialogControl box, bool on);
-
-    // What the controls hold.
-    const ScrollBarValue& IntervalBar() const { return m_intervalBar; }
-    std::int16_t SampleCheckValue() const { return m_sampleCheck; }
-    ToggleState Toggle(DialogControl box) const;
-    bool Unloaded() const { return m_unloaded; }
-    const std::vector<Text>& ScanList() const { return m_scanList; }
-    std::int16_t ScanCount() const { return m_scanCount; }
-    bool Scanning() const { return m_scanning; }
-    // The settings as the form holds them, and the folder's pictures as the
-    // load step or a kind's toggle listed them last.
-    const Settings& Values() const { return m_values; }
-    const ImageList& Images() const { return m_images; }
-    // The pointer's point at the load step, where both zooms start or end:
-    // (0, 0) when it could not be read.
-    PixelPoint CursorPoint() const { return m_cursor; }
-
-    // The controls that get the hand pointer from the load step.
-    static const std::array<DialogControl, 23>& HandCursorControls();
-
-private:
-    void SetIntervalBarValue(std::int32_t value);
-    void SetSampleCheckValue(std::int32_t value);
     // PictureList and PictureCount from the form's image list.
     void ShowImageList();
     // PreviewBox at its design size and place, black with its bevel, and an
@@ -162,24 +153,50 @@ private:
     // passed since the last; false when the dialog was unloaded inside it.
     bool PumpWhenDue();
 
+    // The keyboard.
+    void MoveFocus(DialogControl control);
+    void MoveFocusBy(int direction);
+    // The control that gets the focus for a press on control (a label
+    // gives it to its box, a caption to its button); Count for none.
+    DialogControl FocusTargetOf(DialogControl control) const;
+    bool OnFocusedKey(DialogKey key);
+    void LetGoOfSpace();
+
+    ToggleBox* ToggleOf(DialogControl box);
+    const ToggleBox* ToggleOf(DialogControl box) const;
+    ImageButton* ButtonOf(DialogControl control);
+
     Settings m_values;
     ImageList m_images;
     PixelPoint m_cursor {};
     SettingsHost& m_window;
     ShellServices& m_shell;
     FileSystem& m_files;
+    const SettingsPlatform& m_settingsFiles;
 
-    ScrollBarValue m_intervalBar = IntervalBarDesign;
-    std::int16_t m_sampleCheck = SampleCheckDesignValue;
-    std::array<ToggleState, 6> m_toggles {}; // KindBox(0..3), SizeBox(0..1)
+    std::array<ToggleBox, 4> m_kinds { ToggleBox { DialogControl::KindBoxBmp, DialogControl::KindLabelBmp },
+        ToggleBox { DialogControl::KindBoxGif, DialogControl::KindLabelGif },
+        ToggleBox { DialogControl::KindBoxJpeg, DialogControl::KindLabelJpeg },
+        ToggleBox { DialogControl::KindBoxWmf, DialogControl::KindLabelWmf } };
+    std::array<ToggleBox, 2> m_sizes { ToggleBox { DialogControl::SizeBoxNatural, DialogControl::SizeLabelNatural },
+        ToggleBox { DialogControl::SizeBoxFitted, DialogControl::SizeLabelFitted } };
+    SampleCheck m_sample;
+    IntervalBar m_interval;
+    std::array<ImageButton, 4> m_buttons { ImageButton { DialogControl::OkButton, DialogControl::OkCaption },
+        ImageButton { DialogControl::CancelButton, DialogControl::CancelCaption },
+        ImageButton { DialogControl::FolderButton, DialogControl::FolderCaption },
+        ImageButton { DialogControl::ClearButton, DialogControl::ClearCaption } };
     bool m_unloaded = false;
 
-    // The actions.
-    const SettingsPlatform& m_settingsFiles;
-    std::vector<Text> m_scanList;
-    std::int16_t m_scanCount = 0;
+    DialogControl m_focus = DialogControl::Count;
+    // The button that Space pressed and whose release it waits for.
+    DialogControl m_spacePressed = DialogControl::Count;
+
+    // The pick.
+    ImageList m_scanList;
     bool m_scanning = false;
     double m_lastScanPumpMs = 0; // on the window's clock
+
     // The picture the preview waits for, while its decode runs.
     std::optional<Text> m_previewPath;
     bool m_previewWaiting = false;

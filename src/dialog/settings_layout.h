@@ -56,7 +56,8 @@ struct ControlLayout {
     LabelAlign Align = LabelAlign::Left;
     // A label sized to its text: it grows from its left edge with the text.
     bool SizedToText = false;
-    // The hand pointer shows over the control from the start.
+    // The hand pointer shows over the control once the load step has handed
+    // it on: the one list of the controls that have it.
     bool HandPointer = false;
 };
 

@@ -20,9 +20,7 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     m_screenWidth = screenWidth;
     m_screenHeight = screenHeight;
     if (UsesSample(m_settings)) {
-        const PictureBox& naturalPicture = m_window.NaturalPicture();
-        DrawIntoBackdrop(SamplePlacement(static_cast<float>(naturalPicture.Width()),
-            static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));
+        DrawSampleIntoBackdrop();
         return;
     }
     if (m_images.Empty())
@@ -41,6 +39,26 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     }
     m_window.StartSlideshowTimer();
     m_lastTickMs = m_window.MillisecondsNow();
+}
+
+void BackgroundSlideshow::Recompose(std::int32_t screenWidth, std::int32_t screenHeight)
+{
+    m_screenWidth = screenWidth;
+    m_screenHeight = screenHeight;
+    if (UsesSample(m_settings)) {
+        DrawSampleIntoBackdrop();
+        return;
+    }
+    // The pictures land at the new size from now on. The one shown is drawn
+    // again from what NaturalPicture kept of it for the old size: in its new
+    // place, made from the pixels kept; the next change's is exact again.
+    Guarded([&] { m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing()); });
+    if (m_pictureShown)
+        Guarded([&] { DrawNaturalPictureIntoBackdrop(); });
+    // The decode ahead was made for the old size.
+    const std::int32_t next = m_state.ImageIndex + 1;
+    if (m_state.WaitingEntry == 0 && m_timerStarted && Listed(next))
+        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(next)); });
 }
 
 void BackgroundSlideshow::OnTick()
@@ -182,8 +200,18 @@ const Text& BackgroundSlideshow::PathOf(std::int32_t entry) const
     return m_images[static_cast<std::size_t>(entry) - 1];
 }
 
+// NaturalPicture holds the sample from the start, and only a slideshow
+// loads anything into it.
+void BackgroundSlideshow::DrawSampleIntoBackdrop()
+{
+    const PictureBox& naturalPicture = m_window.NaturalPicture();
+    DrawIntoBackdrop(SamplePlacement(static_cast<float>(naturalPicture.Width()),
+        static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));
+}
+
 void BackgroundSlideshow::DrawNaturalPictureIntoBackdrop()
 {
+    m_pictureShown = true;
     const PictureBox& naturalPicture = m_window.NaturalPicture();
     DrawIntoBackdrop(SlideshowPlacement(m_settings.SizeMode, static_cast<float>(naturalPicture.Width()),
         static_cast<float>(naturalPicture.Height()), m_screenWidth, m_screenHeight));

@@ -38,6 +38,14 @@ public:
     // The first background, composed for a screen of the given size: the
     // sample, or the first picture with the slideshow timer started, or black.
     void Compose(std::int32_t screenWidth, std::int32_t screenHeight);
+    // The screen took a new size and the backdrop with it (black): the
+    // background composed again for it, the sample stretched over it or the
+    // slideshow's picture on screen placed again by the size mode (nothing
+    // while no picture has been drawn, so black stays black). The place in
+    // the list, the seconds counted, the timer and a change waiting for its
+    // picture go on as they were; the next picture is decoded ahead again
+    // for the new size.
+    void Recompose(std::int32_t screenWidth, std::int32_t screenHeight);
     // One tick of the slideshow timer, once a second.
     void OnTick();
     // A change waiting for its picture is tried again before every frame, so
@@ -62,6 +70,7 @@ private:
     DrawingRule SlideshowDrawing() const;
     bool Listed(std::int32_t entry) const;
     const Text& PathOf(std::int32_t entry) const;
+    void DrawSampleIntoBackdrop();
     void DrawNaturalPictureIntoBackdrop();
     void DrawIntoBackdrop(const BackgroundPlacement& placement);
 
@@ -75,6 +84,9 @@ private:
     // step's, whose backdrop the load step hands to Display itself.
     std::int64_t m_waitLimitMs = ChangeWaitLimitMs;
     bool m_composing = false;
+    // NaturalPicture holds the picture the backdrop shows: a slideshow
+    // picture has been drawn (a load that fails leaves it as it was).
+    bool m_pictureShown = false;
 
     // The slideshow timer: started by Compose (and never stopped but while
     // paused), and when it ticked last, or was started.

@@ -129,6 +129,28 @@ bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY, st
     return horizontal || vertical;
 }
 
+namespace {
+
+std::int16_t Inside(std::int16_t offset, std::int32_t center, std::int32_t half)
+{
+    const std::int32_t limit = std::max(center - half, 0);
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(offset, -limit, limit));
+}
+
+std::int16_t WithSpeed(std::int16_t step, std::int16_t speed)
+{
+    return static_cast<std::int16_t>(step < 0 ? -speed : speed);
+}
+
+}
+
+BallMotion BringBallInside(
+    BallMotion motion, std::int32_t centerX, std::int32_t centerY, std::int32_t half, std::int16_t speed)
+{
+    return { Inside(motion.OffsetX, centerX, half), Inside(motion.OffsetY, centerY, half),
+        WithSpeed(motion.StepX, speed), WithSpeed(motion.StepY, speed) };
+}
+
 BallCorner BallTopLeft(
     std::int32_t centerX, std::int32_t centerY, std::int16_t offsetX, std::int16_t offsetY, std::int32_t half)
 {

@@ -93,6 +93,14 @@ struct BallMotion {
 };
 bool StepBall(BallMotion& motion, std::int32_t centerX, std::int32_t centerY, std::int32_t half = BallHalf);
 
+// After the screen changed size: each offset brought back into the range the
+// motion step keeps it in on a screen of that centre, from half - center to
+// center - half (0 when the screen is narrower than the ball), so that the
+// ball is on the screen and bounces off its new edges from the next step
+// on. The steps keep their signs and take the speed given.
+BallMotion BringBallInside(
+    BallMotion motion, std::int32_t centerX, std::int32_t centerY, std::int32_t half, std::int16_t speed);
+
 // The top-left corner of the ball's block (72 x 72 at s = 1) on the screen.
 struct BallCorner {
     std::int32_t Left = 0;

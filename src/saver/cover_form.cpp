@@ -49,6 +49,23 @@ std::vector<CoverArea> PlanCovers(const std::vector<MonitorArea>& monitors)
     return covers;
 }
 
+CoverChange PlanCoverChange(const std::vector<CoverArea>& standing, const std::vector<MonitorArea>& monitors)
+{
+    CoverChange change;
+    // A list the platform could not give says nothing of the monitors.
+    if (monitors.empty()) {
+        change.Keep.assign(standing.size(), true);
+        return change;
+    }
+    const std::vector<CoverArea> planned = PlanCovers(monitors);
+    for (const CoverArea& cover : standing)
+        change.Keep.push_back(std::find(planned.begin(), planned.end(), cover) != planned.end());
+    for (const CoverArea& area : planned)
+        if (std::find(standing.begin(), standing.end(), area) == standing.end())
+            change.Make.push_back(area);
+    return change;
+}
+
 CoverForm::CoverForm(CoverHost& host, bool testRun)
     : m_host(host)
     , m_testRun(testRun)

@@ -29,6 +29,19 @@ struct CoverArea {
 // whole.
 std::vector<CoverArea> PlanCovers(const std::vector<MonitorArea>& monitors);
 
+// After the displays changed, the covers standing (their areas, in order)
+// against the plan for the monitors there are now: a cover whose area is
+// planned again stays, with its mouse rule's first position; one whose
+// monitor has gone, moved or taken another size goes; and every planned
+// area that no cover stands on gets a new one. An empty list (the platform
+// could not tell) leaves every cover standing.
+struct CoverChange {
+    std::vector<bool> Keep;      // one for each standing cover
+    std::vector<CoverArea> Make; // in the plan's order
+    friend bool operator==(const CoverChange&, const CoverChange&) = default;
+};
+CoverChange PlanCoverChange(const std::vector<CoverArea>& standing, const std::vector<MonitorArea>& monitors);
+
 // The input of one cover: a press ends the program; a movement ends it by
 // the saver window's rule, with a first position of its own.
 class CoverForm {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/guard.h"
 #include "core/numeric.h"
@@ -107,6 +108,8 @@ void ScreenForm::OnFrameTick()
     AdvanceAngles(m_scene);
     ViewScene();
     m_inFrame = false;
+    if (std::exchange(m_displayChangeWaiting, false))
+        FollowDisplays();
 }
 
 void ScreenForm::ViewScene()
@@ -150,6 +153,69 @@ void ScreenForm::OnDisplayPower(DisplayPower power)
     }
     Guarded([&] { m_slideshow.Resume(); });
     Guarded([&] { m_window.StartFrameTimer(); });
+}
+
+void ScreenForm::OnDisplayChange()
+{
+    if (m_inFrame) {
+        m_displayChangeWaiting = true;
+        return;
+    }
+    FollowDisplays();
+}
+
+// The load step's measures and sizes again, each call of the window a step
+// of its own; a screen that cannot be read leaves everything as it was.
+void ScreenForm::FollowDisplays()
+{
+    bool read = false;
+    ScreenTwips screen;
+    Guarded([&] {
+        screen = m_window.Screen();
+        read = true;
+    });
+    if (read) {
+        const ScreenMeasures measures = MeasureScreen(screen);
+        SceneScale scale = m_scale;
+        Guarded([&] {
+            scale = SceneScaleAt(
+                m_window.PrimaryDotsPerInch(), std::min(measures.ScreenWidthPx, measures.ScreenHeightPx));
+        });
+        const bool resized = measures.ScreenWidthPx != m_measures.ScreenWidthPx
+            || measures.ScreenHeightPx != m_measures.ScreenHeightPx;
+        const bool rescaled = !(scale == m_scale);
+        m_measures = measures;
+        m_scale = scale;
+        if (rescaled) {
+            Guarded([&] { DrawBallMask(); });
+            Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
+            Guarded([&] {
+                m_window.BallSprite().SetBackColour(Rgb {});
+                m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
+                PaintBallFromTable();
+            });
+        }
+        if (resized) {
+            Guarded([&] { m_window.SetOuterSizePx(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+            Guarded([&] { m_window.MoveTo(0, 0); });
+            Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+            Guarded([&] { m_window.Backdrop().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+            Guarded([&] { m_slideshow.Recompose(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
+        }
+        if (resized || rescaled) {
+            const BallMotion inside
+                = BringBallInside({ m_ball.BallOffsetX, m_ball.BallOffsetY, m_ball.StepX, m_ball.StepY },
+                    m_measures.CenterX, m_measures.CenterY, m_scale.Ball.Half, m_scale.Ball.Speed);
+            m_ball.BallOffsetX = inside.OffsetX;
+            m_ball.BallOffsetY = inside.OffsetY;
+            m_ball.StepX = inside.StepX;
+            m_ball.StepY = inside.StepY;
+            // Display shows the background whole: nothing of the frame drawn
+            // before the change is left.
+            Guarded([&] { m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
+        }
+    }
+    Guarded([&] { m_window.MakeTopmost(); });
 }
 
 // The ball: composited through its mask between the cube's two passes, so

@@ -78,6 +78,19 @@ public:
     // again (on or dimmed), the next frame goes on from where the last one
     // left the cube, the ball and the slideshow.
     void OnDisplayPower(DisplayPower power);
+    // The displays changed: a size, a monitor, a scale. The screen is
+    // measured again and the scene's scale taken again, by the load step's
+    // rules; when either changed, the window, Display and Backdrop take the
+    // new size (Display and Backdrop remade at it, no image added), the
+    // background is composed again at it (the sample stretched, or the
+    // picture on screen placed again) and the ball is brought inside the new
+    // edges, to bounce off them from then on. The cube's pose, the ball's
+    // colour and direction, the slideshow's place and count of seconds and
+    // the mouse rule's first position are kept. A change that comes inside
+    // a frame (its event pump) takes effect once that frame is done, so
+    // that no frame is drawn half at one size and half at another. The
+    // window is made topmost again either way, above any new cover.
+    void OnDisplayChange();
 
     // The public scene operations.
     void ViewScene();
@@ -100,6 +113,9 @@ private:
     void CompositeBall() override;
     void MoveBall() override;
 
+    // The display change itself, outside any frame.
+    void FollowDisplays();
+
     // The ball.
     void DrawBallMask();
     // Paints BallSprite in the table's colour of BallColourIndex.
@@ -111,6 +127,7 @@ private:
     bool m_testRun;
     bool m_inFrame = false;
     bool m_dark = false;
+    bool m_displayChangeWaiting = false; // came inside a frame
     ScreenMeasures m_measures;
     SceneScale m_scale;
     CubeScene m_scene;

@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "core/guard.h"
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
 #include "settings/number_text.h"
+#include "settings/picture_paths.h"
 
 namespace vantrel {
 

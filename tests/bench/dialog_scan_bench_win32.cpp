@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/win32/win32_file_system.h"
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
 
 #include "bench_clock.h"
 #include "e2e/dialog_driver.h"

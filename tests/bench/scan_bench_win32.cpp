@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "platform/win32/win32_file_system.h"
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
+#include "settings/folder_snapshot.h"
 
 #include "bench_clock.h"
 

@@ -99,6 +99,8 @@ public:
     }
     // A report of the display's power that the next frame's pump delivers.
     std::optional<DisplayPower> displayPowerDuringPump;
+    // A screen that the next frame's pump reports the displays changed to.
+    std::optional<ScreenTwips> displayChangeDuringPump;
 
     ScreenTwips Screen() override { return screen; }
     std::int32_t dotsPerInch = 96;
@@ -122,6 +124,10 @@ public:
         log.push_back("pump");
         if (form && displayPowerDuringPump)
             form->OnDisplayPower(*std::exchange(displayPowerDuringPump, std::nullopt));
+        if (form && displayChangeDuringPump) {
+            screen = *std::exchange(displayChangeDuringPump, std::nullopt);
+            form->OnDisplayChange();
+        }
         if (form && slideshowTimerDuringPump)
             form->OnSlideshowTick();
         if (form)

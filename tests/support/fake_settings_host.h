@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,55 +85,82 @@ public:
     // the front batch.
     std::deque<std::function<void()>> pendingEvents;
 
+    // The steps that fail, by name: "client size", "window rect", "move",
+    // "cursor".
+    std::set<std::string> failing;
+    // The focus as the window was last told, whether the focus mark shows,
+    // and what the screen reader was told.
+    DialogControl focus = DialogControl::Count;
+    bool cuesShown = false;
+    std::vector<std::pair<DialogControl, ControlChange>> announced;
+
     FakePictureBox& Box(DialogControl box) { return *m_boxes.at(box); }
 
-    ScreenTwips Screen() override { return screen; }
-    void SetClientSizePx(std::int32_t width, std::int32_t height) override
+    ScreenTwips Screen() noexcept override { return screen; }
+    bool SetClientSizePx(std::int32_t width, std::int32_t height) noexcept override
     {
+        if (Fails("client size"))
+            return false;
         outer.Right = outer.Left + width + frameWidth;
         outer.Bottom = outer.Top + height + frameHeight;
         log.push_back("window client " + std::to_string(width) + "x" + std::to_string(height));
+        return true;
     }
-    PixelRect WindowRect() override { return outer; }
-    void MoveToPx(std::int32_t left, std::int32_t top) override
+    std::optional<PixelRect> WindowRect() noexcept override
     {
-        outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
+        if (Fails("window rect"))
+            return std::nullopt;
+        return outer;
     }
-    PictureBox& Picture(DialogControl box) override { return *m_boxes.at(box); }
-    void SetCaption(DialogControl label, const Text& text) override
+    bool MoveToPx(std::int32_t left, std::int32_t top) noexcept override
+    {
+        if (Fails("move"))
+            return false;
+        outer = { left, top, left + outer.Right - outer.Left, top + outer.Bottom - outer.Top };
+        return true;
+    }
+    PictureBox& Picture(DialogControl box) noexcept override { return *m_boxes.at(box); }
+    void SetCaption(DialogControl label, const Text& text) noexcept override
     {
         if (label == DialogControl::PictureCount)
             clockMs += countShownMs;
         captions[label] = text;
     }
-    Text Caption(DialogControl label) override { return captions[label]; }
-    void SetButtonFace(DialogControl image, ButtonFace face) override
+    Text Caption(DialogControl label) noexcept override { return captions[label]; }
+    void SetButtonFace(DialogControl image, ButtonFace face) noexcept override
     {
         faces[image] = face;
         log.push_back(std::string(LayoutOf(image).Name) + (face == ButtonFace::Pressed ? " pressed" : " normal"));
     }
-    void ListClear() override { list.clear(); }
-    void ListAddItem(const Text& item) override { list.insert(std::upper_bound(list.begin(), list.end(), item), item); }
-    void ListAddItems(const std::vector<Text>& items) override
+    void ListClear() noexcept override { list.clear(); }
+    void ListAddItems(const std::vector<Text>& items) noexcept override
     {
         for (const Text& item : items)
-            ListAddItem(item);
+            list.insert(std::upper_bound(list.begin(), list.end(), item), item);
     }
-    std::int32_t ListCount() override { return static_cast<std::int32_t>(list.size()); }
-    void SetListHorizontalExtent(std::int32_t extent) override { horizontalExtent = extent; }
-    void ShowIntervalBarValue(std::int16_t value) override { intervalShown = value; }
-    void ShowSampleCheckValue(std::int16_t value) override { checkShown = value; }
-    void SetHandCursor(DialogControl control) override { surface.SetHandPointer(control); }
-    void SetMousePointer(MousePointer pointer) override
+    std::int32_t ListCount() noexcept override { return static_cast<std::int32_t>(list.size()); }
+    void SetListHorizontalExtent(std::int32_t extent) noexcept override { horizontalExtent = extent; }
+    void ShowIntervalBarValue(std::int16_t value) noexcept override { intervalShown = value; }
+    void ShowSampleCheckValue(std::int16_t value) noexcept override { checkShown = value; }
+    void SetHandCursor(DialogControl control) noexcept override { surface.SetHandPointer(control); }
+    void SetMousePointer(MousePointer pointer) noexcept override
     {
         pointers.push_back(pointer);
         surface.SetMousePointer(pointer);
         log.push_back(pointer == MousePointer::Hourglass ? "hourglass" : "arrow");
     }
-    std::optional<PixelPoint> CursorPos() override { return cursor; }
-    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override { animations.emplace_back(from, to); }
-    void MovePicture(
-        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override
+    std::optional<PixelPoint> CursorPos() noexcept override
+    {
+        if (Fails("cursor"))
+            return std::nullopt;
+        return cursor;
+    }
+    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) noexcept override
+    {
+        animations.emplace_back(from, to);
+    }
+    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width,
+        std::int32_t height) noexcept override
     {
         places[box] = { left, top };
         outerSizes[box] = { width, height };
@@ -139,30 +168,40 @@ public:
         log.push_back(std::string(LayoutOf(box).Name) + " move " + std::to_string(left) + "," + std::to_string(top)
             + " " + std::to_string(width) + "x" + std::to_string(height));
     }
-    void ShowPicture(DialogControl box, bool shown) override
+    void ShowPicture(DialogControl box, bool shown) noexcept override
     {
         visible[box] = shown;
         surface.SetShown(box, shown);
         log.push_back(std::string(LayoutOf(box).Name) + (shown ? " show" : " hide"));
     }
-    std::optional<Text> ListSelectedText() override
+    std::optional<Text> ListSelectedText() noexcept override
     {
         if (!selectedEntry || *selectedEntry >= list.size())
             return std::nullopt;
         return list[*selectedEntry];
     }
     bool previewWaiting = false;
-    void StartPreviewWait() override
+    void StartPreviewWait() noexcept override
     {
         previewWaiting = true;
         log.push_back("preview wait start");
     }
-    void StopPreviewWait() override
+    void StopPreviewWait() noexcept override
     {
         previewWaiting = false;
         log.push_back("preview wait stop");
     }
-    void PumpEvents() override
+    void MoveFocus(DialogControl control) noexcept override
+    {
+        focus = control;
+        log.push_back("focus " + std::string(control == DialogControl::Count ? "none" : LayoutOf(control).Name));
+    }
+    void ShowFocusCues() noexcept override { cuesShown = true; }
+    void Announce(DialogControl control, ControlChange change) noexcept override
+    {
+        announced.emplace_back(control, change);
+    }
+    void PumpEvents() noexcept override
     {
         ++pumps;
         log.push_back("pump");
@@ -172,19 +211,27 @@ public:
         pendingEvents.pop_front();
         event();
     }
-    double MillisecondsNow() override { return clock ? clock() : clockMs; }
-    void Unload() override
+    double MillisecondsNow() noexcept override { return clock ? clock() : clockMs; }
+    void Unload() noexcept override
     {
         unloaded = true;
         log.push_back("unload");
     }
-    void EndProgram() override
+    void EndProgram() noexcept override
     {
         ++endCalls;
         log.push_back("end");
     }
 
 private:
+    bool Fails(const std::string& step)
+    {
+        if (failing.count(step) == 0)
+            return false;
+        log.push_back(step + " failed");
+        return true;
+    }
+
     std::map<DialogControl, std::unique_ptr<FakePictureBox>> m_boxes;
 };
 

@@ -26,6 +26,8 @@ public:
     // Runs inside the folder browser, as if the user acted meanwhile.
     std::function<void()> duringBrowser;
     std::vector<Text> openedAddresses;
+    // The handler of addresses refuses them.
+    bool openFails = false;
     std::vector<Text> messages;
     Text lastFailure = u"Access is denied.";
     // The descriptions of the platform's error codes; any other code reads
@@ -41,15 +43,17 @@ public:
             duringBrowser();
         return browserResult;
     }
-    void OpenAddress(const Text& address) override
+    bool OpenAddress(const Text& address) override
     {
         openedAddresses.push_back(address);
-        m_log.push_back("open");
+        m_log.push_back(openFails ? "open failed" : "open");
+        return !openFails;
     }
-    void ShowMessage(const Text& message) override
+    bool ShowMessage(const Text& message) override
     {
         messages.push_back(message);
         m_log.push_back("message");
+        return true;
     }
     Text ErrorDescription(PlatformError error) override
     {

@@ -164,11 +164,11 @@ TEST(ControlSurface, APressAndAReleaseComeToTheFormsEvents)
         { "a caption: its button goes down and up wherever the release is", { 370, 350 }, { 600, 600 }, false,
             { A::ButtonDown, C::OkCaption, true }, { A::ButtonUp, C::OkCaption, true } },
         { "a kind box, released over it with the left button: a click", { 226, 198 }, { 221, 193 }, true,
-            { A::None, C::KindBoxBmp, true }, { A::Click, C::KindBoxBmp, true } },
+            { A::Press, C::KindBoxBmp, true }, { A::Click, C::KindBoxBmp, true } },
         { "a kind box released over its label: no click", { 226, 198 }, { 240, 198 }, true,
-            { A::None, C::KindBoxBmp, true }, { A::None, C::Count, true } },
+            { A::Press, C::KindBoxBmp, true }, { A::None, C::Count, true } },
         { "a kind box with another button: no click", { 226, 198 }, { 226, 198 }, false,
-            { A::None, C::KindBoxBmp, true }, { A::None, C::Count, true } },
+            { A::Press, C::KindBoxBmp, true }, { A::None, C::Count, true } },
         { "the web address acts on the press and holds nothing", { 100, 368 }, { 100, 368 }, true,
             { A::LinkPress, C::Address, false }, {} },
         { "outside every control", { 600, 100 }, { 600, 100 }, true, {}, {} },
@@ -188,22 +188,22 @@ TEST(ControlSurface, APressHeldTakesNoSecondAndACancelDropsIt)
     EXPECT_EQ(surface.Release({ 370, 350 }, true), (PointerOutcome { PointerAction::ButtonUp, C::FolderButton, true }));
     EXPECT_EQ(surface.Release({ 370, 350 }, true), PointerOutcome {}) << "one release per press";
 
-    EXPECT_EQ(surface.Press({ 100, 238 }), (PointerOutcome { PointerAction::None, C::SampleLabel, true }));
+    EXPECT_EQ(surface.Press({ 100, 238 }), (PointerOutcome { PointerAction::Press, C::SampleLabel, true }));
     surface.Cancel();
     EXPECT_EQ(surface.Release({ 100, 238 }, true), PointerOutcome {});
-    EXPECT_EQ(surface.Press({ 100, 238 }), (PointerOutcome { PointerAction::None, C::SampleLabel, true }));
+    EXPECT_EQ(surface.Press({ 100, 238 }), (PointerOutcome { PointerAction::Press, C::SampleLabel, true }));
     EXPECT_EQ(surface.Release({ 100, 238 }, true), (PointerOutcome { PointerAction::Click, C::SampleLabel, true }));
 
     // A box moved away takes the release where it is now.
     surface.Move(C::SizeBoxNatural, { 0, 0 }, { 13, 13 });
-    EXPECT_EQ(surface.Press({ 20, 20 }), (PointerOutcome { PointerAction::None, C::SizeBoxNatural, true }));
+    EXPECT_EQ(surface.Press({ 20, 20 }), (PointerOutcome { PointerAction::Press, C::SizeBoxNatural, true }));
     EXPECT_EQ(surface.Release({ 20, 20 }, true), (PointerOutcome { PointerAction::Click, C::SizeBoxNatural, true }));
 }
 
 TEST(ControlSurface, PointerShapes)
 {
     ControlSurface surface;
-    EXPECT_EQ(surface.ShapeOver(C::OkButton), PointerShape::Hand) << "by design";
+    EXPECT_EQ(surface.ShapeOver(C::OkButton), PointerShape::Arrow) << "until the load step hands the hand on";
     EXPECT_EQ(surface.ShapeOver(C::Address), PointerShape::Link);
     EXPECT_EQ(surface.ShapeOver(C::KindBoxBmp), PointerShape::Arrow);
     EXPECT_EQ(surface.ShapeOver(C::Count), PointerShape::Arrow);

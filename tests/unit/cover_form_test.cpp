@@ -52,6 +52,37 @@ TEST(CoverPlan, EveryMonitorButThePrimaryGetsACover)
         EXPECT_EQ(PlanCovers(c.monitors), c.covers) << c.layout;
 }
 
+// The rows of a display change as the covers meet them: what stays, what
+// goes, what is made.
+TEST(CoverChange, CoversStayOnlyWhereTheirMonitorStillIs)
+{
+    const CoverArea right { 1920, 0, 1280, 1024 };
+    const CoverArea left { -1280, 0, 1280, 1024 };
+    struct Case {
+        const char* change;
+        std::vector<CoverArea> standing;
+        std::vector<MonitorArea> monitors;
+        CoverChange expected;
+    };
+    const Case cases[] = {
+        { "a second monitor added", {}, { Primary(1920, 1080), Other(1920, 0, 1280, 1024) }, { {}, { right } } },
+        { "the second monitor removed", { right }, { Primary(1920, 1080) }, { { false }, {} } },
+        { "the primary grew, the second stayed", { right }, { Primary(2560, 1440), Other(1920, 0, 1280, 1024) },
+            { { true }, {} } },
+        { "the primary grew and pushed the second on", { right }, { Primary(2560, 1440), Other(2560, 0, 1280, 1024) },
+            { { false }, { { 2560, 0, 1280, 1024 } } } },
+        { "the second took another size", { right }, { Primary(1920, 1080), Other(1920, 0, 1024, 768) },
+            { { false }, { { 1920, 0, 1024, 768 } } } },
+        { "the monitors swapped sides", { right }, { Primary(1920, 1080), Other(-1280, 0, 1280, 1024) },
+            { { false }, { left } } },
+        { "a third joined the two", { right },
+            { Other(-1280, 0, 1280, 1024), Primary(1920, 1080), Other(1920, 0, 1280, 1024) }, { { true }, { left } } },
+        { "the platform cannot tell: nothing changes", { right, left }, {}, { { true, true }, {} } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlanCoverChange(c.standing, c.monitors), c.expected) << c.change;
+}
+
 class RecordingHost final : public CoverHost {
 public:
     void EndProgram() override { ++Ends; }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/image_list.h"
+#include "settings/folder_scan.h"
+#include "settings/folder_snapshot.h"
+#include "settings/pattern_listing.h"
+#include "settings/picture_paths.h"
 #include "support/memory_file_system.h"
 
 namespace vantrel {

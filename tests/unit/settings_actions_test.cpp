@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "dialog/dialog_text.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 #include "settings/image_list.h"
@@ -78,10 +79,10 @@ TEST(SettingsActions, PickShowsTheCountClimbingThenListsTheNamesOnce)
     EXPECT_EQ(d.window.pumps, 6);
     // Pass 0 finds the files without attributes, pass 32 the archive ones;
     // each pass goes through the kinds in order.
-    EXPECT_EQ(d.Form().ScanList(),
+    EXPECT_EQ(d.Form().ScanList().Paths(),
         (std::vector<Text> { u"D:\\Holiday\\Moon.bmp", u"D:\\Holiday\\Zebra.jpg", u"D:\\Holiday\\bay.bmp",
             u"D:\\Holiday\\cliff.bmp", u"D:\\Holiday\\sea.jpg" }));
-    EXPECT_EQ(d.Form().ScanCount(), 5);
+    EXPECT_EQ(d.ScanCount(), 5);
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Moon.bmp", u"Zebra.jpg", u"bay.bmp", u"cliff.bmp", u"sea.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"5");
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Holiday");
@@ -110,7 +111,7 @@ TEST(SettingsActions, PickOfADriveRootGivesTwoBackslashesInARow)
     d.files.listedPatterns.clear();
     d.Pick(u"E:\\");
     EXPECT_EQ(d.files.listedPatterns.front(), u"E:\\\\*.bmp");
-    EXPECT_EQ(d.Form().ScanList().at(0), u"E:\\\\sea.jpg");
+    EXPECT_EQ(d.Form().ScanList()[0], u"E:\\\\sea.jpg");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"sea.jpg" }));
 
     d.window.pictures[u"E:\\\\sea.jpg"] = { 400, 300 };
@@ -125,19 +126,19 @@ TEST(SettingsActions, KindToggleListsTheShownFolderAnew)
     AddHolidayFolder(d.files);
     d.Pick(u"D:\\Holiday");
 
-    d.Form().OnKindToggled(2); // JPEG off
+    d.Click(KindBox(2)); // JPEG off
     EXPECT_EQ(d.Form().Values().ImageKinds[2], 0);
     EXPECT_EQ(d.Form().Toggle(KindBox(2)), ToggleState::Off);
     EXPECT_EQ(d.Form().Values().ImageFolder, u"D:\\Holiday");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Moon.bmp", u"bay.bmp", u"cliff.bmp" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"3");
 
-    d.Form().OnKindLabelClicked(0); // BMP off, through its label
+    d.Click(KindLabel(0)); // BMP off, through its label
     EXPECT_EQ(d.Form().Values().ImageKinds[0], 0);
     EXPECT_TRUE(d.window.list.empty());
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"");
 
-    d.Form().OnKindToggled(2); // JPEG on
+    d.Click(KindBox(2)); // JPEG on
     EXPECT_EQ(d.Form().Values().ImageKinds[2], 1);
     EXPECT_EQ(d.Form().Toggle(KindBox(2)), ToggleState::On);
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"Zebra.jpg", u"sea.jpg" }));
@@ -151,11 +152,11 @@ TEST(SettingsActions, KindToggleOfAMissingFolderKeepsTheListAndAKindOfTwoSwitche
     d.values.ImageKinds = { 1, 1, 2, 1 };
     d.files.AddFile(u"C:\\Pics\\a.bmp");
     d.Load();
-    d.Form().OnKindToggled(2);
+    d.Click(KindBox(2));
     EXPECT_EQ(d.Form().Values().ImageKinds[2], 0) << "any value but 0 switches off";
 
     d.window.SetCaption(C::FolderPath, u"C:\\Gone");
-    d.Form().OnKindToggled(1);
+    d.Click(KindBox(1));
     EXPECT_EQ(d.Form().Values().ImageKinds[1], 0);
     EXPECT_EQ(d.Form().Values().ImageFolder, u"C:\\Gone");
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp" }));
@@ -356,7 +357,7 @@ TEST(SettingsActions, ConfirmWritesTheEightKeysWithTheMovedInterval)
     d.Load();
     for (int i = 0; i < 3; ++i)
         d.Form().OnIntervalScrolled(ScrollStep::LineUp);
-    d.Form().OnSampleLabelClicked();
+    d.Click(C::SampleLabel);
     d.Release(C::OkButton);
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics", u" 45", u" 0"));
     EXPECT_EQ(d.window.animations.size(), 2u) << "the closing zoom";
@@ -386,7 +387,7 @@ TEST(SettingsActions, CancelAndTheCloseBoxWriteNothing)
     for (const bool closeBox : { false, true }) {
         Dialog d;
         d.Load();
-        d.Form().OnKindToggled(0);
+        d.Click(KindBox(0));
         d.Form().OnIntervalScrolled(ScrollStep::LineUp);
         d.Release(C::ClearButton);
         if (closeBox)
@@ -404,7 +405,7 @@ TEST(SettingsActions, WebAddressOpensOnceAndTheDialogStays)
     Dialog d;
     d.Load();
     d.window.pointers.clear();
-    d.Form().OnAddressPressed();
+    d.Click(C::Address);
     EXPECT_EQ(d.shell.openedAddresses, (std::vector<Text> { WebAddress }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
     EXPECT_FALSE(d.window.unloaded);
@@ -430,7 +431,7 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
     AddMixedFolder(reference.files);
     reference.Load();
     reference.Pick(u"D:\\Mixed");
-    ASSERT_EQ(reference.Form().ScanCount(), 8);
+    ASSERT_EQ(reference.ScanCount(), 8);
 
     Dialog d;
     AddMixedFolder(d.files);
@@ -442,7 +443,7 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
     d.AtPump(3, [&] {
         // In pass 0, between the BMP files: the WMF kind goes on, which
         // lists the folder shown (the picked one) with a scan of its own.
-        d.Form().OnKindToggled(3);
+        d.Click(KindBox(3));
     });
     d.AtPump(4, [&] { d.Select(u"h0.gif"); });
     d.AtPump(5, [&] { d.Release(C::ClearButton); }); // its own pump is the next one
@@ -453,11 +454,12 @@ TEST(SettingsActions, HandlersRunInsideTheScanAndItResumesWhereItWas)
     // The WMF kind switched on inside pass 0 takes part from there on, and
     // every other file comes in the same pass, kind and order as without
     // the handlers.
-    EXPECT_EQ(std::vector<Text>(d.Form().ScanList().begin(), d.Form().ScanList().begin() + d.Form().ScanCount()),
+    EXPECT_EQ(
+        std::vector<Text>(d.Form().ScanList().Paths().begin(), d.Form().ScanList().Paths().begin() + d.ScanCount()),
         (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
             u"D:\\Mixed\\z.wmf", u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp",
             u"D:\\Mixed\\g1.jpg" }));
-    EXPECT_EQ(reference.Form().ScanList(),
+    EXPECT_EQ(reference.Form().ScanList().Paths(),
         (std::vector<Text> { u"D:\\Mixed\\a0.bmp", u"D:\\Mixed\\c0.bmp", u"D:\\Mixed\\h0.gif", u"D:\\Mixed\\e0.jpg",
             u"D:\\Mixed\\b32.bmp", u"D:\\Mixed\\f32.jpg", u"D:\\Mixed\\d1.bmp", u"D:\\Mixed\\g1.jpg" }));
     // Clear ran inside the scan; the list is filled once at its end.
@@ -476,7 +478,7 @@ TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"D:\\Mixed"));
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
-    EXPECT_EQ(d.Form().ScanCount(), 2) << "the scan stopped with the dialog";
+    EXPECT_EQ(d.ScanCount(), 2) << "the scan stopped with the dialog";
     EXPECT_EQ(d.window.pumps, 4) << "the release's, two files', OK's own";
     EXPECT_TRUE(d.window.list.empty()) << "the list is not filled after the dialog is gone";
 
@@ -487,7 +489,7 @@ TEST(SettingsActions, OkInsideTheScanSavesAndEndsIt)
     c.Pick(u"D:\\Mixed");
     EXPECT_EQ(c.files.replaceCount, 0);
     EXPECT_EQ(c.window.endCalls, 1);
-    EXPECT_EQ(c.Form().ScanCount(), 1);
+    EXPECT_EQ(c.ScanCount(), 1);
 }
 
 TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
@@ -504,7 +506,7 @@ TEST(SettingsActions, ScanPastTheLargestCountShowsOneMessageAndEndsThePick)
     d.files.AddFile(u"F:\\Many\\q3.jpg");
     d.Pick(u"F:\\Many");
     EXPECT_EQ(d.shell.messages, (std::vector<Text> { u"Overflow" }));
-    EXPECT_EQ(d.Form().ScanCount(), MaxImageCount);
+    EXPECT_EQ(d.ScanCount(), MaxImageCount);
     EXPECT_EQ(d.window.ListCount(), MaxImageCount);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
     EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
@@ -522,7 +524,7 @@ TEST(SettingsActions, FailedAttributeQueryEndsThatPatternWithTheDescription)
     d.Pick(u"D:\\Gone");
     // Each of the three passes lists the BMP files again and fails at b.
     EXPECT_EQ(d.shell.messages, (std::vector<Text>(3, u"File not found")));
-    EXPECT_EQ(d.Form().ScanList(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
+    EXPECT_EQ(d.Form().ScanList().Paths(), (std::vector<Text> { u"D:\\Gone\\a.bmp", u"D:\\Gone\\x.jpg" }));
     EXPECT_EQ(d.window.list, (std::vector<Text> { u"a.bmp", u"x.jpg" }));
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"2");
 }
@@ -600,7 +602,7 @@ TEST(SettingsActions, AFastScanPumpsEveryTwelveMillisecondsBetweenFilesAndInPass
     std::vector<Text> shown;
     const auto look = [&] {
         readings.push_back(scan.readings);
-        counts.push_back(d.Form().ScanCount());
+        counts.push_back(d.ScanCount());
         shown.push_back(d.window.Caption(C::PictureCount));
     };
     d.window.pendingEvents.push_back([] { }); // the button release's own pump
@@ -637,13 +639,13 @@ TEST(SettingsActions, CancelBetweenTwoFilesOfAFastScanEndsItThere)
     // The release's pump, three pumps in the listing and four more in the
     // first pass, then the second's.
     d.AtPump(9, [&] {
-        countAtCancel = d.Form().ScanCount();
+        countAtCancel = d.ScanCount();
         d.Release(C::CancelButton);
     });
     d.Pick(u"D:\\Fast");
     EXPECT_GT(countAtCancel, 0);
     EXPECT_LT(countAtCancel, 40);
-    EXPECT_EQ(d.Form().ScanCount(), countAtCancel) << "no file after the cancel";
+    EXPECT_EQ(d.ScanCount(), countAtCancel) << "no file after the cancel";
     EXPECT_EQ(d.window.endCalls, 1);
     EXPECT_EQ(d.files.replaceCount, 0);
     EXPECT_TRUE(d.window.list.empty());
@@ -713,7 +715,7 @@ TEST(SettingsActions, CancelWhileAPickListsALargeFolderEndsTheListingThere)
     EXPECT_LT(listedAtCancel, 20000) << "handled before the listing was over";
     EXPECT_EQ(scan.listed, listedAtCancel) << "no entry listed after the cancel";
     EXPECT_TRUE(d.files.attributeBatches.empty()) << "nothing asked after the cancel";
-    EXPECT_EQ(d.Form().ScanCount(), 0);
+    EXPECT_EQ(d.ScanCount(), 0);
     EXPECT_TRUE(d.window.list.empty());
 }
 
@@ -725,7 +727,7 @@ TEST(SettingsActions, AScanShorterThanThePumpIntervalDoesNotPump)
     d.window.countShownMs = 0; // and the clock stands still
     d.Pick(u"D:\\Mixed");
     EXPECT_EQ(d.window.pumps, 1) << "the button release's own";
-    EXPECT_EQ(d.Form().ScanCount(), 8);
+    EXPECT_EQ(d.ScanCount(), 8);
     EXPECT_EQ(d.window.list.size(), 8u);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"8");
 }
@@ -744,9 +746,9 @@ TEST(SettingsActions, FolderReleaseDuringAScanIsIgnored)
     EXPECT_EQ(d.shell.browserInstructions.size(), 1u);
     EXPECT_EQ(d.window.faces.at(C::FolderButton), ButtonFace::Normal);
     EXPECT_EQ(d.window.Caption(C::FolderPath), u"D:\\Mixed");
-    EXPECT_EQ(d.Form().ScanCount(), 8);
+    EXPECT_EQ(d.ScanCount(), 8);
     EXPECT_EQ(std::count(d.window.list.begin(), d.window.list.end(), u"other.bmp"), 0);
-    EXPECT_FALSE(d.Form().Scanning());
+    EXPECT_FALSE(d.Form().Access(C::FolderButton).State.Unavailable);
 
     // After the scan the button picks again.
     d.Pick(u"E:\\Other");

@@ -44,17 +44,44 @@ struct Dialog {
         return *m_form;
     }
     void Load() { Form().Start(); }
+    // A press of the left mouse button in the middle of a windowless
+    // control, through the control surface as the window reports it, and
+    // its release at the same point.
+    void Press(DialogControl control)
+    {
+        m_pressedAt = Middle(control);
+        const PointerOutcome outcome = window.surface.Press(m_pressedAt);
+        Form().Pointer(outcome.Action, outcome.Control);
+    }
+    void ReleasePress()
+    {
+        const PointerOutcome outcome = window.surface.Release(m_pressedAt, true);
+        Form().Pointer(outcome.Action, outcome.Control);
+    }
+    // A click as a user makes it: on the check box, its own click.
+    void Click(DialogControl control)
+    {
+        if (control == DialogControl::SampleCheck)
+            return Form().OnSampleCheckClicked();
+        Press(control);
+        ReleasePress();
+    }
     // A release on the folder button with the browser answering folder.
     void Pick(const std::optional<Text>& folder)
     {
         shell.browserResult = folder;
-        Form().OnButtonPressed(DialogControl::FolderButton);
-        Form().OnButtonReleased(DialogControl::FolderButton);
+        Click(DialogControl::FolderButton);
     }
-    void Release(DialogControl button)
+    void Release(DialogControl button) { Click(button); }
+    // The number the sample check writes back.
+    std::int16_t SampleStored() { return static_cast<std::int16_t>(Form().SampleState()); }
+    int ScanCount() { return static_cast<int>(Form().ScanList().Count()); }
+    // Keys as the window hands them on: a press and its release.
+    bool Key(DialogKey key, bool shift = false)
     {
-        Form().OnButtonPressed(button);
-        Form().OnButtonReleased(button);
+        const bool taken = Form().OnKeyDown(key, shift);
+        Form().OnKeyUp(key);
+        return taken;
     }
     void Select(const Text& entry)
     {
@@ -96,7 +123,14 @@ struct Dialog {
     FakeShellServices shell { window.log };
 
 private:
+    PixelPoint Middle(DialogControl control) const
+    {
+        const PixelRect place = window.surface.ClientRect(control);
+        return { (place.Left + place.Right) / 2, (place.Top + place.Bottom) / 2 };
+    }
+
     std::optional<SettingsForm> m_form;
+    PixelPoint m_pressedAt {};
 };
 
 }

@@ -26,13 +26,15 @@ using test::FakeSettingsHost;
 TEST(SettingsForm, TileTextureCoversTheMainPanelColumnByColumn)
 {
     Dialog d;
-    d.Form().TileTexture(d.window.Picture(C::MainPanel));
+    d.Load();
     std::vector<std::string> expected;
     for (int x : { 0, 540 })
         for (int y = 0; y <= 399; y += 21)
             expected.push_back("blit copy PanelTexture 0,0 540x21 at " + std::to_string(x) + "," + std::to_string(y));
-    EXPECT_EQ(expected.size(), 40u);
-    EXPECT_EQ(d.LogOf("MainPanel"), expected);
+    const std::vector<std::string> drawn = d.LogOf("MainPanel");
+    // Two columns of 20 tiles, the last of each starting past the bottom.
+    EXPECT_EQ(drawn.size(), 40u);
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(SettingsForm, LoadGivesTheClientAreaOfTheMainPanelCentredOnTheScreen)
@@ -128,15 +130,15 @@ TEST(SettingsForm, SizeChoiceSequence)
     Dialog d;
     d.values.SizeMode = 0;
     d.Load();
-    d.Form().OnSizeLabelClicked(1); // "全画面"
+    d.Click(SizeLabel(1)); // "全画面"
     EXPECT_EQ(d.Form().Values().SizeMode, 1);
     EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), ToggleState::Off);
     EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), ToggleState::On);
-    d.Form().OnSizeLabelClicked(0); // "ｵﾘｼﾞﾅﾙ"
+    d.Click(SizeLabel(0)); // "ｵﾘｼﾞﾅﾙ"
     EXPECT_EQ(d.Form().Values().SizeMode, 0);
     EXPECT_EQ(d.Form().Toggle(C::SizeBoxNatural), ToggleState::On);
     EXPECT_EQ(d.Form().Toggle(C::SizeBoxFitted), ToggleState::Off);
-    d.Form().OnSizeBoxClicked(1);
+    d.Click(SizeBox(1));
     EXPECT_EQ(d.Form().Values().SizeMode, 1);
     EXPECT_EQ(d.LogOf("SizeBoxFitted").back(), "edge sunken 0,0,13,13");
 
@@ -144,7 +146,7 @@ TEST(SettingsForm, SizeChoiceSequence)
     Dialog w;
     w.values.SizeMode = 7;
     w.Load();
-    w.Form().OnSizeBoxClicked(0);
+    w.Click(SizeBox(0));
     EXPECT_EQ(w.Form().Values().SizeMode, 0);
     EXPECT_EQ(w.Form().Toggle(C::SizeBoxNatural), ToggleState::On);
     EXPECT_EQ(w.Form().Toggle(C::SizeBoxFitted), ToggleState::Off);
@@ -172,7 +174,7 @@ TEST(SettingsForm, IntervalShowsInTheScrollBarAndTheLabel)
         Dialog up;
         up.values.IntervalSeconds = c.stored;
         up.Load();
-        EXPECT_EQ(up.Form().IntervalBar().Value, c.value);
+        EXPECT_EQ(up.Form().IntervalPosition(), c.value);
         EXPECT_EQ(up.window.intervalShown, c.value);
         EXPECT_EQ(up.window.Caption(C::IntervalCaption), c.shown);
         up.Form().OnIntervalScrolled(ScrollStep::LineUp);
@@ -183,7 +185,7 @@ TEST(SettingsForm, IntervalShowsInTheScrollBarAndTheLabel)
         down.Load();
         down.Form().OnIntervalScrolled(ScrollStep::LineDown);
         EXPECT_EQ(down.window.Caption(C::IntervalCaption), c.afterDown);
-        EXPECT_EQ(down.window.intervalShown, down.Form().IntervalBar().Value);
+        EXPECT_EQ(down.window.intervalShown, down.Form().IntervalPosition());
     }
 }
 
@@ -194,11 +196,11 @@ TEST(SettingsForm, IntervalArrowsStopAtBothEnds)
     d.Load();
     for (int i = 0; i < 5; ++i)
         d.Form().OnIntervalScrolled(ScrollStep::LineUp);
-    EXPECT_EQ(d.Form().IntervalBar().Value, -60);
+    EXPECT_EQ(d.Form().IntervalPosition(), -60);
     EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"60");
     for (int i = 0; i < 20; ++i)
         d.Form().OnIntervalScrolled(ScrollStep::PageDown);
-    EXPECT_EQ(d.Form().IntervalBar().Value, -5);
+    EXPECT_EQ(d.Form().IntervalPosition(), -5);
     EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"5");
     d.Form().OnIntervalScrolled(ScrollStep::PageUp);
     EXPECT_EQ(d.window.Caption(C::IntervalCaption), u"10");
@@ -216,7 +218,7 @@ TEST(SettingsForm, SampleCheckBoxTakesZeroOneAndTwo)
         Dialog d;
         d.values.UseSample = c.stored;
         d.Load();
-        EXPECT_EQ(d.Form().SampleCheckValue(), c.value);
+        EXPECT_EQ(d.SampleStored(), c.value);
         EXPECT_EQ(d.window.checkShown, c.value);
     }
 }
@@ -226,26 +228,26 @@ TEST(SettingsForm, SampleLabelSwapsTheCheckBox)
     Dialog d;
     d.values.UseSample = 1;
     d.Load();
-    d.Form().OnSampleLabelClicked();
-    EXPECT_EQ(d.Form().SampleCheckValue(), 0);
+    d.Click(C::SampleLabel);
+    EXPECT_EQ(d.SampleStored(), 0);
     EXPECT_EQ(d.window.checkShown, 0);
-    d.Form().OnSampleLabelClicked();
-    EXPECT_EQ(d.Form().SampleCheckValue(), 1);
+    d.Click(C::SampleLabel);
+    EXPECT_EQ(d.SampleStored(), 1);
     d.Form().OnSampleCheckClicked();
-    EXPECT_EQ(d.Form().SampleCheckValue(), 0);
+    EXPECT_EQ(d.SampleStored(), 0);
     d.Form().OnSampleCheckClicked();
-    EXPECT_EQ(d.Form().SampleCheckValue(), 1);
+    EXPECT_EQ(d.SampleStored(), 1);
 
     // Greyed: the label would make 3, which the box does not hold; the box
     // itself becomes checked.
     Dialog g;
     g.values.UseSample = 2;
     g.Load();
-    g.Form().OnSampleLabelClicked();
-    EXPECT_EQ(g.Form().SampleCheckValue(), 2);
+    g.Click(C::SampleLabel);
+    EXPECT_EQ(g.SampleStored(), 2);
     EXPECT_EQ(g.window.checkShown, 2);
     g.Form().OnSampleCheckClicked();
-    EXPECT_EQ(g.Form().SampleCheckValue(), 1);
+    EXPECT_EQ(g.SampleStored(), 1);
 }
 
 TEST(SettingsForm, ListShowsTheFolderPicturesWithTheirCount)
@@ -308,7 +310,7 @@ TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
 
     // GIF on: the GIF comes before the JPEG files in the pass, so the last
     // JPEG no longer fits.
-    d.Form().OnKindToggled(1);
+    d.Click(KindBox(1));
     std::vector<Text> expected(jpegs.begin(), jpegs.end() - 1);
     expected.push_back(u"q.gif");
     EXPECT_EQ(d.Form().Images().Count(), 32767u);
@@ -316,7 +318,7 @@ TEST(SettingsForm, AFullListOf32767NamesIsShownAtTheLoadAndAfterAKindToggle)
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 
     // And off again: the full list of JPEG files once more.
-    d.Form().OnKindToggled(1);
+    d.Click(KindBox(1));
     EXPECT_EQ(d.window.list, jpegs);
     EXPECT_EQ(d.window.Caption(C::PictureCount), u"32767");
 }
@@ -404,16 +406,17 @@ TEST(SettingsForm, ImageButtonShowsPressedFaceThenNormalFacePumpAndAction)
     Dialog d;
     d.Load();
     d.window.log.clear();
-    d.Form().OnButtonPressed(C::OkCaption); // the caption counts as the button
+    d.Press(C::OkCaption); // the caption counts as the button
     EXPECT_EQ(d.window.faces.at(C::OkButton), ButtonFace::Pressed);
     EXPECT_FALSE(d.window.unloaded);
 
     ButtonFace faceDuringPump = ButtonFace::Pressed;
     d.window.pendingEvents.push_back([&] { faceDuringPump = d.window.faces.at(C::OkButton); });
-    d.Form().OnButtonReleased(C::OkCaption);
+    d.ReleasePress();
     EXPECT_EQ(faceDuringPump, ButtonFace::Normal) << "the pump paints the normal face before the action";
-    EXPECT_EQ(
-        d.window.log, (std::vector<std::string> { "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
+    EXPECT_EQ(d.window.log,
+        (std::vector<std::string> {
+            "focus OkButton", "OkButton pressed", "OkButton normal", "pump", "unload", "end" }));
     EXPECT_EQ(d.window.animations.size(), 2u) << "closing zooms back into the point";
 }
 
@@ -427,10 +430,10 @@ TEST(SettingsForm, EveryButtonAndCaptionPressesItsOwnButton)
         SCOPED_TRACE(LayoutOf(control).Name);
         Dialog d;
         d.Load();
-        d.Form().OnButtonPressed(control);
+        d.Press(control);
         EXPECT_EQ(d.window.faces.size(), 1u);
         EXPECT_EQ(d.window.faces.at(button), ButtonFace::Pressed);
-        d.Form().OnButtonReleased(control);
+        d.ReleasePress();
         EXPECT_EQ(d.window.faces.at(button), ButtonFace::Normal);
         EXPECT_EQ(d.window.pumps, 1);
         const bool closes = button == C::OkButton || button == C::CancelButton;
@@ -440,8 +443,8 @@ TEST(SettingsForm, EveryButtonAndCaptionPressesItsOwnButton)
     // Other controls have no pressed face.
     Dialog d;
     d.Load();
-    d.Form().OnButtonPressed(C::Address);
-    d.Form().OnButtonReleased(C::Address);
+    d.Press(C::Address);
+    d.ReleasePress();
     EXPECT_TRUE(d.window.faces.empty());
     EXPECT_EQ(d.window.pumps, 0);
 }
@@ -452,12 +455,12 @@ TEST(SettingsForm, CancelFromInsideThePumpClosesOnce)
     // button's release: the dialog is gone, and OK does not act on it again.
     Dialog d;
     d.Load();
-    d.Form().OnButtonPressed(C::OkButton);
+    d.Press(C::OkButton);
     d.window.pendingEvents.push_back([&] {
-        d.Form().OnButtonPressed(C::CancelButton);
-        d.Form().OnButtonReleased(C::CancelButton);
+        d.Press(C::CancelButton);
+        d.ReleasePress();
     });
-    d.Form().OnButtonReleased(C::OkButton);
+    d.ReleasePress();
     EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "unload"), 1);
     EXPECT_EQ(d.window.endCalls, 1);
 }

@@ -53,16 +53,30 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-std::vector<LoadedCover> CoverOtherMonitors(MonitorList& monitors, bool testRun)
+MonitorCovers::MonitorCovers(MonitorList& monitors, bool testRun)
+    : m_monitors(monitors)
+    , m_testRun(testRun)
 {
+}
+
+void MonitorCovers::Follow()
+{
+    std::vector<CoverArea> standing;
+    for (const LoadedCover& cover : m_covers)
+        standing.push_back(cover.Area);
+    const CoverChange change = PlanCoverChange(standing, m_monitors.Monitors());
     std::vector<LoadedCover> covers;
-    for (const CoverArea& area : PlanCovers(monitors.Monitors())) {
-        LoadedCover cover { nullptr, std::make_unique<CoverWindow>() };
-        cover.Form = std::make_unique<CoverForm>(*cover.Window, testRun);
+    for (std::size_t i = 0; i < m_covers.size(); ++i)
+        if (change.Keep[i])
+            covers.push_back(std::move(m_covers[i]));
+    // The covers that go are destroyed here, their windows first.
+    m_covers = std::move(covers);
+    for (const CoverArea& area : change.Make) {
+        LoadedCover cover { area, nullptr, std::make_unique<CoverWindow>() };
+        cover.Form = std::make_unique<CoverForm>(*cover.Window, m_testRun);
         if (cover.Window->Create(*cover.Form, area))
-            covers.push_back(std::move(cover));
+            m_covers.push_back(std::move(cover));
     }
-    return covers;
 }
 
 }

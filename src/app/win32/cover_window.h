@@ -42,14 +42,33 @@ private:
 
 // A cover and its form, as the saver's start-up keeps them.
 struct LoadedCover {
+    CoverArea Area;
     std::unique_ptr<CoverForm> Form;
     std::unique_ptr<CoverWindow> Window; // last: it goes before the form it talks to
 };
 
-// A cover for every monitor of the list that the primary's does not contain,
-// each ending the program at once; made before the saver window, which then
-// stays above them.
+// The covers of every monitor of the list that the primary's does not
+// contain, each ending the program at once. Made before the saver window at
+// start, which then stays above them; after a display change the saver
+// window follows them again and is then made topmost again.
 // testRun as for the saver window.
-std::vector<LoadedCover> CoverOtherMonitors(MonitorList& monitors, bool testRun);
+class MonitorCovers {
+public:
+    MonitorCovers(MonitorList& monitors, bool testRun);
+    MonitorCovers(const MonitorCovers&) = delete;
+    MonitorCovers& operator=(const MonitorCovers&) = delete;
+
+    // Covers the monitors as the list reports them now: a cover whose area is
+    // planned again stays as it is, the others go, and each planned area
+    // that none stands on gets a new cover (one that cannot be made is left
+    // out, and is tried again at the next change).
+    void Follow();
+    const std::vector<LoadedCover>& Covers() const { return m_covers; }
+
+private:
+    MonitorList& m_monitors;
+    bool m_testRun;
+    std::vector<LoadedCover> m_covers;
+};
 
 }

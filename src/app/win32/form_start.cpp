@@ -10,7 +10,6 @@
 #include "dialog/settings_form.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_monitors.h"
 #include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_text_codec.h"
 #include "preview/preview_start.h"
@@ -22,12 +21,15 @@ LoadedSaver LoadScreenForm(LoadedSettings settings, bool testRun)
     LoadedSaver saver;
     // The other monitors are covered first, so the saver window's
     // topmost placement puts it above their covers.
-    Win32MonitorList monitors;
-    saver.Covers = CoverOtherMonitors(monitors, testRun);
+    saver.Monitors = std::make_unique<Win32MonitorList>();
+    saver.Covers = std::make_unique<MonitorCovers>(*saver.Monitors, testRun);
+    saver.Covers->Follow();
     auto window = std::make_unique<ScreenWindow>();
     auto form = std::make_unique<ScreenForm>(std::move(settings), *window, testRun);
     if (!window->Create(*form))
         return saver;
+    // A display change covers the monitors there are then.
+    window->FollowDisplaysWith(saver.Covers.get());
     saver.Window = std::move(window);
     saver.Form = std::move(form);
     saver.Form->Start();

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "app/win32/cover_window.h"
 #include "app/win32/preview_window.h"
 #include "app/win32/screen_window.h"
+#include "platform/win32/win32_monitors.h"
 #include "preview/preview_form.h"
 #include "saver/screen_form.h"
 #include "settings/settings.h"
@@ -19,10 +19,11 @@ namespace vantrel::win32 {
 // The saver once loaded: its window and ScreenForm, and the covers of the
 // other monitors, kept while the program's message loop runs.
 struct LoadedSaver {
+    std::unique_ptr<Win32MonitorList> Monitors;
     std::unique_ptr<ScreenWindow> Window; // null when the window could not be made
     std::unique_ptr<ScreenForm> Form;
     // Last, so that they go first when the program ends.
-    std::vector<LoadedCover> Covers;
+    std::unique_ptr<MonitorCovers> Covers;
 };
 
 // Covers the other monitors, makes the saver window and ScreenForm with the

@@ -10,7 +10,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
-#include "settings/image_list.h"
+#include "settings/picture_paths.h"
 
 namespace vantrel::win32 {
 

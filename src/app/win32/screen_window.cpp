@@ -66,7 +66,10 @@ bool ScreenWindow::Create(ScreenForm& form)
 
 ScreenTwips ScreenWindow::Screen() { return m_screenOverride ? *m_screenOverride : ReadScreenTwips(); }
 
-std::int32_t ScreenWindow::PrimaryDotsPerInch() { return PrimaryMonitorDpi(); }
+std::int32_t ScreenWindow::PrimaryDotsPerInch()
+{
+    return m_dotsPerInchOverride ? *m_dotsPerInchOverride : PrimaryMonitorDpi();
+}
 
 void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
 {
@@ -183,6 +186,12 @@ LRESULT ScreenWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         break;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // The window is sized to the screen by the form, not to the
+        // rectangle a new scale suggests.
+        OnDisplayChange();
+        return 0;
     case WM_DESTROY:
         // Nothing of the program is left to run once its window is gone.
         m_displayState.Reset();
@@ -262,6 +271,14 @@ void ScreenWindow::OnMouseMove(LPARAM position)
 {
     if (m_form)
         m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(position)), static_cast<float>(GET_Y_LPARAM(position)));
+}
+
+void ScreenWindow::OnDisplayChange()
+{
+    if (m_covers)
+        m_covers->Follow();
+    if (m_form)
+        m_form->OnDisplayChange();
 }
 
 // The console display's state: a DWORD, 0 off, 1 on, 2 dimmed. Any other

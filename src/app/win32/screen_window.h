@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/win32/cover_window.h"
 #include "app/win32/window_host.h"
 #include "platform/win32/clock_random.h"
 #include "platform/win32/dib_picture_box.h"
@@ -63,6 +64,14 @@ public:
     DibPictureBox& BackdropBox() { return m_backdrop; }
     // Copies what changed on Display since the last call onto the window.
     void Present();
+    // On a display change (WM_DISPLAYCHANGE, or WM_DPICHANGED for a new
+    // scale) the covers follow the monitors first, then the form the screen
+    // (null: no covers to follow).
+    void FollowDisplaysWith(MonitorCovers* covers) { m_covers = covers; }
+    // For tests: the screen and the primary monitor's dots per inch the
+    // window reports from now on, in place of the system's.
+    void OverrideScreen(ScreenTwips screen) { m_screenOverride = screen; }
+    void OverrideDotsPerInch(std::int32_t dotsPerInch) { m_dotsPerInchOverride = dotsPerInch; }
 
     ScreenTwips Screen() override;
     std::int32_t PrimaryDotsPerInch() override;
@@ -100,9 +109,12 @@ private:
     void OnMouseDown();
     void OnMouseMove(LPARAM position);
     void OnPowerSettingChange(const POWERBROADCAST_SETTING& setting);
+    void OnDisplayChange();
     bool IsFrameTick(const MSG& message) const;
 
     std::optional<ScreenTwips> m_screenOverride;
+    std::optional<std::int32_t> m_dotsPerInchOverride;
+    MonitorCovers* m_covers = nullptr;
     ScreenForm* m_form = nullptr;
     Rgb m_backColour;
     DibPictureBox m_display;

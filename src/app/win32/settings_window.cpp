@@ -4,12 +4,12 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
-#include <stdexcept>
+#include <cstdlib>
 #include <vector>
 
 #include "app/start_mode.h"
 #include "core/resource_ids.h"
+#include "dialog/dialog_keys.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
@@ -31,6 +31,58 @@ std::size_t At(DialogControl control) { return static_cast<std::size_t>(control)
 RECT ToRect(const PixelRect& rect) { return { rect.Left, rect.Top, rect.Right, rect.Bottom }; }
 
 PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
+
+// The keys the dialog handles, by virtual key code.
+std::optional<DialogKey> DialogKeyOf(WPARAM virtualKey)
+{
+    switch (virtualKey) {
+    case VK_TAB:
+        return DialogKey::Tab;
+    case VK_RETURN:
+        return DialogKey::Enter;
+    case VK_ESCAPE:
+        return DialogKey::Escape;
+    case VK_SPACE:
+        return DialogKey::Space;
+    case VK_LEFT:
+        return DialogKey::Left;
+    case VK_RIGHT:
+        return DialogKey::Right;
+    case VK_UP:
+        return DialogKey::Up;
+    case VK_DOWN:
+        return DialogKey::Down;
+    case VK_PRIOR:
+        return DialogKey::PageUp;
+    case VK_NEXT:
+        return DialogKey::PageDown;
+    case VK_HOME:
+        return DialogKey::Home;
+    case VK_END:
+        return DialogKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+DWORD WinEventOf(ControlChange change)
+{
+    switch (change) {
+    case ControlChange::Focus:
+        return EVENT_OBJECT_FOCUS;
+    case ControlChange::State:
+        return EVENT_OBJECT_STATECHANGE;
+    case ControlChange::Value:
+        return EVENT_OBJECT_VALUECHANGE;
+    case ControlChange::Name:
+        return EVENT_OBJECT_NAMECHANGE;
+    }
+    return EVENT_OBJECT_STATECHANGE;
+}
+
+// The form asked for a picture box of a control that has none: a fault of
+// the program, which ends here rather than draw on nothing.
+[[noreturn]] void NotAPictureBox() { std::abort(); }
 
 }
 
@@ -106,6 +158,12 @@ bool SettingsWindow::CreateControls()
     m_check = child(C::SampleCheck, 0, L"BUTTON", BS_3STATE);
     ShowIntervalBarValue(IntervalBarDesign.Value);
     ShowSampleCheckValue(SampleCheckDesignValue);
+    // The focus mark and the list's own focus rectangle stay hidden until
+    // the keyboard is used, so that a mouse user sees the dialog as it
+    // always was. The system's setting to show the cues always is not taken
+    // for the time before: Wine's prefixes have it on, and a click would
+    // show a mark that nothing asked for.
+    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
     return m_list && m_scroll && m_check;
 }
 
@@ -117,15 +175,59 @@ void SettingsWindow::RunModal()
     UpdateWindow(m_window);
     SetForegroundWindow(m_window);
     MSG message;
-    while (m_window && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (m_window && GetMessageW(&message, nullptr, 0, 0) > 0)
+        Dispatch(message);
 }
 
-ScreenTwips SettingsWindow::Screen() { return ReadScreenTwips(); }
+bool SettingsWindow::Dispatch(const MSG& message)
+{
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    if (OnKey(message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    FollowFocus();
+    return true;
+}
 
-void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
+bool SettingsWindow::OnKey(const MSG& message)
+{
+    if (!m_form || !m_window || (message.message != WM_KEYDOWN && message.message != WM_KEYUP))
+        return false;
+    if (message.hwnd != m_window.Get() && !IsChild(m_window, message.hwnd))
+        return false;
+    const std::optional<DialogKey> key = DialogKeyOf(message.wParam);
+    if (!key)
+        return false;
+    if (message.message == WM_KEYUP)
+        return m_form->OnKeyUp(*key);
+    return m_form->OnKeyDown(*key, GetKeyState(VK_SHIFT) < 0);
+}
+
+void SettingsWindow::FollowFocus()
+{
+    if (!m_form || !m_window)
+        return;
+    const HWND focus = GetFocus();
+    DialogControl control = DialogControl::Count;
+    if (focus == m_list)
+        control = C::PictureList;
+    else if (focus == m_scroll)
+        control = C::IntervalBar;
+    else if (focus == m_check)
+        control = C::SampleCheck;
+    if (control == DialogControl::Count || control == m_form->Focused())
+        return;
+    m_form->OnFocusTaken(control);
+    MarkFocus(control);
+}
+
+ScreenTwips SettingsWindow::Screen() noexcept { return ReadScreenTwips(); }
+
+bool SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height) noexcept
 {
     // The frame as the window itself measures it, in its own pixels. The
     // system's frame metrics need not agree with it: Wine 10 on a scaled
@@ -136,35 +238,39 @@ void SettingsWindow::SetClientSizePx(std::int32_t width, std::int32_t height)
         RECT outer {};
         RECT client {};
         if (!GetWindowRect(m_window, &outer) || !GetClientRect(m_window, &client))
-            return;
+            return false;
         if (client.right == width && client.bottom == height)
-            return;
-        SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left + width - client.right,
-            outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return true;
+        if (!SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
+            return false;
     }
+    RECT client {};
+    return GetClientRect(m_window, &client) && client.right == width && client.bottom == height;
 }
 
-PixelRect SettingsWindow::WindowRect()
+std::optional<PixelRect> SettingsWindow::WindowRect() noexcept
 {
     RECT outer {};
-    GetWindowRect(m_window, &outer);
-    return { outer.left, outer.top, outer.right, outer.bottom };
+    if (!GetWindowRect(m_window, &outer))
+        return std::nullopt;
+    return PixelRect { outer.left, outer.top, outer.right, outer.bottom };
 }
 
-void SettingsWindow::MoveToPx(std::int32_t left, std::int32_t top)
+bool SettingsWindow::MoveToPx(std::int32_t left, std::int32_t top) noexcept
 {
-    SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
-PictureBox& SettingsWindow::Picture(DialogControl box)
+PictureBox& SettingsWindow::Picture(DialogControl box) noexcept
 {
     DibPictureBox* found = m_boxes[At(box)].get();
     if (!found)
-        throw std::invalid_argument("not a picture box");
+        NotAPictureBox();
     return *found;
 }
 
-void SettingsWindow::SetCaption(DialogControl label, const Text& text)
+void SettingsWindow::SetCaption(DialogControl label, const Text& text) noexcept
 {
     if (m_captions[At(label)] == text)
         return;
@@ -177,22 +283,17 @@ void SettingsWindow::SetCaption(DialogControl label, const Text& text)
     m_waitingForPaint[At(label)] = true;
 }
 
-Text SettingsWindow::Caption(DialogControl label) { return m_captions[At(label)]; }
+Text SettingsWindow::Caption(DialogControl label) noexcept { return m_captions[At(label)]; }
 
-void SettingsWindow::SetButtonFace(DialogControl image, ButtonFace face)
+void SettingsWindow::SetButtonFace(DialogControl image, ButtonFace face) noexcept
 {
     m_painter.SetButtonFace(image, face);
     InvalidateControl(image);
 }
 
-void SettingsWindow::ListClear() { SendMessageW(m_list, LB_RESETCONTENT, 0, 0); }
+void SettingsWindow::ListClear() noexcept { SendMessageW(m_list, LB_RESETCONTENT, 0, 0); }
 
-void SettingsWindow::ListAddItem(const Text& item)
-{
-    SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
-}
-
-void SettingsWindow::ListAddItems(const std::vector<Text>& items)
+void SettingsWindow::ListAddItems(const std::vector<Text>& items) noexcept
 {
     // A shown list would draw itself and its scroll bar again after every
     // entry.
@@ -208,24 +309,24 @@ void SettingsWindow::ListAddItems(const std::vector<Text>& items)
             SendMessageW(m_list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Wide(items[i])));
     } else {
         for (const Text& item : items)
-            ListAddItem(item);
+            SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
     }
     SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-std::int32_t SettingsWindow::ListCount()
+std::int32_t SettingsWindow::ListCount() noexcept
 {
     const LRESULT count = SendMessageW(m_list, LB_GETCOUNT, 0, 0);
     return count == LB_ERR ? 0 : static_cast<std::int32_t>(count);
 }
 
-void SettingsWindow::SetListHorizontalExtent(std::int32_t extent)
+void SettingsWindow::SetListHorizontalExtent(std::int32_t extent) noexcept
 {
     SendMessageW(m_list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
 }
 
-void SettingsWindow::ShowIntervalBarValue(std::int16_t value)
+void SettingsWindow::ShowIntervalBarValue(std::int16_t value) noexcept
 {
     SCROLLINFO info {};
     info.cbSize = sizeof(info);
@@ -236,21 +337,21 @@ void SettingsWindow::ShowIntervalBarValue(std::int16_t value)
     SetScrollInfo(m_scroll, SB_CTL, &info, TRUE);
 }
 
-void SettingsWindow::ShowSampleCheckValue(std::int16_t value)
+void SettingsWindow::ShowSampleCheckValue(std::int16_t value) noexcept
 {
     const WPARAM state = value == 1 ? BST_CHECKED : value == 2 ? BST_INDETERMINATE : BST_UNCHECKED;
     SendMessageW(m_check, BM_SETCHECK, state, 0);
 }
 
-void SettingsWindow::SetHandCursor(DialogControl control) { m_surface.SetHandPointer(control); }
+void SettingsWindow::SetHandCursor(DialogControl control) noexcept { m_surface.SetHandPointer(control); }
 
-void SettingsWindow::SetMousePointer(MousePointer pointer)
+void SettingsWindow::SetMousePointer(MousePointer pointer) noexcept
 {
     m_surface.SetMousePointer(pointer);
     SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
 }
 
-std::optional<PixelPoint> SettingsWindow::CursorPos()
+std::optional<PixelPoint> SettingsWindow::CursorPos() noexcept
 {
     POINT position {};
     if (!GetCursorPos(&position))
@@ -258,7 +359,7 @@ std::optional<PixelPoint> SettingsWindow::CursorPos()
     return PixelPoint { position.x, position.y };
 }
 
-void SettingsWindow::DrawAnimatedRects(const PixelRect& from, const PixelRect& to)
+void SettingsWindow::DrawAnimatedRects(const PixelRect& from, const PixelRect& to) noexcept
 {
     const RECT start { from.Left, from.Top, from.Right, from.Bottom };
     const RECT end { to.Left, to.Top, to.Right, to.Bottom };
@@ -266,11 +367,11 @@ void SettingsWindow::DrawAnimatedRects(const PixelRect& from, const PixelRect& t
 }
 
 void SettingsWindow::MovePicture(
-    DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+    DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept
 {
     DibPictureBox* picture = m_boxes[At(box)].get();
     if (!picture)
-        throw std::invalid_argument("not a picture box");
+        NotAPictureBox();
     InvalidateControl(box);
     m_surface.Move(box, { left, top }, { width, height });
     const PixelRect inner = m_surface.InnerRect(box);
@@ -278,13 +379,13 @@ void SettingsWindow::MovePicture(
     InvalidateControl(box);
 }
 
-void SettingsWindow::ShowPicture(DialogControl box, bool visible)
+void SettingsWindow::ShowPicture(DialogControl box, bool visible) noexcept
 {
     if (m_surface.SetShown(box, visible))
         InvalidateControl(box);
 }
 
-std::optional<Text> SettingsWindow::ListSelectedText()
+std::optional<Text> SettingsWindow::ListSelectedText() noexcept
 {
     const LRESULT selected = SendMessageW(m_list, LB_GETCURSEL, 0, 0);
     if (selected == LB_ERR)
@@ -300,29 +401,54 @@ std::optional<Text> SettingsWindow::ListSelectedText()
     return FromWide(text.data(), static_cast<std::size_t>(copied));
 }
 
-double SettingsWindow::MillisecondsNow() { return SteadyMilliseconds(); }
+void SettingsWindow::MoveFocus(DialogControl control) noexcept
+{
+    if (!m_window)
+        return;
+    const HWND child = ChildWindowOf(control);
+    SetFocus(child ? child : m_window.Get());
+    MarkFocus(control);
+}
+
+void SettingsWindow::ShowFocusCues() noexcept
+{
+    if (!m_hideFocus || !m_window)
+        return;
+    // The window and its children show their focus from now on.
+    // WM_UPDATEUISTATE, which this sends back to the window, shows the mark.
+    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    OnUpdateUiState(MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
+}
+
+void SettingsWindow::Announce(DialogControl control, ControlChange change) noexcept
+{
+    if (m_window)
+        NotifyWinEvent(WinEventOf(change), m_window, OBJID_CLIENT, ChildIdOf(control));
+}
+
+double SettingsWindow::MillisecondsNow() noexcept { return SteadyMilliseconds(); }
 
 // The preview's wait for its decode: a timer's ticks, so that the dialog's
 // messages go on between them. (SetTimer raises 5 ms to its minimum.)
-void SettingsWindow::StartPreviewWait() { SetTimer(m_window, PreviewWaitTimerId, 5, nullptr); }
+void SettingsWindow::StartPreviewWait() noexcept { SetTimer(m_window, PreviewWaitTimerId, 5, nullptr); }
 
-void SettingsWindow::StopPreviewWait() { KillTimer(m_window, PreviewWaitTimerId); }
+void SettingsWindow::StopPreviewWait() noexcept { KillTimer(m_window, PreviewWaitTimerId); }
 
-void SettingsWindow::PumpEvents()
+void SettingsWindow::PumpEvents() noexcept
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        if (!DispatchPumpedMessage(message))
+        if (!Dispatch(message))
             return;
 }
 
-void SettingsWindow::Unload()
+void SettingsWindow::Unload() noexcept
 {
     if (m_window)
         DestroyWindow(m_window);
 }
 
-void SettingsWindow::EndProgram() { ExitProcess(0); }
+void SettingsWindow::EndProgram() noexcept { ExitProcess(0); }
 
 LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -361,6 +487,17 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         if (wParam == PreviewWaitTimerId && m_form)
             m_form->OnPreviewWait();
         return 0;
+    case WM_SETFOCUS:
+        // Back in the window (after another window was active): the child
+        // that had the focus gets it again.
+        if (m_form) {
+            if (const HWND child = ChildWindowOf(m_form->Focused()))
+                SetFocus(child);
+        }
+        return 0;
+    case WM_UPDATEUISTATE:
+        OnUpdateUiState(wParam);
+        break;
     case WM_CLOSE:
         // The close box, the system menu and Alt+F4 unload the dialog;
         // nothing is saved.
@@ -385,6 +522,65 @@ void SettingsWindow::OnPaint()
     // The paint takes in every invalid area.
     m_waitingForPaint.fill(false);
     m_painter.Paint(paint.Get(), paint.Area());
+    if (m_hideFocus || m_marked == DialogControl::Count)
+        return;
+    // Over what was just painted: the paint's clip keeps the rest as it
+    // was, and a mark that moves repaints its whole rectangle.
+    const RECT mark = ToRect(FocusMarkRect(m_marked));
+    DrawFocusRect(paint.Get(), &mark);
+}
+
+void SettingsWindow::OnUpdateUiState(WPARAM wParam)
+{
+    if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0)
+        return;
+    const bool hide = LOWORD(wParam) == UIS_SET;
+    if (LOWORD(wParam) != UIS_SET && LOWORD(wParam) != UIS_CLEAR)
+        return;
+    if (hide == m_hideFocus)
+        return;
+    m_hideFocus = hide;
+    if (m_marked != DialogControl::Count) {
+        const RECT area = ToRect(FocusMarkRect(m_marked));
+        InvalidateRect(m_window, &area, FALSE);
+    }
+}
+
+void SettingsWindow::MarkFocus(DialogControl control)
+{
+    const DialogControl marked = control == DialogControl::Count ? control : FocusMarkOf(control);
+    if (marked == m_marked || !m_window)
+        return;
+    for (const DialogControl repainted : { m_marked, marked }) {
+        if (repainted == DialogControl::Count)
+            continue;
+        const RECT area = ToRect(FocusMarkRect(repainted));
+        InvalidateRect(m_window, &area, FALSE);
+    }
+    m_marked = marked;
+}
+
+PixelRect SettingsWindow::FocusMarkRect(DialogControl marked) const
+{
+    // Inside a button's face, as on a push button; one pixel round a label.
+    const PixelRect place = m_surface.ClientRect(marked);
+    const std::int32_t out = ImageButtonOf(marked) == marked ? -3 : 1;
+    const PixelRect around { place.Left - out, place.Top - out, place.Right + out, place.Bottom + out };
+    return Intersection(around, m_surface.ContainerClip(marked));
+}
+
+HWND SettingsWindow::ChildWindowOf(DialogControl control) const
+{
+    switch (control) {
+    case C::PictureList:
+        return m_list;
+    case C::IntervalBar:
+        return m_scroll;
+    case C::SampleCheck:
+        return m_check;
+    default:
+        return nullptr;
+    }
 }
 
 void SettingsWindow::OnMouseDown(LPARAM position)
@@ -461,6 +657,12 @@ void SettingsWindow::OnVScroll(WPARAM wParam, LPARAM lParam)
     if (!m_form || reinterpret_cast<HWND>(lParam) != m_scroll)
         return;
     switch (LOWORD(wParam)) {
+    case SB_TOP:
+        m_form->OnIntervalScrolled(ScrollStep::Top);
+        break;
+    case SB_BOTTOM:
+        m_form->OnIntervalScrolled(ScrollStep::Bottom);
+        break;
     case SB_LINEUP:
         m_form->OnIntervalScrolled(ScrollStep::LineUp);
         break;

@@ -45,40 +45,61 @@ public:
     // The face the labels and the list use.
     const Text& FontFace() const { return m_fontFace; }
 
-    ScreenTwips Screen() override;
-    void SetClientSizePx(std::int32_t width, std::int32_t height) override;
-    PixelRect WindowRect() override;
-    void MoveToPx(std::int32_t left, std::int32_t top) override;
-    PictureBox& Picture(DialogControl box) override;
-    void SetCaption(DialogControl label, const Text& text) override;
-    Text Caption(DialogControl label) override;
-    void SetButtonFace(DialogControl image, ButtonFace face) override;
-    void ListClear() override;
-    void ListAddItem(const Text& item) override;
-    void ListAddItems(const std::vector<Text>& items) override;
-    std::int32_t ListCount() override;
-    void SetListHorizontalExtent(std::int32_t extent) override;
-    void ShowIntervalBarValue(std::int16_t value) override;
-    void ShowSampleCheckValue(std::int16_t value) override;
-    void SetHandCursor(DialogControl control) override;
-    void SetMousePointer(MousePointer pointer) override;
-    std::optional<PixelPoint> CursorPos() override;
-    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) override;
-    void MovePicture(
-        DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
-    void ShowPicture(DialogControl box, bool visible) override;
-    std::optional<Text> ListSelectedText() override;
-    void StartPreviewWait() override;
-    void StopPreviewWait() override;
-    void PumpEvents() override;
-    double MillisecondsNow() override;
-    void Unload() override;
-    void EndProgram() override;
+    ScreenTwips Screen() noexcept override;
+    bool SetClientSizePx(std::int32_t width, std::int32_t height) noexcept override;
+    std::optional<PixelRect> WindowRect() noexcept override;
+    bool MoveToPx(std::int32_t left, std::int32_t top) noexcept override;
+    PictureBox& Picture(DialogControl box) noexcept override;
+    void SetCaption(DialogControl label, const Text& text) noexcept override;
+    Text Caption(DialogControl label) noexcept override;
+    void SetButtonFace(DialogControl image, ButtonFace face) noexcept override;
+    void ListClear() noexcept override;
+    void ListAddItems(const std::vector<Text>& items) noexcept override;
+    std::int32_t ListCount() noexcept override;
+    void SetListHorizontalExtent(std::int32_t extent) noexcept override;
+    void ShowIntervalBarValue(std::int16_t value) noexcept override;
+    void ShowSampleCheckValue(std::int16_t value) noexcept override;
+    void SetHandCursor(DialogControl control) noexcept override;
+    void SetMousePointer(MousePointer pointer) noexcept override;
+    std::optional<PixelPoint> CursorPos() noexcept override;
+    void DrawAnimatedRects(const PixelRect& from, const PixelRect& to) noexcept override;
+    void MovePicture(DialogControl box, std::int32_t left, std::int32_t top, std::int32_t width,
+        std::int32_t height) noexcept override;
+    void ShowPicture(DialogControl box, bool visible) noexcept override;
+    std::optional<Text> ListSelectedText() noexcept override;
+    void MoveFocus(DialogControl control) noexcept override;
+    void ShowFocusCues() noexcept override;
+    void Announce(DialogControl control, ControlChange change) noexcept override;
+    void StartPreviewWait() noexcept override;
+    void StopPreviewWait() noexcept override;
+    void PumpEvents() noexcept override;
+    double MillisecondsNow() noexcept override;
+    void Unload() noexcept override;
+    void EndProgram() noexcept override;
+
+    // The child id by which a screen reader's events name a control of the
+    // dialog's client object: its place in DialogControl, from 1 (0 is the
+    // client object itself).
+    static LONG ChildIdOf(DialogControl control) { return static_cast<LONG>(control) + 1; }
 
 private:
     template<typename Host>
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Dispatches one message of the modal loop or of a pump, the dialog's
+    // keys handed to the form first; false on WM_QUIT, which is posted again.
+    bool Dispatch(const MSG& message);
+    // A key for the dialog's window or one of its children: true when the
+    // form took it.
+    bool OnKey(const MSG& message);
+    // A child window that took the focus on its own is the form's focus.
+    void FollowFocus();
+    void OnUpdateUiState(WPARAM wParam);
+    // The control round which the focus mark goes, and the rectangle it is
+    // drawn in on the client area.
+    void MarkFocus(DialogControl control);
+    PixelRect FocusMarkRect(DialogControl marked) const;
+    HWND ChildWindowOf(DialogControl control) const;
     bool CreateControls();
     void OnPaint();
     void OnMouseDown(LPARAM position);
@@ -109,6 +130,12 @@ private:
 
     std::array<std::unique_ptr<DibPictureBox>, ControlCount> m_boxes;
     std::array<Text, ControlCount> m_captions;
+
+    // The control whose focus mark is drawn (FocusMarkOf the focus), and
+    // whether the keyboard cues are hidden (until the keyboard is used,
+    // unless the system shows them always).
+    DialogControl m_marked = DialogControl::Count;
+    bool m_hideFocus = true;
 
     // Labels invalidated since the last paint.
     std::array<bool, ControlCount> m_waitingForPaint {};

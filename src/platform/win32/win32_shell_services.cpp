@@ -70,12 +70,18 @@ std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction)
     return text;
 }
 
-void Win32ShellServices::OpenAddress(const Text& address)
+bool Win32ShellServices::OpenAddress(const Text& address)
 {
-    ShellExecuteW(m_owner, L"open", Wide(address), L"", L"", SW_SHOWNORMAL);
+    // A value above 32 is success; the rest are the shell's error numbers.
+    const auto result
+        = reinterpret_cast<INT_PTR>(ShellExecuteW(m_owner, L"open", Wide(address), L"", L"", SW_SHOWNORMAL));
+    return result > 32;
 }
 
-void Win32ShellServices::ShowMessage(const Text& message) { MessageBoxW(m_owner, Wide(message), Wide(m_title), MB_OK); }
+bool Win32ShellServices::ShowMessage(const Text& message)
+{
+    return MessageBoxW(m_owner, Wide(message), Wide(m_title), MB_OK) != 0;
+}
 
 Text Win32ShellServices::ErrorDescription(PlatformError error)
 {

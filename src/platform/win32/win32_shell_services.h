@@ -20,8 +20,8 @@ public:
     void SetOwner(HWND owner) { m_owner = owner; }
 
     std::optional<Text> BrowseForFolder(const Text& instruction) override;
-    void OpenAddress(const Text& address) override;
-    void ShowMessage(const Text& message) override;
+    bool OpenAddress(const Text& address) override;
+    bool ShowMessage(const Text& message) override;
     Text ErrorDescription(PlatformError error) override;
     Text ErrorDescription(PlatformErrorCode error) override;
     // From GetLastError.

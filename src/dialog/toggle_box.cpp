@@ -1,0 +1,16 @@
+// The bevel and the toggle boxes' two faces.
+#include "dialog/toggle_box.h"
+
+namespace vantrel {
+
+void DrawEdgeBox(PictureBox& box, EdgeStyle edge) { box.Context().Edge(0, 0, box.Width(), box.Height(), edge); }
+
+void ToggleBox::Set(bool on, PictureBox& picture)
+{
+    m_state = on ? ToggleState::On : ToggleState::Off;
+    picture.SetBackColour(on ? ToggleOnColour : ToggleOffColour);
+    picture.Clear();
+    DrawEdgeBox(picture, on ? EdgeSunken : EdgeRaised);
+}
+
+}
