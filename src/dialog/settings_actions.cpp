@@ -90,14 +90,12 @@ void SettingsForm::OnPictureChosen()
     ContinuePreview();
 }
 
-void SettingsForm::OnPreviewWait()
-{
-    if (m_previewPath)
-        ContinuePreview();
-}
+void SettingsForm::OnPreviewWait() { ContinuePreview(); }
 
 void SettingsForm::ContinuePreview()
 {
+    if (!m_previewPath)
+        return;
     PictureBox& full = m_window.Picture(C::PreviewSource);
     const PictureLoad load = full.LoadPictureWithoutWaiting(*m_previewPath);
     if (load == PictureLoad::Pending) {

@@ -8,6 +8,27 @@
 
 namespace vantrel {
 
+namespace {
+
+// While the load step, or a display change, composes the backdrop: its own
+// next step hands the backdrop to Display.
+class Composing {
+public:
+    explicit Composing(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~Composing() { m_flag = false; }
+    Composing(const Composing&) = delete;
+    Composing& operator=(const Composing&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}
+
 BackgroundSlideshow::BackgroundSlideshow(const Settings& settings, const ImageList& images, ScreenHost& window)
     : m_settings(settings)
     , m_images(images)
@@ -50,11 +71,23 @@ void BackgroundSlideshow::Recompose(std::int32_t screenWidth, std::int32_t scree
         return;
     }
     // The pictures land at the new size from now on. The one shown is drawn
-    // again from what NaturalPicture kept of it for the old size: in its new
-    // place, made from the pixels kept; the next change's is exact again.
+    // at once from what NaturalPicture kept of it for the old size, in its
+    // new place (what the old screen cut off stays as the backdrop was), and
+    // decoded again from its file for the new size, as a change's picture
+    // is: the frame after that decode shows it whole and exact. A change
+    // that waits for its picture gets it decoded for the new size.
     Guarded([&] { m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing()); });
     if (m_pictureShown)
         Guarded([&] { DrawNaturalPictureIntoBackdrop(); });
+    const std::int32_t shown
+        = m_state.ImageIndex != 0 ? m_state.ImageIndex : static_cast<std::int32_t>(m_images.Count());
+    if (m_pictureShown && m_state.WaitingEntry == 0 && Listed(shown)) {
+        m_state.WaitingEntry = shown;
+        m_state.WaitingSinceMs = m_window.MillisecondsNow();
+        const Composing composing { m_composing };
+        Guarded([&] { ContinueChange(); });
+        return;
+    }
     // The decode ahead was made for the old size.
     const std::int32_t next = m_state.ImageIndex + 1;
     if (m_state.WaitingEntry == 0 && m_timerStarted && Listed(next))
@@ -152,15 +185,7 @@ void BackgroundSlideshow::StartFirstPicture()
     m_state.WaitingEntry = m_state.ImageIndex + 1;
     m_state.WaitingSinceMs = m_window.MillisecondsNow();
     m_waitLimitMs = FirstPictureWaitLimitMs;
-    struct Composing {
-        bool& flag;
-        explicit Composing(bool& f)
-            : flag(f)
-        {
-            flag = true;
-        }
-        ~Composing() { flag = false; }
-    } composing { m_composing };
+    const Composing composing { m_composing };
     ContinueChange();
 }
 

@@ -137,8 +137,9 @@ struct Run {
 };
 
 // Vantrel.scr /s from a folder of its own, its settings showing `pictures`
-// (none: no settings file, the sample).
-Run RunSaver(const std::wstring& pictures, int sizeMode)
+// (none: no settings file, the sample). Without seeing a picture on the
+// screen (a dark one), the saver is given its decode and then measured.
+Run RunSaver(const std::wstring& pictures, int sizeMode, bool seesPicture = true)
 {
     e2e::SaverFolder folder;
     if (!pictures.empty()) {
@@ -151,18 +152,48 @@ Run RunSaver(const std::wstring& pictures, int sizeMode)
     if (!e2e::WaitForWindow(e2e::SaverTitle, 30000))
         return run;
     run.windowS = Seconds() - start;
-    if (!pictures.empty()) {
+    if (!pictures.empty() && seesPicture) {
         while (Seconds() - start < 60 && !PictureShown())
             Sleep(10);
         if (!PictureShown())
             return run;
     }
+    if (!seesPicture)
+        Sleep(2000);
     run.shownS = Seconds() - start;
     WaitUntilIdle(saver.Id(), 60);
     const PROCESS_MEMORY_COUNTERS memory = MemoryOf(saver.Id());
     run.residentMb = memory.WorkingSetSize / 1e6;
     run.peakMb = memory.PeakWorkingSetSize / 1e6;
     return run;
+}
+
+// A bitmap of 1 KB whose header declares 10000 x 10000 pixels of 8-bit runs:
+// a few runs, then the picture's end.
+std::string RunLengthBomb()
+{
+    std::string out = "BM";
+    auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    std::string codes;
+    for (int i = 0; i < 8; ++i)
+        codes += std::string("\xff\x07", 2);
+    codes += std::string("\0\x01", 2);
+    const std::uint32_t offBits = 14 + 40 + 256 * 4;
+    put(offBits + static_cast<std::uint32_t>(codes.size()), 4);
+    put(0, 4);
+    put(offBits, 4);
+    for (const std::uint32_t field : { 40u, 10000u, 10000u })
+        put(field, 4);
+    put(1, 2);
+    put(8, 2);
+    for (const std::uint32_t field : { 1u, static_cast<std::uint32_t>(codes.size()), 2835u, 2835u, 0u, 0u })
+        put(field, 4);
+    for (std::uint32_t i = 0; i < 256; ++i)
+        put(i * 0x010101u, 4);
+    return out + codes;
 }
 
 }
@@ -220,6 +251,18 @@ int main()
         }
         std::printf("  %-14s platform's row-by-row decode: %.2f s, peak +%.1f MB\n", "", decode ? decode->seconds : 0.0,
             decode ? decode->peakMb : 0.0);
+    }
+
+    // The hostile picture: what it costs beside the baseline.
+    e2e::SaverFolder bombFolder;
+    const std::wstring bombPictures = bombFolder.File(L"bomb");
+    CreateDirectoryW(bombPictures.c_str(), nullptr);
+    test::WriteBytes(bombPictures + L"\\bomb.bmp", RunLengthBomb());
+    for (const int sizeMode : { 1, 0 }) {
+        const Run run = RunSaver(bombPictures, sizeMode, false);
+        std::printf("  a %zu-byte bitmap of runs declaring 10000 x 10000, %s: resident +%.1f screens, peak +%.1f MB\n",
+            RunLengthBomb().size(), sizeMode ? "fitted" : "natural", (run.residentMb - sample.residentMb) / screenMb,
+            run.peakMb - sample.peakMb);
     }
     return 0;
 }

@@ -2,10 +2,13 @@
 // loading reads, on any bytes: the verdict and the sizes agree with each
 // other and with the limits, the length to read is never more than the
 // largest file of its kind, and the part read is the bytes' beginning, of
-// their kind where it is sound.
+// their kind where it is sound; a sound bitmap's rows apart are a sound
+// bitmap of those rows.
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
+#include "pictures/bitmap_rows.h"
 #include "pictures/picture_check.h"
 
 using namespace vantrel;
@@ -55,8 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PictureCheck readCheck = CheckPictureBytes(read);
     if (readCheck.Verdict == PictureVerdict::Sound)
         Require(readCheck.Kind == check.Kind);
-    // A bitmap whose part read is sound holds its rows within that part.
-    if (readCheck.Kind == PictureKind::Bitmap && readCheck.Verdict == PictureVerdict::Sound)
+    // A bitmap whose part read is sound holds its rows within that part, and
+    // some of its rows apart make a sound bitmap of those rows.
+    if (readCheck.Kind == PictureKind::Bitmap && readCheck.Verdict == PictureVerdict::Sound) {
         Require(read.size() <= LongestBitmap);
+        const BitmapRows rows(read);
+        Require(rows.Valid() && rows.Width() == readCheck.Width && rows.Height() == readCheck.Height);
+        const std::int32_t last = rows.Height() - 1;
+        const std::int32_t some[] = { 0, last / 2, last };
+        const std::span<const std::int32_t> asked
+            = last >= 2 ? std::span<const std::int32_t>(some) : std::span<const std::int32_t>(some + 2, 1);
+        const PictureCheck part = CheckPictureBytes(rows.FileOf(asked));
+        Require(part.Verdict == PictureVerdict::Sound && part.Width == rows.Width()
+            && part.Height == static_cast<std::int32_t>(asked.size()));
+    }
     return 0;
 }

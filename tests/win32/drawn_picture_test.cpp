@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -109,6 +110,84 @@ protected:
     const std::string path = test::Narrow(test::TempFolder()) + "vantrel-drawn";
 };
 
+void PutLe(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A run-length bitmap (8 or 4 bits) of width x height with a palette of
+// distinct colours, whose runs use every kind of code: runs, pixels given
+// one by one, steps right within a row and up over rows, and the picture's
+// end before its top rows, which stay skipped as the decoder leaves them.
+std::string RunLengthBmp(int width, int height, bool fourBits)
+{
+    const int colours = fourBits ? 16 : 256;
+    std::string codes;
+    auto nibbles = [&](int a, int b) { return fourBits ? ((a & 15) << 4 | (b & 15)) : a & 255; };
+    for (int y = 0; y < height - 2; ++y) {
+        if (y == 3) {
+            codes += std::string("\0\x02\x05\x02", 4); // five right, two up: rows 3 and 4 mostly skipped
+            y += 1;
+        }
+        int x = 0;
+        const int run = std::min(width, 1 + y % 9);
+        codes += static_cast<char>(run);
+        codes += static_cast<char>(nibbles(y % colours, (y + 3) % colours));
+        x += run;
+        if (x + 4 <= width) {
+            codes += std::string("\0\x04", 2); // four pixels given one by one
+            const int bytes = fourBits ? 2 : 4;
+            for (int i = 0; i < bytes; ++i)
+                codes += static_cast<char>(nibbles(x + 2 * i + 1, x + 2 * i + 2));
+            x += 4;
+        }
+        if (x + 3 <= width) {
+            codes += std::string("\0\x02\x03\0", 4); // three right
+            x += 3;
+        }
+        if (x < width) {
+            codes += static_cast<char>(width - x);
+            codes += static_cast<char>(nibbles(7 + y, 9 + y));
+        }
+        codes += std::string("\0\0", 2);
+    }
+    codes += std::string("\0\x01", 2);
+    const std::uint32_t paletteBytes = static_cast<std::uint32_t>(colours) * 4;
+    const std::uint32_t offBits = 14 + 40 + paletteBytes;
+    std::string out = "BM";
+    PutLe(out, offBits + static_cast<std::uint32_t>(codes.size()), 4);
+    PutLe(out, 0, 4);
+    PutLe(out, offBits, 4);
+    PutLe(out, 40, 4);
+    PutLe(out, static_cast<std::uint32_t>(width), 4);
+    PutLe(out, static_cast<std::uint32_t>(height), 4);
+    PutLe(out, 1, 2);
+    PutLe(out, fourBits ? 4 : 8, 2);
+    PutLe(out, fourBits ? 2 : 1, 4);
+    PutLe(out, static_cast<std::uint32_t>(codes.size()), 4);
+    PutLe(out, 2835, 4);
+    PutLe(out, 2835, 4);
+    PutLe(out, 0, 4);
+    PutLe(out, 0, 4);
+    for (int i = 0; i < colours; ++i)
+        PutLe(out, static_cast<std::uint32_t>((i * 37 % 256) << 16 | (i * 91 % 256) << 8 | (255 - i)), 4);
+    return out + codes;
+}
+
+// A top-down bitmap of 24 bits: BmpBytes with its rows turned over and its
+// height negative.
+std::string TopDownBmp(int width, int height)
+{
+    const auto colour = [](int x, int y) { return static_cast<std::uint32_t>(x << 12 | y << 2 | 2); };
+    std::string bytes = test::BmpBytes(width, height, [&](int x, int y) { return colour(x, height - 1 - y); });
+    const std::int32_t negative = -height;
+    for (int i = 0; i < 4; ++i)
+        bytes[22 + static_cast<std::size_t>(i)]
+            = static_cast<char>((static_cast<std::uint32_t>(negative) >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
 // Natural sizes: unscaled copies name theirs when the picture is known.
 std::vector<PictureDrawing> SmallDrawings(std::int32_t w, std::int32_t h)
 {
@@ -147,6 +226,9 @@ TEST_F(DrawnPicture, EveryKindShowsWhatTheWholePictureDrawnShows)
         { "a bitmap",
             test::BmpBytes(61, 45, [](int x, int y) { return static_cast<std::uint32_t>(x << 12 | y << 2 | 1); }), 61,
             45 },
+        { "a bitmap of 8-bit runs", RunLengthBmp(53, 41, false), 53, 41 },
+        { "a bitmap of 4-bit runs", RunLengthBmp(47, 37, true), 47, 37 },
+        { "a top-down bitmap", TopDownBmp(45, 33), 45, 33 },
         { "a metafile",
             test::PlaceableWmfBytes(2000, 1500, 1000,
                 { { 0, 0, 700, 900, 0xFF0000 }, { 650, 300, 2000, 1100, 0x00FF00 },

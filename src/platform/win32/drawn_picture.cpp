@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "pictures/bitmap_rows.h"
+#include "pictures/jpeg_orientation.h"
 #include "pictures/picture_pick.h"
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/wic_picture.h"
@@ -54,15 +56,21 @@ std::optional<Plan> PlanFor(PixelSize stored, int orientation, const DrawingRule
     return plan;
 }
 
-// Reads `count` stored rows from `first`, of the pick's columns, into pixels.
-using RowReader = std::function<bool(std::int32_t first, std::int32_t count, std::span<std::uint32_t> pixels)>;
+// How a reader takes the stored rows: a run of needed rows one after
+// another, a range of rows from one needed row to another (the rows between
+// included: a reader that pays for each read more than for each row), or
+// any needed rows together.
+enum class Bands { Runs, Ranges, AnyRows };
+
+// Reads the band's stored rows into pixels, of the pick's columns: for Runs
+// and Ranges every row from rows.front() to rows.back(), for AnyRows the
+// rows given.
+using RowReader = std::function<bool(std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels)>;
 
 // The kept image, read a band of stored rows at a time: a band holds at most
 // as many pixels as the kept image (or one row), so that the reading never
-// costs more than the result. With rowsBetween, a band takes in the rows
-// between two needed ones too (a reader that pays for each read more than
-// for each row); otherwise a band is a run of needed rows.
-Dib Gather(const PixelPick& pick, bool rowsBetween, const RowReader& read)
+// costs more than the result.
+Dib Gather(const PixelPick& pick, Bands bands, const RowReader& read)
 {
     Dib kept(pick.Kept().Width, pick.Kept().Height);
     if (!kept)
@@ -76,22 +84,52 @@ Dib Gather(const PixelPick& pick, bool rowsBetween, const RowReader& read)
     for (std::size_t i = 0; i < rows.size();) {
         const std::int32_t first = rows[i];
         std::size_t next = i + 1;
-        std::int32_t end = first + 1;
-        while (next < rows.size() && rows[next] < first + bandRows && (rowsBetween || rows[next] == end)) {
-            end = rows[next] + 1;
+        const auto fits = [&](std::int32_t row) {
+            switch (bands) {
+            case Bands::Runs:
+                return row == rows[next - 1] + 1 && row < first + bandRows;
+            case Bands::Ranges:
+                return row < first + bandRows;
+            case Bands::AnyRows:
+                return static_cast<std::int32_t>(next - i) < bandRows;
+            }
+            return false;
+        };
+        while (next < rows.size() && fits(rows[next]))
             ++next;
-        }
-        band.resize(static_cast<std::size_t>(end - first) * width);
-        if (!read(first, end - first, band))
+        const std::span<const std::int32_t> taken(rows.data() + i, next - i);
+        const std::size_t height
+            = bands == Bands::AnyRows ? taken.size() : static_cast<std::size_t>(taken.back() - first + 1);
+        band.resize(height * width);
+        if (!read(taken, band))
             return {};
-        for (; i < next; ++i) {
-            const std::span<const std::uint32_t> row = std::span<const std::uint32_t>(band).subspan(
-                static_cast<std::size_t>(rows[i] - first) * width, width);
-            if (!pick.Scatter(rows[i], row, keptPixels))
+        for (std::size_t j = 0; j < taken.size(); ++j) {
+            const std::size_t at = bands == Bands::AnyRows ? j : static_cast<std::size_t>(taken[j] - first);
+            if (!pick.Scatter(taken[j], std::span<const std::uint32_t>(band).subspan(at * width, width), keptPixels))
                 return {};
         }
+        i = next;
     }
     return kept;
+}
+
+// The rows of an OLE loader's picture of width x rows pixels drawn into
+// pixels: its columns from `left` on, over backColour.
+bool RenderOleRows(const OlePicture& picture, std::int32_t left, std::int32_t top, std::int32_t width,
+    std::int32_t rows, Rgb backColour, Dib& band, std::span<std::uint32_t> pixels)
+{
+    if (!band || band.Width() != width || band.Height() < rows) {
+        band = Dib();
+        band = Dib(width, rows);
+    }
+    if (!band)
+        return false;
+    band.Fill({ 0, 0, band.Width(), band.Height() }, backColour);
+    if (!picture.RenderAt(band.Dc(), -left, -top))
+        return false;
+    const std::uint32_t* from = band.Pixels();
+    std::transform(from, from + pixels.size(), pixels.begin(), [](std::uint32_t p) { return p & 0x00FFFFFFu; });
+    return true;
 }
 
 DrawnPicture Drawn(Dib kept, const Plan& plan, PixelSize stored, int orientation)
@@ -109,8 +147,9 @@ DrawnPicture FromImagingComponent(const WicPicture& picture, Rgb backColour, con
     if (!plan)
         return {};
     const PixelPick& pick = plan->Pick;
-    Dib kept = Gather(pick, false, [&](std::int32_t first, std::int32_t count, std::span<std::uint32_t> pixels) {
-        return picture.RenderRows(first, count, pick.FirstStoredColumn(), pick.EndStoredColumn(), pixels, backColour);
+    Dib kept = Gather(pick, Bands::Runs, [&](std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels) {
+        return picture.RenderRows(rows.front(), rows.back() - rows.front() + 1, pick.FirstStoredColumn(),
+            pick.EndStoredColumn(), pixels, backColour);
     });
     return Drawn(std::move(kept), *plan, stored, picture.Orientation());
 }
@@ -126,21 +165,36 @@ DrawnPicture FromOleLoader(const OlePicture& picture, Rgb backColour, const Draw
     const PixelPick& pick = plan->Pick;
     const std::int32_t width = pick.EndStoredColumn() - pick.FirstStoredColumn();
     Dib band;
-    Dib kept = Gather(pick, true, [&](std::int32_t first, std::int32_t count, std::span<std::uint32_t> pixels) {
-        if (!band || band.Height() < count) {
-            band = Dib();
-            band = Dib(width, count);
-        }
-        if (!band)
-            return false;
-        band.Fill({ 0, 0, band.Width(), band.Height() }, backColour);
-        if (!picture.RenderAt(band.Dc(), -pick.FirstStoredColumn(), -first))
-            return false;
-        const std::uint32_t* from = band.Pixels();
-        std::transform(from, from + pixels.size(), pixels.begin(), [](std::uint32_t p) { return p & 0x00FFFFFFu; });
-        return true;
+    Dib kept = Gather(pick, Bands::Ranges, [&](std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels) {
+        return RenderOleRows(picture, pick.FirstStoredColumn(), rows.front(), width, rows.back() - rows.front() + 1,
+            backColour, band, pixels);
     });
     return Drawn(std::move(kept), *plan, stored, picture.Orientation());
+}
+
+// A bitmap a band of rows at a time: each band a bitmap of its own rows
+// alone (bitmap_rows.h), which the OLE loader decodes, so that neither the
+// loader nor the program ever holds more of the picture than the band, a
+// run-length picture of a header's enormous size included.
+DrawnPicture FromBitmapRows(std::string_view bytes, Rgb backColour, const DrawingRule& rule)
+{
+    const BitmapRows bitmap(bytes);
+    if (!bitmap.Valid())
+        return {};
+    const PixelSize stored { bitmap.Width(), bitmap.Height() };
+    const std::optional<Plan> plan = PlanFor(stored, UprightOrientation, rule);
+    if (!plan)
+        return {};
+    const PixelPick& pick = plan->Pick;
+    const std::int32_t width = pick.EndStoredColumn() - pick.FirstStoredColumn();
+    Dib band;
+    Dib kept = Gather(pick, Bands::AnyRows, [&](std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels) {
+        const OlePicture part = OlePicture::FromBytes(bitmap.FileOf(rows));
+        if (part.WidthPx() != stored.Width || part.HeightPx() != static_cast<std::int32_t>(rows.size()))
+            return false;
+        return RenderOleRows(part, pick.FirstStoredColumn(), 0, width, part.HeightPx(), backColour, band, pixels);
+    });
+    return Drawn(std::move(kept), *plan, stored, UprightOrientation);
 }
 
 }
@@ -204,6 +258,8 @@ DrawnPicture DecodeDrawn(std::string bytes, Rgb backColour, PictureDecoder decod
             bytes = picture.TakeBytes();
         }
     }
+    if (kind == PictureKind::Bitmap)
+        return FromBitmapRows(PictureBytesOf(bytes), backColour, rule);
     const OlePicture picture = OlePicture::FromBytes(bytes);
     // The loader holds a copy of its own.
     bytes = std::string();
