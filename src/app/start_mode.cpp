@@ -2,7 +2,6 @@
 // window of that mode.
 #include "app/start_mode.h"
 
-#include "core/guard.h"
 #include "saver/screen_form.h"
 
 namespace vantrel {
@@ -35,12 +34,14 @@ char16_t ModeLetter(TextView argumentText)
     return argumentText.size() < 2 ? char16_t {} : UpperLatin(argumentText[1]);
 }
 
+// No step of Main can fail in a way that changes the next: a settings file
+// that cannot be read gives the settings a load gives without one, and a
+// window that cannot be made ends its own start-up, which is the last step.
 void Main(const Text& argumentText, StartHost& host)
 {
-    bool settingsFormOpen = false;
-    bool screenFormOpen = false;
-    Guarded([&] { settingsFormOpen = host.WindowExists(SettingsFormTitle); });
-    Guarded([&] { screenFormOpen = host.WindowExists(ScreenFormTitle); });
+    // Both look-ups are made, whatever the first one finds.
+    const bool settingsFormOpen = host.WindowExists(SettingsFormTitle);
+    const bool screenFormOpen = host.WindowExists(ScreenFormTitle);
     if (settingsFormOpen || screenFormOpen) {
         host.EndProgram();
         return;
@@ -48,19 +49,15 @@ void Main(const Text& argumentText, StartHost& host)
 
     const char16_t mode = ModeLetter(argumentText);
     if (mode == u'P') {
-        Guarded([&] { host.StartPreview(argumentText); });
+        host.StartPreview(argumentText);
         return;
     }
 
     // The dialog's load step lists the folder itself.
-    LoadedSettings settings;
-    Guarded([&] {
-        LoadedSettings read = host.LoadSettings(mode == u'C' ? FolderScan::Skip : FolderScan::Scan);
-        settings = std::move(read);
-    });
+    LoadedSettings settings = host.LoadSettings(mode == u'C' ? FolderScan::Skip : FolderScan::Scan);
 
     if (mode == u'C') {
-        Guarded([&] { host.ShowSettingsFormModal(settings.Values); });
+        host.ShowSettingsFormModal(settings.Values);
         host.EndProgram();
         return;
     }
@@ -69,8 +66,8 @@ void Main(const Text& argumentText, StartHost& host)
         return;
     }
     if (mode == u'S')
-        Guarded([&] { host.HideCursor(); });
-    Guarded([&] { host.LoadScreenForm(std::move(settings), argumentText.empty()); });
+        host.HideCursor();
+    host.LoadScreenForm(std::move(settings), argumentText.empty());
 }
 
 }

@@ -20,15 +20,15 @@ char16_t ModeLetter(TextView argumentText);
 class StartHost {
 public:
     virtual ~StartHost() = default;
-    virtual bool WindowExists(const char16_t* title) = 0;
+    virtual bool WindowExists(const char16_t* title) noexcept = 0;
     virtual void StartPreview(const Text& argumentText) = 0;
     // The settings, and the image list unless scan says to skip it.
     virtual LoadedSettings LoadSettings(FolderScan scan) = 0;
     virtual void ShowSettingsFormModal(const Settings& settings) = 0;
-    virtual void HideCursor() = 0;
+    virtual void HideCursor() noexcept = 0;
     virtual void LoadScreenForm(LoadedSettings settings, bool testRun) = 0;
     // Ends the program at once; in the product this does not return.
-    virtual void EndProgram() = 0;
+    virtual void EndProgram() noexcept = 0;
 };
 
 void Main(const Text& argumentText, StartHost& host);

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace vantrel {
 
@@ -23,6 +26,22 @@ constexpr double RoundHalfEven(double value)
 }
 
 constexpr std::int32_t RoundToInt32(double value) { return static_cast<std::int32_t>(RoundHalfEven(value)); }
+
+// The integer nearest to value (a half to the even neighbour) when it lies
+// in the range of T; none when it does not, or value is not a number. For
+// the types whose every value a double holds exactly.
+template<std::integral T>
+    requires(std::numeric_limits<T>::digits < std::numeric_limits<double>::digits)
+constexpr std::optional<T> RoundedInto(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = RoundHalfEven(value);
+    if (rounded < static_cast<double>(std::numeric_limits<T>::min())
+        || rounded > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(rounded);
+}
 
 // Stores a double-precision result as a single, the way every stored real is
 // kept.

@@ -8,8 +8,6 @@ namespace vantrel {
 
 namespace {
 
-std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
-
 // The list box, the scroll bar and the check box are windows of their own:
 // the system places, paints and hits them.
 bool IsChildWindowKind(ControlKind kind)

@@ -2,6 +2,7 @@
 // buttons: the names the form and the window that hosts it share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vantrel {
@@ -60,6 +61,9 @@ enum class DialogControl : std::uint8_t {
     FolderPath,
     Count
 };
+
+// A control's place in what is kept for every control, by its name's order.
+inline constexpr std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
 
 inline constexpr DialogControl KindBox(int index)
 {

@@ -22,23 +22,26 @@ public:
     virtual ~DrawingContext() = default;
 
     // The image's inner size in pixels.
-    virtual std::int32_t InnerWidth() const = 0;
-    virtual std::int32_t InnerHeight() const = 0;
+    virtual std::int32_t InnerWidth() const noexcept = 0;
+    virtual std::int32_t InnerHeight() const noexcept = 0;
 
     // The stock pen that draws nothing; it is never released.
-    virtual Object NullPen() = 0;
-    // A new solid brush of the colour; the caller releases it.
-    virtual Object CreateSolidBrush(Rgb colour) = 0;
+    virtual Object NullPen() noexcept = 0;
+    // A new solid brush of the colour, which the caller releases; 0 when
+    // none can be made.
+    virtual Object CreateSolidBrush(Rgb colour) noexcept = 0;
     // Selects a pen or brush and returns the one it replaced, or 0 on failure.
-    virtual Object Select(Object object) = 0;
+    virtual Object Select(Object object) noexcept = 0;
     // Releases a brush created by CreateSolidBrush; it must not be selected.
-    virtual void Release(Object object) = 0;
+    virtual void Release(Object object) noexcept = 0;
     // The platform's filled ellipse for this centre and radius: filled with
-    // the selected brush and outlined with the selected pen.
-    virtual void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) = 0;
+    // the selected brush and outlined with the selected pen. Drawing cannot
+    // fail: what lies outside the image is left undrawn.
+    virtual void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) noexcept = 0;
     // The platform's two-pixel bevel just inside the rectangle (right and
     // bottom exclusive), on all four sides.
-    virtual void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style)
+    virtual void Edge(
+        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) noexcept
         = 0;
 };
 

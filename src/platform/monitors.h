@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -21,8 +22,8 @@ struct MonitorArea {
 class MonitorList {
 public:
     virtual ~MonitorList() = default;
-    // Every monitor of the desktop; empty when the platform cannot tell.
-    virtual std::vector<MonitorArea> Monitors() = 0;
+    // Every monitor of the desktop; none when the platform cannot tell.
+    virtual std::optional<std::vector<MonitorArea>> Monitors() = 0;
 };
 
 }

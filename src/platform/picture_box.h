@@ -1,6 +1,8 @@
 // A picture box: a persistent image the window shows, with a backdrop that
-// every clear restores. Failures of the underlying platform are absorbed
-// here; callers never see them.
+// every clear restores. A call that makes an image (a size, a backdrop, a
+// picture) can fail: it says whether it went through, and a box it failed
+// for is as it was. Drawing into the image the box holds cannot fail: what
+// lies outside the image, or a box without one, is left undrawn.
 #pragma once
 
 #include <cstdint>
@@ -37,27 +39,30 @@ public:
 
     // Places and sizes the box in its window's pixels; the image is resized
     // with it and filled with the back colour.
-    virtual void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
-    virtual void Resize(std::int32_t width, std::int32_t height) = 0;
+    // False when the image of that size cannot be made; the box then has
+    // none, and is 0 x 0 (a place is taken all the same).
+    virtual bool Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept = 0;
+    virtual bool Resize(std::int32_t width, std::int32_t height) noexcept = 0;
     // The colour of the image where no picture or backdrop lies; the next
     // clear restores the whole image, in it.
-    virtual void SetBackColour(Rgb colour) = 0;
+    virtual void SetBackColour(Rgb colour) noexcept = 0;
 
     // Restores the backdrop (or the back colour when there is none).
-    virtual void Clear() = 0;
-    virtual void SetLineColour(Rgb colour) = 0;
+    virtual void Clear() noexcept = 0;
+    virtual void SetLineColour(Rgb colour) noexcept = 0;
     // The width in pixels of the lines drawn next; 1 until it is set.
-    virtual void SetDrawWidth(std::int32_t width) = 0;
+    virtual void SetDrawWidth(std::int32_t width) noexcept = 0;
     // A solid line of the draw width in the fore colour between floating
     // pixel points.
-    virtual void Line(float x1, float y1, float x2, float y2) = 0;
+    virtual void Line(float x1, float y1, float x2, float y2) noexcept = 0;
 
-    // Makes a copy of the source's current image this box's backdrop.
-    virtual void SetBackdropFrom(const PictureBox& source) = 0;
+    // Makes a copy of the source's current image this box's backdrop; false,
+    // with the backdrop as it was, when the copy cannot be made.
+    virtual bool SetBackdropFrom(const PictureBox& source) noexcept = 0;
 
     // The size of the box's image in pixels.
-    virtual std::int32_t Width() const = 0;
-    virtual std::int32_t Height() const = 0;
+    virtual std::int32_t Width() const noexcept = 0;
+    virtual std::int32_t Height() const noexcept = 0;
 
     // Loads a picture (BMP, GIF, JPEG, WMF) into the box, which takes the
     // picture's natural size in pixels; the image shows it from (0, 0) over
@@ -93,19 +98,19 @@ public:
     // pixels from (sourceLeft, sourceTop) of the source to (left, top).
     // Nothing is read from outside the source, parts outside this image are
     // clipped, and what changes counts as drawn for the next clear.
-    virtual DrawingContext& Context() = 0;
+    virtual DrawingContext& Context() noexcept = 0;
     virtual void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-        const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+        const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) noexcept
         = 0;
 
     // Copies between picture boxes: the source rectangle starts at the
     // source's (0, 0); the destination is this box's image, given by its top
     // left corner and size, and what falls outside it is clipped.
-    virtual void SetStretchMode(StretchMode mode) = 0;
+    virtual void SetStretchMode(StretchMode mode) noexcept = 0;
     // Scales (0, 0, sourceWidth, sourceHeight) of the source onto
     // (x, y, width, height), each axis on its own, in the stretch mode set.
     virtual void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
-        std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+        std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) noexcept
         = 0;
 };
 

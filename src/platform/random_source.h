@@ -9,9 +9,9 @@ public:
     virtual ~RandomSource() = default;
 
     // Reseeds the generator from the clock.
-    virtual void Reseed() = 0;
+    virtual void Reseed() noexcept = 0;
     // The next uniform single-precision value r, 0 <= r < 1.
-    virtual float NextUnit() = 0;
+    virtual float NextUnit() noexcept = 0;
 };
 
 }

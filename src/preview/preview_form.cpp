@@ -8,6 +8,7 @@ PreviewForm::PreviewForm(PreviewHost& window)
 {
 }
 
-void PreviewForm::OnUnload() { m_window.PostCloseRequest(); }
+// The unload goes on whether the queue took the request or not.
+void PreviewForm::OnUnload() { static_cast<void>(m_window.PostCloseRequest()); }
 
 }

@@ -2,13 +2,11 @@
 // of that pane and placed over it.
 #include "preview/preview_start.h"
 
-#include <cmath>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 #include "core/decimal_number.h"
-#include "core/guard.h"
+#include "core/each_on_its_own.h"
 #include "core/numeric.h"
 #include "core/resource_ids.h"
 
@@ -21,27 +19,34 @@ constexpr std::size_t PaneNumberStart = 3;
 
 constexpr bool IsIgnoredInNumber(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-// The integer nearest to value (a half to the even neighbour), when it lies
-// in the range of T; a failed conversion otherwise.
-template<typename T>
-T RoundedInto(double value)
-{
-    if (!std::isfinite(value))
-        throw std::range_error("not a number");
-    const double rounded = RoundHalfEven(value);
-    if (rounded < std::numeric_limits<T>::min() || rounded > std::numeric_limits<T>::max())
-        throw std::range_error("out of range");
-    return static_cast<T>(rounded);
-}
-
-std::int16_t SideInTwips(double twipsPerPixel, std::int32_t from, std::int32_t to)
+// A side's twips from its pixels; none when they do not fit 16 signed bits.
+std::optional<std::int16_t> SideInTwips(double twipsPerPixel, std::int32_t from, std::int32_t to)
 {
     return RoundedInto<std::int16_t>(twipsPerPixel * (static_cast<double>(to) - from));
 }
 
-std::int32_t TwipsToPixels(std::int16_t twips, double twipsPerPixel)
+std::optional<std::int32_t> TwipsToPixels(std::int16_t twips, double twipsPerPixel)
 {
     return RoundedInto<std::int32_t>(twips / twipsPerPixel);
+}
+
+// The window's placement in pixels; none when a side does not convert.
+struct PixelPlacement {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+std::optional<PixelPlacement> InPixels(const TwipsPlacement& placement, const ScreenTwips& screen)
+{
+    const std::optional<std::int32_t> left = TwipsToPixels(placement.Left, screen.TwipsPerPixelX);
+    const std::optional<std::int32_t> top = TwipsToPixels(placement.Top, screen.TwipsPerPixelY);
+    const std::optional<std::int32_t> width = TwipsToPixels(placement.Width, screen.TwipsPerPixelX);
+    const std::optional<std::int32_t> height = TwipsToPixels(placement.Height, screen.TwipsPerPixelY);
+    if (!left || !top || !width || !height)
+        return std::nullopt;
+    return PixelPlacement { *left, *top, *width, *height };
 }
 
 }
@@ -65,82 +70,60 @@ std::int32_t ReadPaneHandle(TextView argumentText)
 TwipsPlacement PreviewPlacementFor(const PixelRect& pane, const ScreenTwips& screen)
 {
     TwipsPlacement placement;
-    Guarded([&] { placement.Width = SideInTwips(screen.TwipsPerPixelX, pane.Left, pane.Right); });
-    Guarded([&] { placement.Height = SideInTwips(screen.TwipsPerPixelY, pane.Top, pane.Bottom); });
+    placement.Width = SideInTwips(screen.TwipsPerPixelX, pane.Left, pane.Right).value_or(0);
+    placement.Height = SideInTwips(screen.TwipsPerPixelY, pane.Top, pane.Bottom).value_or(0);
     return placement;
 }
 
+// The steps that can fail and are not the making or the parenting of the
+// window run each on its own: one that fails is skipped and the next runs.
 TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
 {
     const std::int32_t pane = ReadPaneHandle(argumentText);
-    bool paneExists = false;
-    Guarded([&] { paneExists = pane != 0 && window.PaneExists(pane); });
-    if (!paneExists) {
+    if (pane == 0 || !window.PaneExists(pane)) {
         window.EndProgram();
         return {};
     }
 
     ScreenTwips screen;
     TwipsPlacement placement;
-    // The pane's size in the pixels the window is made in.
-    auto measureHost = [&] {
-        PixelRect paneRect;
-        Guarded([&] { window.GetPaneRect(pane, paneRect); });
-        Guarded([&] {
-            // Read into a value of its own first: GCC 12 at -O2 was seen to
-            // overwrite a two-double destination assigned straight from a
-            // call that threw.
-            const ScreenTwips read = window.Screen();
-            screen = read;
-        });
-        placement.Left = 0;
-        placement.Top = 0;
-        Guarded([&] {
-            const TwipsPlacement size = PreviewPlacementFor(paneRect, screen);
-            placement.Width = size.Width;
-            placement.Height = size.Height;
-        });
+    // The pane's size in the pixels the window is made in; a pane whose
+    // rectangle cannot be had gives the window no size.
+    auto measurePane = [&] {
+        const PixelRect paneRect = window.PaneRect(pane).value_or(PixelRect {});
+        screen = window.Screen();
+        placement = PreviewPlacementFor(paneRect, screen);
     };
-    measureHost();
+    measurePane();
 
-    bool loaded = false;
-    Guarded([&] { loaded = window.Load(); });
-    if (!loaded) {
+    if (!window.Load()) {
         window.EndProgram();
         return placement;
     }
-    Guarded([&] { window.SetBackColour(PreviewBackColour); });
-    Guarded([&] { window.Thumbnail().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); });
-
-    Guarded([&] { window.AddChildStyle(); });
-    bool parented = false;
-    Guarded([&] { parented = window.SetParent(pane); });
-    if (!parented) {
-        // A host of another DPI awareness may refuse our window: once more,
-        // with the window made in the host's own awareness.
-        bool reloaded = false;
-        Guarded([&] { reloaded = window.LoadInPaneAwareness(pane); });
-        if (reloaded) {
-            measureHost();
-            Guarded([&] { window.AddChildStyle(); });
-            Guarded([&] { parented = window.SetParent(pane); });
-        }
+    window.SetBackColour(PreviewBackColour);
+    // A thumbnail that cannot be loaded leaves the back colour showing.
+    EachOnItsOwn([&] { return window.Thumbnail().LoadBuiltInPicture(VANTREL_PREVIEW_THUMBNAIL); },
+        [&] { return window.AddChildStyle(); });
+    bool parented = window.SetParent(pane);
+    // A host of another DPI awareness may refuse our window: once more, with
+    // the window made in the host's own awareness.
+    if (!parented && window.LoadInPaneAwareness(pane)) {
+        measurePane();
+        EachOnItsOwn([&] { return window.AddChildStyle(); });
+        parented = window.SetParent(pane);
     }
     if (!parented) {
         window.EndProgram();
         return placement;
     }
 
-    Guarded([&] {
-        window.Place(TwipsToPixels(placement.Left, screen.TwipsPerPixelX),
-            TwipsToPixels(placement.Top, screen.TwipsPerPixelY), TwipsToPixels(placement.Width, screen.TwipsPerPixelX),
-            TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
-    });
-    Guarded([&] {
-        window.PlaceThumbnail(0, 0, TwipsToPixels(placement.Width, screen.TwipsPerPixelX),
-            TwipsToPixels(placement.Height, screen.TwipsPerPixelY));
-    });
-    Guarded([&] { window.Show(); });
+    // Sides that do not convert to pixels leave the window and its image
+    // control where and as large as they were made.
+    if (const std::optional<PixelPlacement> pixels = InPixels(placement, screen)) {
+        EachOnItsOwn([&] { return window.Place(pixels->Left, pixels->Top, pixels->Width, pixels->Height); });
+        window.PlaceThumbnail(0, 0, pixels->Width, pixels->Height);
+    }
+    window.Show();
     return placement;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/guard.h"
+#include "core/each_on_its_own.h"
 
 namespace vantrel {
 
@@ -49,16 +49,18 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     m_state.ImageIndex = 0;
     // The pictures are drawn into the backdrop alone: NaturalPicture may keep
     // only what lands there.
-    Guarded([&] { m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing()); });
+    m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing());
     // A first picture that cannot be drawn leaves the backdrop black; the
     // slideshow starts all the same.
-    Guarded([&] { StartFirstPicture(); });
+    StartFirstPicture();
     m_timerStarted = true;
     if (m_paused) {
         m_restOfSecondMs = SlideshowTickMs;
         return;
     }
-    m_window.StartSlideshowTimer();
+    // Without its clock the first picture stays.
+    if (!m_window.StartSlideshowTimer())
+        return;
     m_lastTickMs = m_window.MillisecondsNow();
 }
 
@@ -76,22 +78,22 @@ void BackgroundSlideshow::Recompose(std::int32_t screenWidth, std::int32_t scree
     // decoded again from its file for the new size, as a change's picture
     // is: the frame after that decode shows it whole and exact. A change
     // that waits for its picture gets it decoded for the new size.
-    Guarded([&] { m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing()); });
+    m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing());
     if (m_pictureShown)
-        Guarded([&] { DrawNaturalPictureIntoBackdrop(); });
+        DrawNaturalPictureIntoBackdrop();
     const std::int32_t shown
         = m_state.ImageIndex != 0 ? m_state.ImageIndex : static_cast<std::int32_t>(m_images.Count());
     if (m_pictureShown && m_state.WaitingEntry == 0 && Listed(shown)) {
         m_state.WaitingEntry = shown;
         m_state.WaitingSinceMs = m_window.MillisecondsNow();
         const Composing composing { m_composing };
-        Guarded([&] { ContinueChange(); });
+        ContinueChange();
         return;
     }
     // The decode ahead was made for the old size.
     const std::int32_t next = m_state.ImageIndex + 1;
     if (m_state.WaitingEntry == 0 && m_timerStarted && Listed(next))
-        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(next)); });
+        m_window.NaturalPicture().LoadPictureAhead(PathOf(next));
 }
 
 void BackgroundSlideshow::OnTick()
@@ -141,7 +143,8 @@ void BackgroundSlideshow::Resume()
         return;
     // As if the timer had last ticked a whole second before its next tick.
     m_lastTickMs = now + m_restOfSecondMs - SlideshowTickMs;
-    m_window.ResumeSlideshowTimer(static_cast<std::int32_t>(m_restOfSecondMs));
+    // A clock the system will not give back leaves the picture shown.
+    EachOnItsOwn([&] { return m_window.ResumeSlideshowTimer(static_cast<std::int32_t>(m_restOfSecondMs)); });
 }
 
 void BackgroundSlideshow::ContinueWaitingChange()
@@ -169,8 +172,9 @@ void BackgroundSlideshow::ContinueChange()
     if (load == PictureLoad::Loaded)
         DrawNaturalPictureIntoBackdrop();
     EndChange();
-    // Within the load step, the load step's next step hands the backdrop to
-    // Display.
+    // Within the load step (or a display change), its own next step hands
+    // the backdrop to Display. A backdrop that cannot be copied leaves
+    // Display showing the one before.
     if (!m_composing)
         m_window.Display().SetBackdropFrom(m_window.Backdrop());
 }
@@ -198,7 +202,7 @@ void BackgroundSlideshow::EndChange()
     if (index >= static_cast<std::int32_t>(m_images.Count()))
         index = 0;
     if (Listed(index + 1))
-        Guarded([&] { m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1)); });
+        m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1));
 }
 
 // How a picture of a given size lands in the backdrop: the placement's rule

@@ -7,7 +7,7 @@ class CoverHost {
 public:
     virtual ~CoverHost() = default;
     // Ends the program at once; in the product this does not return.
-    virtual void EndProgram() = 0;
+    virtual void EndProgram() noexcept = 0;
 };
 
 }

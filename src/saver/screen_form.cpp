@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/guard.h"
+#include "core/each_on_its_own.h"
 #include "core/numeric.h"
 
 namespace vantrel {
@@ -47,51 +47,44 @@ ScreenForm::ScreenForm(LoadedSettings settings, ScreenHost& window, bool testRun
 {
 }
 
-// Each call of the window is a step of its own: one that fails is skipped
-// and the next runs.
+// The load step. The window's calls that can fail run each on its own: one
+// that fails is skipped and the next runs. The screen's measures, the scale
+// and the scene are plain values and cannot.
 void ScreenForm::Start()
 {
-    ScreenTwips screen;
-    Guarded([&] { screen = m_window.Screen(); });
-    m_measures = MeasureScreen(screen);
+    m_measures = MeasureScreen(m_window.Screen());
     // The scale before anything is drawn: the ball's boxes and the mask
     // picture the form holds from its creation are made at it.
-    Guarded([&] {
-        m_scale = SceneScaleAt(
-            m_window.PrimaryDotsPerInch(), std::min(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
-    });
-    Guarded([&] { DrawBallMask(); });
-    Guarded([&] { m_window.SetOuterSizePx(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] { m_window.MoveTo(0, 0); });
-    Guarded([&] { m_window.SetBackColour(Rgb {}); });
-    Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
-    Guarded([&] { m_window.Backdrop().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] {
-        m_window.BallSprite().SetBackColour(Rgb {});
-        m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
-    });
-    Guarded([&] {
-        m_window.Random().Reseed();
-        m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
-        PaintBallFromTable();
-    });
+    m_scale
+        = SceneScaleAt(m_window.PrimaryDotsPerInch(), std::min(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx));
+    const std::int32_t width = m_measures.ScreenWidthPx;
+    const std::int32_t height = m_measures.ScreenHeightPx;
+    EachOnItsOwn([&] { return DrawBallMask(); }, [&] { return m_window.SetOuterSizePx(width, height); },
+        [&] { return m_window.MoveTo(0, 0); });
+    m_window.SetBackColour(Rgb {});
+    EachOnItsOwn([&] { return m_window.Display().Place(0, 0, width, height); });
+    m_window.Display().SetDrawWidth(m_scale.EdgeWidth);
+    EachOnItsOwn([&] { return m_window.Backdrop().Resize(width, height); },
+        [&] {
+            m_window.BallSprite().SetBackColour(Rgb {});
+            return m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
+        });
+    m_window.Random().Reseed();
+    m_ball.BallColourIndex = DrawColourIndex(m_window.Random().NextUnit());
+    PaintBallFromTable();
     InitCube(m_scene);
     m_scene.ViewMatrix = MatIdentity();
-    Guarded([&] {
-        m_window.Random().Reseed();
-        const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().NextUnit()), m_scale.Ball.Speed);
-        m_ball.StepX = steps.StepX;
-        m_ball.StepY = steps.StepY;
-    });
+    m_window.Random().Reseed();
+    const BallSteps steps = DirectionFromDraw(DrawDirection(m_window.Random().NextUnit()), m_scale.Ball.Speed);
+    m_ball.StepX = steps.StepX;
+    m_ball.StepY = steps.StepY;
     m_ball.BallOffsetX = 0;
     m_ball.BallOffsetY = 0;
     // NaturalPicture takes the natural size of every picture loaded into it,
     // so it needs no switch to auto-size here.
-    Guarded([&] { m_slideshow.Compose(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-    Guarded([&] { m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
-    Guarded([&] { m_window.ShowNormal(); });
-    Guarded([&] { m_window.MakeTopmost(); });
+    m_slideshow.Compose(width, height);
+    EachOnItsOwn([&] { return m_window.Display().SetBackdropFrom(m_window.Backdrop()); },
+        [&] { return m_window.ShowNormal(); }, [&] { return m_window.MakeTopmost(); });
 }
 
 void ScreenForm::OnFrameTick()
@@ -147,12 +140,13 @@ void ScreenForm::OnDisplayPower(DisplayPower power)
         return;
     m_dark = dark;
     if (dark) {
-        Guarded([&] { m_window.StopFrameTimer(); });
-        Guarded([&] { m_slideshow.Pause(); });
+        m_window.StopFrameTimer();
+        m_slideshow.Pause();
         return;
     }
-    Guarded([&] { m_slideshow.Resume(); });
-    Guarded([&] { m_window.StartFrameTimer(); });
+    m_slideshow.Resume();
+    // A frame clock the system will not give back leaves the last frame shown.
+    EachOnItsOwn([&] { return m_window.StartFrameTimer(); });
 }
 
 void ScreenForm::OnDisplayChange()
@@ -164,58 +158,47 @@ void ScreenForm::OnDisplayChange()
     FollowDisplays();
 }
 
-// The load step's measures and sizes again, each call of the window a step
-// of its own; a screen that cannot be read leaves everything as it was.
+// The load step's measures and sizes again; the window's calls that can
+// fail run each on its own.
 void ScreenForm::FollowDisplays()
 {
-    bool read = false;
-    ScreenTwips screen;
-    Guarded([&] {
-        screen = m_window.Screen();
-        read = true;
-    });
-    if (read) {
-        const ScreenMeasures measures = MeasureScreen(screen);
-        SceneScale scale = m_scale;
-        Guarded([&] {
-            scale = SceneScaleAt(
-                m_window.PrimaryDotsPerInch(), std::min(measures.ScreenWidthPx, measures.ScreenHeightPx));
-        });
-        const bool resized = measures.ScreenWidthPx != m_measures.ScreenWidthPx
-            || measures.ScreenHeightPx != m_measures.ScreenHeightPx;
-        const bool rescaled = !(scale == m_scale);
-        m_measures = measures;
-        m_scale = scale;
-        if (rescaled) {
-            Guarded([&] { DrawBallMask(); });
-            Guarded([&] { m_window.Display().SetDrawWidth(m_scale.EdgeWidth); });
-            Guarded([&] {
-                m_window.BallSprite().SetBackColour(Rgb {});
-                m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size);
-                PaintBallFromTable();
-            });
-        }
-        if (resized) {
-            Guarded([&] { m_window.SetOuterSizePx(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-            Guarded([&] { m_window.MoveTo(0, 0); });
-            Guarded([&] { m_window.Display().Place(0, 0, m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-            Guarded([&] { m_window.Backdrop().Resize(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-            Guarded([&] { m_slideshow.Recompose(m_measures.ScreenWidthPx, m_measures.ScreenHeightPx); });
-        }
-        if (resized || rescaled) {
-            const BallMotion inside
-                = BringBallInside({ m_ball.BallOffsetX, m_ball.BallOffsetY, m_ball.StepX, m_ball.StepY },
-                    m_measures.CenterX, m_measures.CenterY, m_scale.Ball.Half, m_scale.Ball.Speed);
-            m_ball.BallOffsetX = inside.OffsetX;
-            m_ball.BallOffsetY = inside.OffsetY;
-            m_ball.StepX = inside.StepX;
-            m_ball.StepY = inside.StepY;
-            // Display shows the background whole: nothing of the frame drawn
-            // before the change is left.
-            Guarded([&] { m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
-        }
+    const ScreenMeasures measures = MeasureScreen(m_window.Screen());
+    const SceneScale scale
+        = SceneScaleAt(m_window.PrimaryDotsPerInch(), std::min(measures.ScreenWidthPx, measures.ScreenHeightPx));
+    const bool resized
+        = measures.ScreenWidthPx != m_measures.ScreenWidthPx || measures.ScreenHeightPx != m_measures.ScreenHeightPx;
+    const bool rescaled = !(scale == m_scale);
+    m_measures = measures;
+    m_scale = scale;
+    const std::int32_t width = m_measures.ScreenWidthPx;
+    const std::int32_t height = m_measures.ScreenHeightPx;
+    if (rescaled) {
+        EachOnItsOwn([&] { return DrawBallMask(); });
+        m_window.Display().SetDrawWidth(m_scale.EdgeWidth);
+        // A ball without its image is not painted.
+        m_window.BallSprite().SetBackColour(Rgb {});
+        if (m_window.BallSprite().Resize(m_scale.Ball.Size, m_scale.Ball.Size))
+            PaintBallFromTable();
     }
-    Guarded([&] { m_window.MakeTopmost(); });
+    if (resized) {
+        EachOnItsOwn([&] { return m_window.SetOuterSizePx(width, height); }, [&] { return m_window.MoveTo(0, 0); },
+            [&] { return m_window.Display().Place(0, 0, width, height); },
+            [&] { return m_window.Backdrop().Resize(width, height); });
+        m_slideshow.Recompose(width, height);
+    }
+    if (resized || rescaled) {
+        const BallMotion inside
+            = BringBallInside({ m_ball.BallOffsetX, m_ball.BallOffsetY, m_ball.StepX, m_ball.StepY },
+                m_measures.CenterX, m_measures.CenterY, m_scale.Ball.Half, m_scale.Ball.Speed);
+        m_ball.BallOffsetX = inside.OffsetX;
+        m_ball.BallOffsetY = inside.OffsetY;
+        m_ball.StepX = inside.StepX;
+        m_ball.StepY = inside.StepY;
+        // Display shows the background whole: nothing of the frame drawn
+        // before the change is left.
+        EachOnItsOwn([&] { return m_window.Display().SetBackdropFrom(m_window.Backdrop()); });
+    }
+    EachOnItsOwn([&] { return m_window.MakeTopmost(); });
 }
 
 // The ball: composited through its mask between the cube's two passes, so
@@ -247,12 +230,14 @@ void ScreenForm::MoveBall()
     PaintBallFromTable();
 }
 
-void ScreenForm::DrawBallMask()
+bool ScreenForm::DrawBallMask()
 {
     PictureBox& mask = m_window.BallMask();
     mask.SetBackColour(Rgb { 255, 255, 255 });
-    mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size);
+    if (!mask.Resize(m_scale.Ball.Size, m_scale.Ball.Size))
+        return false; // no image to paint the mask into
     PaintBallMask(mask.Context());
+    return true;
 }
 
 void ScreenForm::PaintBallFromTable()

@@ -116,8 +116,9 @@ private:
     // The display change itself, outside any frame.
     void FollowDisplays();
 
-    // The ball.
-    void DrawBallMask();
+    // The ball. The mask is drawn at the scale; false when its box has no
+    // image of that size.
+    bool DrawBallMask();
     // Paints BallSprite in the table's colour of BallColourIndex.
     void PaintBallFromTable();
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "core/guard.h"
 #include "settings/folder_scan.h"
 #include "settings/number_text.h"
 #include "settings/picture_paths.h"
@@ -41,26 +40,24 @@ Text ImageKindKey(int kind)
     return key;
 }
 
+// Each read stands on its own: a key that is missing or not a number gives
+// its default or leaves its setting as it was (ReadNumberSetting), and the
+// next key is read all the same.
 LoadedSettings LoadSettings(const SettingsPlatform& platform, FolderScan scan)
 {
     LoadedSettings loaded;
     Settings& settings = loaded.Values;
-    Text file;
-    Guarded([&] { file = SettingsFilePath(platform); });
+    const Text file = SettingsFilePath(platform);
     for (std::size_t kind = 0; kind < settings.ImageKinds.size(); ++kind)
-        Guarded([&] {
-            ReadNumberSetting(platform, file, ImageKindKey(static_cast<int>(kind)), 1, settings.ImageKinds[kind]);
-        });
-    Guarded([&] { settings.ImageFolder = ReadSetting(platform, file, ImageFolderKey); });
-    Guarded([&] {
-        if (!FolderExists(platform.Files, settings.ImageFolder))
-            settings.ImageFolder.clear();
-        else if (scan == FolderScan::Scan)
-            loaded.Images = BuildImageList(platform.Files, settings);
-    });
-    Guarded([&] { ReadNumberSetting(platform, file, SizeModeKey, 1, settings.SizeMode); });
-    Guarded([&] { ReadNumberSetting(platform, file, IntervalSecondsKey, 30, settings.IntervalSeconds); });
-    Guarded([&] { ReadNumberSetting(platform, file, UseSampleKey, 1, settings.UseSample); });
+        ReadNumberSetting(platform, file, ImageKindKey(static_cast<int>(kind)), 1, settings.ImageKinds[kind]);
+    settings.ImageFolder = ReadSetting(platform, file, ImageFolderKey);
+    if (!FolderExists(platform.Files, settings.ImageFolder))
+        settings.ImageFolder.clear();
+    else if (scan == FolderScan::Scan)
+        loaded.Images = BuildImageList(platform.Files, settings);
+    ReadNumberSetting(platform, file, SizeModeKey, 1, settings.SizeMode);
+    ReadNumberSetting(platform, file, IntervalSecondsKey, 30, settings.IntervalSeconds);
+    ReadNumberSetting(platform, file, UseSampleKey, 1, settings.UseSample);
     return loaded;
 }
 

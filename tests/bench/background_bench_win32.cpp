@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/win32/screen_window.h"
+#include "app/win32/screen_window_options.h"
 #include "saver/screen_form.h"
 #include "settings/settings_file.h"
 
@@ -103,7 +104,7 @@ struct ChangeFigures {
 // Until the picture of the next change has been decoded ahead.
 void WaitForDecodeAhead(Saver& saver)
 {
-    while (saver.window.NaturalPictureBox().DecodingAhead())
+    while (win32::DibPictureBoxReferences::DecodingAhead(saver.window.NaturalPictureBox()))
         Sleep(1);
 }
 

@@ -31,7 +31,7 @@ double MeasureFrames(int width, int height, bool fullClear)
     auto& form = saver.form;
     auto frame = [&] {
         if (fullClear)
-            window.DisplayBox().MarkAllDrawn();
+            win32::DibPictureBoxReferences::MarkAllDrawn(window.DisplayBox());
         form.OnFrameTick();
         window.Present();
     };

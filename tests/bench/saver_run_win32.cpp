@@ -14,6 +14,7 @@
 
 #include "app/win32/program_settings.h"
 #include "app/win32/screen_window.h"
+#include "app/win32/screen_window_options.h"
 #include "saver/screen_form.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int)

@@ -11,13 +11,13 @@ namespace {
 
 class CountingHost final : public StartHost {
 public:
-    bool WindowExists(const char16_t*) override { return false; }
+    bool WindowExists(const char16_t*) noexcept override { return false; }
     void StartPreview(const Text&) override { ++handovers; }
     LoadedSettings LoadSettings(FolderScan) override { return {}; }
     void ShowSettingsFormModal(const Settings&) override { ++handovers; }
-    void HideCursor() override { }
+    void HideCursor() noexcept override { }
     void LoadScreenForm(LoadedSettings, bool) override { ++handovers; }
-    void EndProgram() override { }
+    void EndProgram() noexcept override { }
     int handovers = 0;
 };
 

@@ -22,35 +22,36 @@ public:
     }
     int Ends = 0;
 
-    ScreenTwips Screen() override { return m_window.Screen(); }
-    std::int32_t PrimaryDotsPerInch() override { return m_window.PrimaryDotsPerInch(); }
-    void SetOuterSizePx(std::int32_t width, std::int32_t height) override { m_window.SetOuterSizePx(width, height); }
-    void MoveTo(std::int32_t left, std::int32_t top) override { m_window.MoveTo(left, top); }
-    void SetBackColour(Rgb colour) override { m_window.SetBackColour(colour); }
-    PictureBox& Display() override { return m_window.Display(); }
-    PictureBox& Backdrop() override { return m_window.Backdrop(); }
-    PictureBox& NaturalPicture() override { return m_window.NaturalPicture(); }
-    void StartSlideshowTimer() override
+    ScreenTwips Screen() noexcept override { return m_window.Screen(); }
+    std::int32_t PrimaryDotsPerInch() noexcept override { return m_window.PrimaryDotsPerInch(); }
+    bool SetOuterSizePx(std::int32_t width, std::int32_t height) noexcept override
     {
-        if (m_slideshowTimer == SlideshowTimer::Window)
-            m_window.StartSlideshowTimer();
+        return m_window.SetOuterSizePx(width, height);
     }
-    std::int64_t MillisecondsNow() override { return m_window.MillisecondsNow(); }
-    void StopFrameTimer() override { m_window.StopFrameTimer(); }
-    void StartFrameTimer() override { m_window.StartFrameTimer(); }
-    void StopSlideshowTimer() override { m_window.StopSlideshowTimer(); }
-    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override
+    bool MoveTo(std::int32_t left, std::int32_t top) noexcept override { return m_window.MoveTo(left, top); }
+    void SetBackColour(Rgb colour) noexcept override { m_window.SetBackColour(colour); }
+    PictureBox& Display() noexcept override { return m_window.Display(); }
+    PictureBox& Backdrop() noexcept override { return m_window.Backdrop(); }
+    PictureBox& NaturalPicture() noexcept override { return m_window.NaturalPicture(); }
+    bool StartSlideshowTimer() noexcept override
     {
-        if (m_slideshowTimer == SlideshowTimer::Window)
-            m_window.ResumeSlideshowTimer(firstTickAfterMs);
+        return m_slideshowTimer == SlideshowTimer::Test || m_window.StartSlideshowTimer();
     }
-    PictureBox& BallSprite() override { return m_window.BallSprite(); }
-    PictureBox& BallMask() override { return m_window.BallMask(); }
-    RandomSource& Random() override { return m_window.Random(); }
-    void RunWaitingEventsButFrameTick() override { m_window.RunWaitingEventsButFrameTick(); }
-    void ShowNormal() override { m_window.ShowNormal(); }
-    void MakeTopmost() override { m_window.MakeTopmost(); }
-    void EndProgram() override { ++Ends; }
+    std::int64_t MillisecondsNow() noexcept override { return m_window.MillisecondsNow(); }
+    void StopFrameTimer() noexcept override { m_window.StopFrameTimer(); }
+    bool StartFrameTimer() noexcept override { return m_window.StartFrameTimer(); }
+    void StopSlideshowTimer() noexcept override { m_window.StopSlideshowTimer(); }
+    bool ResumeSlideshowTimer(std::int32_t firstTickAfterMs) noexcept override
+    {
+        return m_slideshowTimer == SlideshowTimer::Test || m_window.ResumeSlideshowTimer(firstTickAfterMs);
+    }
+    PictureBox& BallSprite() noexcept override { return m_window.BallSprite(); }
+    PictureBox& BallMask() noexcept override { return m_window.BallMask(); }
+    RandomSource& Random() noexcept override { return m_window.Random(); }
+    void RunWaitingEventsButFrameTick() noexcept override { m_window.RunWaitingEventsButFrameTick(); }
+    bool ShowNormal() noexcept override { return m_window.ShowNormal(); }
+    bool MakeTopmost() noexcept override { return m_window.MakeTopmost(); }
+    void EndProgram() noexcept override { ++Ends; }
 
 private:
     win32::ScreenWindow& m_window;

@@ -1,12 +1,13 @@
 // A picture box for the native tests: it keeps its size, logs every drawing
 // call as text ("<name> <call>") into a shared log, and loads pictures from a
 // table of known files, so tests see the order of calls and the sizes the
-// logic works with.
+// logic works with. A call named in Failing fails, as the platform's would.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,37 +46,47 @@ public:
     }
     // What LoadBuiltInPicture gives for each resource number.
     std::map<int, FakePictureSize> BuiltIn;
+    // The calls that fail, by the first word of their log entry ("place",
+    // "resize", "backdrop"); a failed one is logged with " failed" after it.
+    // A box whose image could not be made has none: it is 0 x 0.
+    std::set<std::string> Failing;
 
-    void Place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override
+    bool Place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) noexcept override
     {
-        SetSize(w, h);
-        Log("place " + std::to_string(x) + "," + std::to_string(y) + " " + Size(w, h));
+        const bool made = !Failing.count("place");
+        SetSize(made ? w : 0, made ? h : 0);
+        Log("place " + std::to_string(x) + "," + std::to_string(y) + " " + Size(w, h) + (made ? "" : " failed"));
+        return made;
     }
-    void Resize(std::int32_t w, std::int32_t h) override
+    bool Resize(std::int32_t w, std::int32_t h) noexcept override
     {
-        SetSize(w, h);
-        Log("resize " + Size(w, h));
-        m_raster = std::make_unique<RasterContext>(w, h, m_backColour);
+        const bool made = !Failing.count("resize");
+        SetSize(made ? w : 0, made ? h : 0);
+        Log("resize " + Size(w, h) + (made ? "" : " failed"));
+        m_raster = std::make_unique<RasterContext>(m_width, m_height, m_backColour);
+        return made;
     }
-    void SetBackColour(Rgb c) override
+    void SetBackColour(Rgb c) noexcept override
     {
         Log("backcolour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
         m_backColour = c;
     }
-    void Clear() override { Log("clear"); }
-    void SetLineColour(Rgb c) override { m_grey = c.r; }
+    void Clear() noexcept override { Log("clear"); }
+    void SetLineColour(Rgb c) noexcept override { m_grey = c.r; }
     // Lines wider than a pixel log their width too.
-    void SetDrawWidth(std::int32_t width) override { m_drawWidth = width; }
-    void Line(float, float, float, float) override
+    void SetDrawWidth(std::int32_t width) noexcept override { m_drawWidth = width; }
+    void Line(float, float, float, float) noexcept override
     {
         Log("line " + std::to_string(m_grey) + (m_drawWidth == 1 ? "" : " width " + std::to_string(m_drawWidth)));
     }
-    void SetBackdropFrom(const PictureBox& source) override
+    bool SetBackdropFrom(const PictureBox& source) noexcept override
     {
-        Log("backdrop from " + static_cast<const FakePictureBox&>(source).m_name);
+        const bool made = !Failing.count("backdrop");
+        Log("backdrop from " + NameOf(source) + (made ? "" : " failed"));
+        return made;
     }
-    std::int32_t Width() const override { return m_width; }
-    std::int32_t Height() const override { return m_height; }
+    std::int32_t Width() const noexcept override { return m_width; }
+    std::int32_t Height() const noexcept override { return m_height; }
     bool LoadPicture(const Text& path) override
     {
         const auto found = m_files ? m_files->find(path) : FakePictureFiles::const_iterator {};
@@ -116,9 +127,9 @@ public:
     }
 
     // Copies between boxes, logged with the source's name and the rectangles.
-    void SetStretchMode(StretchMode) override { Log("stretch mode colour-on-colour"); }
+    void SetStretchMode(StretchMode) noexcept override { Log("stretch mode colour-on-colour"); }
     void StretchBltFrom(const PictureBox& source, std::int32_t sw, std::int32_t sh, std::int32_t x, std::int32_t y,
-        std::int32_t w, std::int32_t h) override
+        std::int32_t w, std::int32_t h) noexcept override
     {
         Log("stretch " + NameOf(source) + " " + Size(sw, sh) + " to " + std::to_string(x) + "," + std::to_string(y)
             + " " + Size(w, h));
@@ -129,7 +140,7 @@ public:
     // draws into an image of the box's size, its edges logged as "edge
     // <style> <left>,<top>,<right>,<bottom>"; blocks are logged by
     // operation, source, size and place.
-    DrawingContext& Context() override
+    DrawingContext& Context() noexcept override
     {
         Log("paint");
         if (!m_raster)
@@ -137,12 +148,11 @@ public:
         return m_context;
     }
     void Blit(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const PictureBox& source, std::int32_t sx,
-        std::int32_t sy, RasterOp op) override
+        std::int32_t sy, RasterOp op) noexcept override
     {
         static const char* const ops[] = { "copy", "and", "invert" };
-        Log(std::string("blit ") + ops[static_cast<int>(op)] + " " + static_cast<const FakePictureBox&>(source).m_name
-            + " " + std::to_string(sx) + "," + std::to_string(sy) + " " + Size(w, h) + " at " + std::to_string(x) + ","
-            + std::to_string(y));
+        Log(std::string("blit ") + ops[static_cast<int>(op)] + " " + NameOf(source) + " " + std::to_string(sx) + ","
+            + std::to_string(sy) + " " + Size(w, h) + " at " + std::to_string(x) + "," + std::to_string(y));
     }
     const RasterContext& Raster() const { return *m_raster; }
 
@@ -154,18 +164,18 @@ private:
             : m_box(box)
         {
         }
-        std::int32_t InnerWidth() const override { return m_box.m_raster->InnerWidth(); }
-        std::int32_t InnerHeight() const override { return m_box.m_raster->InnerHeight(); }
-        Object NullPen() override { return m_box.m_raster->NullPen(); }
-        Object CreateSolidBrush(Rgb colour) override { return m_box.m_raster->CreateSolidBrush(colour); }
-        Object Select(Object object) override { return m_box.m_raster->Select(object); }
-        void Release(Object object) override { m_box.m_raster->Release(object); }
-        void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override
+        std::int32_t InnerWidth() const noexcept override { return m_box.m_raster->InnerWidth(); }
+        std::int32_t InnerHeight() const noexcept override { return m_box.m_raster->InnerHeight(); }
+        Object NullPen() noexcept override { return m_box.m_raster->NullPen(); }
+        Object CreateSolidBrush(Rgb colour) noexcept override { return m_box.m_raster->CreateSolidBrush(colour); }
+        Object Select(Object object) noexcept override { return m_box.m_raster->Select(object); }
+        void Release(Object object) noexcept override { m_box.m_raster->Release(object); }
+        void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) noexcept override
         {
             m_box.m_raster->Circle(x, y, radius);
         }
-        void Edge(
-            std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+        void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+            EdgeStyle style) noexcept override
         {
             m_box.Log(std::string("edge ") + (style == EdgeStyle::Raised ? "raised " : "sunken ") + std::to_string(left)
                 + "," + std::to_string(top) + "," + std::to_string(right) + "," + std::to_string(bottom));
@@ -175,7 +185,8 @@ private:
         FakePictureBox& m_box;
     };
 
-    static const std::string& NameOf(const PictureBox& box) { return static_cast<const FakePictureBox&>(box).m_name; }
+    // Every box a fake is given to is a fake too.
+    static const std::string& NameOf(const PictureBox& box) { return dynamic_cast<const FakePictureBox&>(box).m_name; }
     static std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
     void SetSize(std::int32_t w, std::int32_t h)
     {

@@ -1,10 +1,14 @@
 // The saver window as ScreenForm sees it, for native tests: every call is
 // logged; the random numbers come from a script and the clock from the test.
+// A call that can fail fails when its log entry begins with one of failing
+// ("move", "slideshow timer start"), and is then logged with " failed" after
+// it.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +26,8 @@ public:
     {
     }
     std::deque<float> values;
-    void Reseed() override { m_log.push_back("reseed"); }
-    float NextUnit() override
+    void Reseed() noexcept override { m_log.push_back("reseed"); }
+    float NextUnit() noexcept override
     {
         float r = 0;
         if (!values.empty()) {
@@ -48,7 +52,7 @@ public:
     ScriptedRandom random { log };
     ScreenTwips screen { 1365 * 15.0, 768 * 15.0, 15, 15 };
     ScreenForm* form = nullptr;
-    bool moveDuringPump = false;
+    std::set<std::string> failing;
 
     // Background pictures: NaturalPicture loads from this table and holds the sample
     // when the window is made.
@@ -65,61 +69,64 @@ public:
         naturalPicture.LoadBuiltInPicture(SampleId);
         log.clear();
     }
-    PictureBox& NaturalPicture() override { return naturalPicture; }
-    void StartSlideshowTimer() override
+    PictureBox& NaturalPicture() noexcept override { return naturalPicture; }
+    bool StartSlideshowTimer() noexcept override
     {
-        slideshowTimerRunning = true;
-        log.push_back("slideshow timer start");
+        const bool started = Step("slideshow timer start");
+        slideshowTimerRunning = slideshowTimerRunning || started;
+        return started;
     }
 
-    std::int64_t MillisecondsNow() override { return nowMs; }
+    std::int64_t MillisecondsNow() noexcept override { return nowMs; }
 
     // The clocks while the display is off; the frame timer runs from the
     // window's making.
     bool frameTimerRunning = true;
-    void StopFrameTimer() override
+    void StopFrameTimer() noexcept override
     {
         frameTimerRunning = false;
         log.push_back("frame timer stop");
     }
-    void StartFrameTimer() override
+    bool StartFrameTimer() noexcept override
     {
-        frameTimerRunning = true;
-        log.push_back("frame timer start");
+        const bool started = Step("frame timer start");
+        frameTimerRunning = frameTimerRunning || started;
+        return started;
     }
-    void StopSlideshowTimer() override
+    void StopSlideshowTimer() noexcept override
     {
         slideshowTimerRunning = false;
         log.push_back("slideshow timer stop");
     }
-    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override
+    bool ResumeSlideshowTimer(std::int32_t firstTickAfterMs) noexcept override
     {
-        slideshowTimerRunning = true;
-        log.push_back("slideshow timer resume after " + std::to_string(firstTickAfterMs) + " ms");
+        const bool started = Step("slideshow timer resume after " + std::to_string(firstTickAfterMs) + " ms");
+        slideshowTimerRunning = slideshowTimerRunning || started;
+        return started;
     }
     // A report of the display's power that the next frame's pump delivers.
     std::optional<DisplayPower> displayPowerDuringPump;
     // A screen that the next frame's pump reports the displays changed to.
     std::optional<ScreenTwips> displayChangeDuringPump;
 
-    ScreenTwips Screen() override { return screen; }
+    ScreenTwips Screen() noexcept override { return screen; }
     std::int32_t dotsPerInch = 96;
-    std::int32_t PrimaryDotsPerInch() override { return dotsPerInch; }
-    void SetOuterSizePx(std::int32_t w, std::int32_t h) override
+    std::int32_t PrimaryDotsPerInch() noexcept override { return dotsPerInch; }
+    bool SetOuterSizePx(std::int32_t w, std::int32_t h) noexcept override
     {
-        log.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+        return Step("size " + std::to_string(w) + "x" + std::to_string(h));
     }
-    void MoveTo(std::int32_t x, std::int32_t y) override
+    bool MoveTo(std::int32_t x, std::int32_t y) noexcept override
     {
-        log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+        return Step("move " + std::to_string(x) + "," + std::to_string(y));
     }
-    void SetBackColour(Rgb c) override { log.push_back(c == Rgb {} ? "black" : "colour"); }
-    PictureBox& Display() override { return display; }
-    PictureBox& Backdrop() override { return backdrop; }
-    PictureBox& BallSprite() override { return ballSprite; }
-    PictureBox& BallMask() override { return ballMask; }
-    RandomSource& Random() override { return random; }
-    void RunWaitingEventsButFrameTick() override
+    void SetBackColour(Rgb c) noexcept override { log.push_back(c == Rgb {} ? "black" : "colour"); }
+    PictureBox& Display() noexcept override { return display; }
+    PictureBox& Backdrop() noexcept override { return backdrop; }
+    PictureBox& BallSprite() noexcept override { return ballSprite; }
+    PictureBox& BallMask() noexcept override { return ballMask; }
+    RandomSource& Random() noexcept override { return random; }
+    void RunWaitingEventsButFrameTick() noexcept override
     {
         log.push_back("pump");
         if (form && displayPowerDuringPump)
@@ -133,9 +140,20 @@ public:
         if (form)
             form->OnFrameTick(); // a tick delivered inside the frame
     }
-    void ShowNormal() override { log.push_back("show"); }
-    void MakeTopmost() override { log.push_back("topmost"); }
-    void EndProgram() override { log.push_back("end"); }
+    bool ShowNormal() noexcept override { return Step("show"); }
+    bool MakeTopmost() noexcept override { return Step("topmost"); }
+    void EndProgram() noexcept override { log.push_back("end"); }
+
+private:
+    // Logs a call that can fail; false when it is one of the failing.
+    bool Step(const std::string& entry)
+    {
+        bool failed = false;
+        for (const std::string& prefix : failing)
+            failed = failed || entry.rfind(prefix, 0) == 0;
+        log.push_back(failed ? entry + " failed" : entry);
+        return !failed;
+    }
 };
 
 }

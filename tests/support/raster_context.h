@@ -33,14 +33,14 @@ public:
     // When set, the n-th CreateSolidBrush call (from 1) fails.
     int failBrushCall = 0;
 
-    std::int32_t InnerWidth() const override { return m_width; }
-    std::int32_t InnerHeight() const override { return m_height; }
-    Object NullPen() override
+    std::int32_t InnerWidth() const noexcept override { return m_width; }
+    std::int32_t InnerHeight() const noexcept override { return m_height; }
+    Object NullPen() noexcept override
     {
         log.push_back("null pen");
         return StockNullPen;
     }
-    Object CreateSolidBrush(Rgb c) override
+    Object CreateSolidBrush(Rgb c) noexcept override
     {
         ++m_brushCalls;
         if (m_brushCalls == failBrushCall) {
@@ -53,7 +53,7 @@ public:
         log.push_back("create " + Name(id) + " " + Text(c));
         return id;
     }
-    Object Select(Object object) override
+    Object Select(Object object) noexcept override
     {
         const auto found = m_objects.find(object);
         if (found == m_objects.end()) {
@@ -66,7 +66,7 @@ public:
         log.push_back("select " + Name(object) + " replacing " + Name(replaced));
         return replaced;
     }
-    void Release(Object object) override
+    void Release(Object object) noexcept override
     {
         const auto found = m_objects.find(object);
         if (found == m_objects.end() || object < FirstCreated) {
@@ -79,7 +79,7 @@ public:
         m_objects.erase(found);
         --m_liveBrushes;
     }
-    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override
+    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) noexcept override
     {
         log.push_back("circle " + std::to_string(x) + "," + std::to_string(y) + " r" + std::to_string(radius) + " with "
             + Name(m_pen) + " and " + Name(m_brush));
@@ -96,7 +96,8 @@ public:
             }
     }
 
-    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+    void Edge(
+        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) noexcept override
     {
         log.push_back(std::string("edge ") + (style == EdgeStyle::Raised ? "raised " : "sunken ") + std::to_string(left)
             + "," + std::to_string(top) + "," + std::to_string(right) + "," + std::to_string(bottom));

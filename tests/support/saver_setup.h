@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/win32/screen_window.h"
+#include "app/win32/screen_window_options.h"
 #include "saver/screen_form.h"
 #include "settings/image_list.h"
 #include "settings/settings_file.h"

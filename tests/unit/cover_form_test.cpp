@@ -85,7 +85,7 @@ TEST(CoverChange, CoversStayOnlyWhereTheirMonitorStillIs)
 
 class RecordingHost final : public CoverHost {
 public:
-    void EndProgram() override { ++Ends; }
+    void EndProgram() noexcept override { ++Ends; }
     int Ends = 0;
 };
 

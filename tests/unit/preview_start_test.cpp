@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,7 +130,8 @@ TEST(PreviewPlacementFor, ASideBeyondSixteenBitTwipsStaysZero)
     EXPECT_EQ(huge.Height, 15);
 }
 
-// Logs every call as text; a step named in failing throws.
+// Logs every call as text; a call that can fail fails when its entry
+// begins with one of failing, and is logged with " failed" after it.
 class FakePreviewHost final : public PreviewHost {
 public:
     FakePreviewHost()
@@ -145,81 +145,76 @@ public:
     PixelRect hostRect { 10, 20, 162, 132 };
     ScreenTwips screen { 1024 * 15.0, 768 * 15.0, 15, 15 };
     std::set<std::string> failing;
-    bool loadSucceeds = true;
-    bool parentAccepted = true;
-    int parentRefusals = 0; // SetParent calls refused before parentAccepted holds
-    bool reloadSucceeds = true;
+    int parentRefusals = 0; // SetParent calls refused before the rest go through
     // What the host's rectangle and the screen are once measured in the host's awareness.
     std::optional<std::pair<PixelRect, ScreenTwips>> inHostAwareness;
 
-    bool PaneExists(std::int32_t host) override
+    bool PaneExists(std::int32_t host) noexcept override
     {
-        Step("exists " + std::to_string(host));
+        log.push_back("exists " + std::to_string(host));
         return windows.count(host) != 0;
     }
-    bool GetPaneRect(std::int32_t host, PixelRect& rect) override
+    std::optional<PixelRect> PaneRect(std::int32_t host) noexcept override
     {
-        Step("rect " + std::to_string(host));
-        rect = hostRect;
-        return true;
+        if (!Step("rect " + std::to_string(host)))
+            return std::nullopt;
+        return hostRect;
     }
-    ScreenTwips Screen() override
+    ScreenTwips Screen() noexcept override
     {
-        Step("twips");
+        log.push_back("twips");
         return screen;
     }
-    bool Load() override
+    bool Load() noexcept override { return Step("load"); }
+    void SetBackColour(Rgb c) noexcept override
     {
-        Step("load");
-        return loadSucceeds;
+        log.push_back("back " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
     }
-    void SetBackColour(Rgb c) override
+    PictureBox& Thumbnail() noexcept override { return m_thumbnail; }
+    void PlaceThumbnail(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) noexcept override
     {
-        Step("back " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+        log.push_back("image " + Rect(l, t, w, h));
     }
-    PictureBox& Thumbnail() override { return m_thumbnail; }
-    void PlaceThumbnail(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
+    bool AddChildStyle() noexcept override { return Step("child style"); }
+    bool SetParent(std::int32_t host) noexcept override
     {
-        Step("image " + Rect(l, t, w, h));
-    }
-    void AddChildStyle() override { Step("child style"); }
-    bool SetParent(std::int32_t host) override
-    {
-        Step("parent " + std::to_string(host));
         if (parentRefusals > 0) {
             --parentRefusals;
+            log.push_back("parent " + std::to_string(host) + " failed");
             return false;
         }
-        return parentAccepted;
+        return Step("parent " + std::to_string(host));
     }
-    bool LoadInPaneAwareness(std::int32_t host) override
+    bool LoadInPaneAwareness(std::int32_t host) noexcept override
     {
-        Step("load in host awareness " + std::to_string(host));
+        if (!Step("load in host awareness " + std::to_string(host)))
+            return false;
         if (inHostAwareness) {
             hostRect = inHostAwareness->first;
             screen = inHostAwareness->second;
         }
-        return reloadSucceeds;
+        return true;
     }
-    void Place(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override
+    bool Place(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) noexcept override
     {
-        Step("place " + Rect(l, t, w, h));
+        return Step("place " + Rect(l, t, w, h));
     }
-    void Show() override { Step("show"); }
-    void PostCloseRequest() override { Step("post close"); }
-    void EndProgram() override { Step("end"); }
+    void Show() noexcept override { log.push_back("show"); }
+    bool PostCloseRequest() noexcept override { return Step("post close"); }
+    void EndProgram() noexcept override { log.push_back("end"); }
 
 private:
     static std::string Rect(int l, int t, int w, int h)
     {
         return std::to_string(l) + "," + std::to_string(t) + " " + std::to_string(w) + "x" + std::to_string(h);
     }
-    void Step(const std::string& name)
+    bool Step(const std::string& entry)
     {
-        log.push_back(name);
-        for (const std::string& f : failing)
-            if (name.rfind(f, 0) == 0)
-                throw std::runtime_error("failed: " + name);
+        bool failed = false;
+        for (const std::string& prefix : failing)
+            failed = failed || entry.rfind(prefix, 0) == 0;
+        log.push_back(failed ? entry + " failed" : entry);
+        return !failed;
     }
 
     test::FakePictureBox m_thumbnail;
@@ -295,31 +290,40 @@ TEST(PreviewStartUp, AMissingOrUnknownHostEndsTheProgramAtOnce)
     EXPECT_EQ(window.log, (Log { "exists -5", "end" }));
 }
 
-TEST(PreviewStartUp, NoWindowOrARefusedParentEndsTheProgram)
+// Which failure skips what: a window that cannot be made, or that the host
+// will not take as its child (as made, or made again in the host's
+// awareness), ends the program; any other failed step is skipped.
+TEST(PreviewStartUp, EachFailureSkipsItsStepOrEndsTheProgram)
 {
-    {
+    struct Case {
+        std::set<std::string> failing;
+        Log log;
+    };
+    const Case cases[] = {
+        { { "load" }, { "exists 1234", "rect 1234", "twips", "load failed", "end" } },
+        { { "parent" },
+            { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style", "parent 1234 failed", "load in host awareness 1234", "rect 1234", "twips", "child style",
+                "parent 1234 failed", "end" } },
+        { { "parent", "load in host awareness" },
+            { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style", "parent 1234 failed", "load in host awareness 1234 failed", "end" } },
+        // Without the host's rectangle the window is placed with no size.
+        { { "rect" },
+            { "exists 1234", "rect 1234 failed", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style", "parent 1234", "place 0,0 0x0", "image 0,0 0x0", "show" } },
+        { { "child style" },
+            { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style failed", "parent 1234", "place 0,0 152x112", "image 0,0 152x112", "show" } },
+        { { "place" },
+            { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
+                "child style", "parent 1234", "place 0,0 152x112 failed", "image 0,0 152x112", "show" } },
+    };
+    for (const Case& c : cases) {
         FakePreviewHost window;
-        window.loadSucceeds = false;
+        window.failing = c.failing;
         PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log, (Log { "exists 1234", "rect 1234", "twips", "load", "end" }));
-    }
-    {
-        FakePreviewHost window;
-        window.parentAccepted = false;
-        PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log,
-            (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
-                "child style", "parent 1234", "load in host awareness 1234", "rect 1234", "twips", "child style",
-                "parent 1234", "end" }));
-    }
-    {
-        FakePreviewHost window;
-        window.parentAccepted = false;
-        window.reloadSucceeds = false;
-        PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log,
-            (Log { "exists 1234", "rect 1234", "twips", "load", "back 192,192,192", "Thumbnail load built-in 102",
-                "child style", "parent 1234", "load in host awareness 1234", "end" }));
+        EXPECT_EQ(window.log, c.log) << *c.failing.begin();
     }
 }
 
@@ -333,45 +337,13 @@ TEST(PreviewStartUp, ARefusedParentIsAskedOnceMoreInTheHostsAwareness)
     const TwipsPlacement placement = PreviewStartUp(u"/p 1234", window);
     Log expected = FullStartUp;
     const Log retry { "load in host awareness 1234", "rect 1234", "twips", "child style", "parent 1234" };
+    expected[7] = "parent 1234 failed";
     expected.insert(expected.begin() + 8, retry.begin(), retry.end());
     expected[13] = "place 0,0 304x224";
     expected[14] = "image 0,0 304x224";
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(placement.Width, 2280);
     EXPECT_EQ(placement.Height, 1680);
-
-    FakePreviewHost host;
-    host.parentRefusals = 1;
-    host.failing = { "load in host awareness" }; // a failing step counts as a refusal
-    PreviewStartUp(u"/p 1234", host);
-    EXPECT_EQ(host.log.back(), "end");
-}
-
-TEST(PreviewStartUp, AFailingStepIsSkippedAndTheNextRuns)
-{
-    // Each of these steps failing leaves every other step in its place.
-    for (const char* step : { "back", "child style", "image", "place" }) {
-        FakePreviewHost window;
-        window.failing = { step };
-        PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log, FullStartUp) << step;
-    }
-    // Without the host's rectangle the window is placed with no size.
-    {
-        FakePreviewHost window;
-        window.failing = { "rect" };
-        PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(window.log[8], "place 0,0 0x0");
-    }
-    // A failing twips query leaves the standard 15 twips per pixel.
-    {
-        FakePreviewHost window;
-        window.failing = { "twips" };
-        window.screen = { 1, 1, 1, 1 };
-        const TwipsPlacement placement = PreviewStartUp(u"/p 1234", window);
-        EXPECT_EQ(placement.Width, 2280);
-        EXPECT_EQ(window.log[8], "place 0,0 152x112");
-    }
 }
 
 TEST(PreviewStartUp, TheThumbnailIsShownWhenItCannotBeLoadedToo)

@@ -222,6 +222,53 @@ TEST(ScreenForm, LoadStepRunsInOrderAndDrawsNothing)
     EXPECT_EQ(mask.At(0, 0), (Rgb { 255, 255, 255 }));
 }
 
+// Which failure skips what in the load step: the failed call alone, but for
+// the mask, whose painting needs its image; the steps after it all run.
+TEST(ScreenForm, EachFailureOfTheLoadStepSkipsItsStepAlone)
+{
+    const std::vector<std::string> full = { "BallMask backcolour 255,255,255", "BallMask resize 72x72",
+        "BallMask paint", "size 1365x768", "move 0,0", "black", "Display place 0,0 1365x768",
+        "Backdrop resize 1365x768", "BallSprite backcolour 0,0,0", "BallSprite resize 72x72", "reseed", "unit 0.35",
+        "BallSprite paint", "reseed", "unit 0.80", "Display backdrop from Backdrop", "show", "topmost" };
+    struct Case {
+        const char* box; // the box whose call fails, or null for the window
+        const char* failing;
+        const char* failed;  // its entry in the log
+        const char* skipped; // what the failure leaves undone besides, or null
+    };
+    const Case cases[] = {
+        { "BallMask", "resize", "BallMask resize 72x72", "BallMask paint" },
+        { nullptr, "size", "size 1365x768", nullptr },
+        { nullptr, "move", "move 0,0", nullptr },
+        { "Display", "place", "Display place 0,0 1365x768", nullptr },
+        { "Backdrop", "resize", "Backdrop resize 1365x768", nullptr },
+        // The ball is painted all the same: into no image.
+        { "BallSprite", "resize", "BallSprite resize 72x72", nullptr },
+        { "Display", "backdrop", "Display backdrop from Backdrop", nullptr },
+        { nullptr, "show", "show", nullptr },
+        { nullptr, "topmost", "topmost", nullptr },
+    };
+    for (const Case& c : cases) {
+        FakeScreenHost window;
+        window.random.values = { 0.35f, 0.8f };
+        const std::string box = c.box ? c.box : "";
+        for (FakePictureBox* picture : { &window.display, &window.backdrop, &window.ballSprite, &window.ballMask })
+            if (picture->Name() == box)
+                picture->Failing = { c.failing };
+        if (!c.box)
+            window.failing = { c.failing };
+        ScreenForm form(LoadedSettings {}, window, false);
+        form.Start();
+        std::vector<std::string> expected;
+        for (const std::string& entry : full)
+            if (!c.skipped || entry != c.skipped)
+                expected.push_back(entry == c.failed ? entry + " failed" : entry);
+        EXPECT_EQ(window.log, expected) << c.failed;
+        EXPECT_EQ(form.Ball().BallColourIndex, 3) << c.failed;
+        EXPECT_EQ(form.Ball().StepX, -3) << c.failed;
+    }
+}
+
 TEST(ScreenForm, EachTickDrawsOneFrameAndFramesNeverNest)
 {
     FakeScreenHost window;
@@ -279,11 +326,12 @@ TEST(ScreenForm, AtTwiceTheDotsPerInchTheCubeAndBallAreTwiceAsLarge)
     window.random.values = { 0.15f, 0.1f }; // colour 1, direction 0
     ScreenForm form(LoadedSettings {}, window, false);
     form.Start();
-    const std::vector<std::string> expected = { "BallMask backcolour 255,255,255", "BallMask resize 144x144",
-        "BallMask paint", "size 1024x768", "move 0,0", "black", "Display place 0,0 1024x768",
-        "Backdrop resize 1024x768", "BallSprite backcolour 0,0,0", "BallSprite resize 144x144", "reseed", "unit 0.15",
-        "BallSprite paint", "reseed", "unit 0.10", "Display backdrop from Backdrop", "show", "topmost" };
-    EXPECT_EQ(window.log, expected);
+    // The load step's order is LoadStepRunsInOrderAndDrawsNothing's; here
+    // what the scale changes in it: the ball's boxes, not the screen's.
+    const auto& log = window.log;
+    for (const char* entry : { "BallMask resize 144x144", "BallSprite resize 144x144", "size 1024x768",
+             "Display place 0,0 1024x768", "Backdrop resize 1024x768" })
+        EXPECT_EQ(std::count(log.begin(), log.end(), entry), 1) << entry;
     EXPECT_EQ(form.Ball().StepX, 6);
     EXPECT_EQ(form.Ball().StepY, 6);
 
@@ -448,7 +496,7 @@ std::vector<std::string> BackgroundSteps(const std::vector<std::string>& log)
     std::vector<std::string> out;
     for (const std::string& entry : log) {
         const bool background = entry.rfind("Backdrop ", 0) == 0 || entry.rfind("NaturalPicture ", 0) == 0
-            || entry == "slideshow timer start" || entry == "Display backdrop from Backdrop";
+            || entry.rfind("slideshow timer start", 0) == 0 || entry == "Display backdrop from Backdrop";
         if (background)
             out.push_back(entry);
     }
@@ -588,6 +636,19 @@ TEST(Background, AFailedFirstPictureLeavesBlackAndTheSlideshowStillStarts)
     EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
     EXPECT_EQ(single.Tick().front(), "NaturalPicture load failed broken.gif");
     EXPECT_EQ(single.form.Slideshow().ImageIndex, 0);
+}
+
+TEST(Background, ASlideshowTimerThatCannotStartLeavesTheFirstPictureShown)
+{
+    Slideshow s({ { u"a.bmp", { 512, 384 } }, { u"b.bmp", { 400, 300 } } }, 1);
+    s.window.failing = { "slideshow timer start" };
+    s.form.Start();
+    const std::vector<std::string> expected = { "Backdrop resize 1024x768", "NaturalPicture load a.bmp",
+        "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 512x384 to 0,0 1024x768",
+        "slideshow timer start failed", "Display backdrop from Backdrop" };
+    EXPECT_EQ(BackgroundSteps(s.window.log), expected);
+    EXPECT_FALSE(s.window.slideshowTimerRunning);
+    EXPECT_EQ(s.window.log.back(), "topmost") << "the load step goes on to its end";
 }
 
 TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)

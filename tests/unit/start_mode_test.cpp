@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,14 +62,13 @@ class FakeStartHost final : public StartHost {
 public:
     std::vector<std::u16string> openWindows;
     std::vector<std::string> calls;
-    bool throwOnLoadSettings = false;
     std::vector<FolderScan> scans;
     // What the load gives, and what the dialog and the saver are given.
     LoadedSettings toLoad;
     std::optional<Settings> dialogSettings;
     std::optional<LoadedSettings> screenSettings;
 
-    bool WindowExists(const char16_t* title) override
+    bool WindowExists(const char16_t* title) noexcept override
     {
         calls.push_back("find");
         for (const auto& w : openWindows)
@@ -83,8 +81,6 @@ public:
     {
         calls.push_back("settings");
         scans.push_back(scan);
-        if (throwOnLoadSettings)
-            throw std::runtime_error("unreadable");
         return toLoad;
     }
     void ShowSettingsFormModal(const Settings& settings) override
@@ -92,13 +88,13 @@ public:
         calls.push_back("dialog");
         dialogSettings = settings;
     }
-    void HideCursor() override { calls.push_back("hide"); }
+    void HideCursor() noexcept override { calls.push_back("hide"); }
     void LoadScreenForm(LoadedSettings settings, bool testRun) override
     {
         calls.push_back(testRun ? "screen test" : "screen");
         screenSettings = std::move(settings);
     }
-    void EndProgram() override { calls.push_back("end"); }
+    void EndProgram() noexcept override { calls.push_back("end"); }
 };
 
 std::vector<std::string> RunMain(const char16_t* argumentText, std::vector<std::u16string> openWindows = {})
@@ -151,17 +147,6 @@ TEST(Main, AnotherCopyBlocksEveryStartAfterBothLookUps)
     for (const char16_t* title : { u"Vantrel_main", u"Vantrelの設定" })
         for (const char16_t* argument : { u"/s", u"/p 1234", u"/c", u"" })
             EXPECT_EQ(RunMain(argument, { title }), (Calls { "find", "find", "end" }));
-}
-
-TEST(Main, AFailingStepDoesNotStopTheNext)
-{
-    FakeStartHost host;
-    host.throwOnLoadSettings = true;
-    Main(u"/s", host);
-    EXPECT_EQ(host.calls, (Calls { "find", "find", "settings", "hide", "screen" }));
-    ASSERT_TRUE(host.screenSettings);
-    EXPECT_EQ(host.screenSettings->Values, Settings {}) << "a failed load gives the saver settings of 0";
-    EXPECT_TRUE(host.screenSettings->Images.Empty());
 }
 
 TEST(Main, TheLoadedSettingsGoToTheFormThatStarts)

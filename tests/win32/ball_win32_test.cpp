@@ -163,19 +163,20 @@ public:
     {
     }
     std::vector<Object> created;
-    std::int32_t InnerWidth() const override { return m_inner.InnerWidth(); }
-    std::int32_t InnerHeight() const override { return m_inner.InnerHeight(); }
-    Object NullPen() override { return m_inner.NullPen(); }
-    Object CreateSolidBrush(Rgb colour) override
+    std::int32_t InnerWidth() const noexcept override { return m_inner.InnerWidth(); }
+    std::int32_t InnerHeight() const noexcept override { return m_inner.InnerHeight(); }
+    Object NullPen() noexcept override { return m_inner.NullPen(); }
+    Object CreateSolidBrush(Rgb colour) noexcept override
     {
         const Object brush = m_inner.CreateSolidBrush(colour);
         created.push_back(brush);
         return brush;
     }
-    Object Select(Object object) override { return m_inner.Select(object); }
-    void Release(Object object) override { m_inner.Release(object); }
-    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override { m_inner.Circle(x, y, radius); }
-    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override
+    Object Select(Object object) noexcept override { return m_inner.Select(object); }
+    void Release(Object object) noexcept override { m_inner.Release(object); }
+    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) noexcept override { m_inner.Circle(x, y, radius); }
+    void Edge(
+        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) noexcept override
     {
         m_inner.Edge(left, top, right, bottom, style);
     }

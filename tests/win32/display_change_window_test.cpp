@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -21,11 +22,11 @@
 namespace vantrel::win32 {
 namespace {
 
-// The monitors as the test says they are.
+// The monitors as the test says they are; none when they cannot be listed.
 class SetMonitors final : public MonitorList {
 public:
-    std::vector<MonitorArea> Now;
-    std::vector<MonitorArea> Monitors() override { return Now; }
+    std::optional<std::vector<MonitorArea>> Now;
+    std::optional<std::vector<MonitorArea>> Monitors() override { return Now; }
 };
 
 MonitorArea Primary(std::int32_t width, std::int32_t height) { return { 0, 0, width, height, true }; }
@@ -81,7 +82,7 @@ struct SaverWithCovers {
     {
         list.Now = monitors;
         const MonitorArea& primary = monitors.front();
-        saver.window.OverrideScreen({ primary.Right * 15.0, primary.Bottom * 15.0, 15, 15 });
+        ScreenWindowReferences::OverrideScreen(saver.window, { primary.Right * 15.0, primary.Bottom * 15.0, 15, 15 });
         SendMessageW(saver.window.Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(primary.Right, primary.Bottom));
     }
 
@@ -228,14 +229,27 @@ TEST(DisplayChangeWindow, ACoverThatStaysKeepsItsFirstPositionAndANewOneStartsWi
     EXPECT_EQ(run.saver.form.Mouse().FirstY, 200);
 }
 
+TEST(DisplayChangeWindow, MonitorsThatCannotBeListedLeaveTheCoversAsTheyStand)
+{
+    SaverWithCovers run({ Primary(1024, 768), Other(1024, 0, 800, 600) });
+    ASSERT_TRUE(run.Start());
+    const HWND kept = run.CoverAt(Other(1024, 0, 800, 600));
+    ASSERT_NE(kept, nullptr);
+    run.list.Now = std::nullopt;
+    run.covers.Follow();
+    ASSERT_EQ(run.covers.Covers().size(), 1u);
+    EXPECT_EQ(run.covers.Covers().front().Window->Handle(), kept);
+    EXPECT_TRUE(IsWindowVisible(kept));
+}
+
 TEST(DisplayChangeWindow, ANewScaleScalesTheBallAndKeepsTheWindowOnTheScreen)
 {
     SaverWithCovers run({ Primary(1280, 720) });
     ASSERT_TRUE(run.Start());
     ScreenWindow& window = run.saver.window;
     ASSERT_EQ(window.BallSprite().Width(), 72);
-    window.OverrideDotsPerInch(192);
-    window.OverrideScreen({ 1280 * 7.5, 720 * 7.5, 7.5, 7.5 });
+    ScreenWindowReferences::OverrideDotsPerInch(window, 192);
+    ScreenWindowReferences::OverrideScreen(window, { 1280 * 7.5, 720 * 7.5, 7.5, 7.5 });
     // The rectangle a new scale suggests is not the screen's.
     RECT suggested { 100, 100, 740, 460 };
     SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/win32/screen_window.h"
+#include "app/win32/screen_window_options.h"
 #include "saver/screen_form.h"
 #include "support/counting_ends_host.h"
 #include "support/message_pump.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/dib_picture_box_options.h"
 #include "support/decode_gate.h"
 #include "support/orientation_cases.h"
 #include "support/picture_bytes.h"
@@ -136,7 +137,7 @@ TEST_F(PictureAheadTest, ALoadThatDoesNotWaitIsPendingWhileTheDecodeIsHeldAndThe
     test::DecodeGate gate; // outlives the box, whose end waits for its workers
     DibPictureBox box;
     ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
-    box.HoldDecodesAhead(gate.HoldFor(Wide(path)));
+    DibPictureBoxReferences::HoldDecodesAhead(box, gate.HoldFor(Wide(path)));
     box.LoadPictureAhead(Wide(path));
     for (int look = 0; look < 3; ++look)
         EXPECT_EQ(box.LoadPictureWithoutWaiting(Wide(path)), PictureLoad::Pending);
@@ -217,7 +218,7 @@ TEST_F(PictureAheadTest, AStalledDecodeHoldsUpNoOtherLoad)
     Write(path, test::FileBytes(SampleJpeg));
     test::DecodeGate gate;
     DibPictureBox box;
-    box.HoldDecodesAhead(gate.HoldFor(Wide(stalled)));
+    DibPictureBoxReferences::HoldDecodesAhead(box, gate.HoldFor(Wide(stalled)));
     box.LoadPictureAhead(Wide(stalled));
     // Another picture, asked for while the first is stuck: neither the hint
     // nor the load waits for the stuck worker.

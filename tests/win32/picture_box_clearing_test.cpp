@@ -120,18 +120,18 @@ TEST(PictureBoxClearing, ANewBackdropReplacesTheWholeImage)
     EXPECT_EQ(DifferingPixels(display.Image(), second.Image()), 0);
 }
 
-// A box whose backdrop is another box's image itself shows, clear after
-// clear, exactly what a box with a copy of that image shows, a change of the
-// picture in the middle included; and a picture drawn into the backdrop
-// shows whole at the next clear, never in parts, even when the box is not
-// told of the change.
+// A box whose backdrop is its backdrop box's image itself shows, clear
+// after clear, exactly what a box with a copy of that image shows, a change
+// of the picture in the middle included; and a picture drawn into the
+// backdrop shows whole at the next clear, never in parts, even when the box
+// is not told of the change.
 TEST(PictureBoxClearing, ASharedBackdropShowsWhatACopyShows)
 {
-    DibPictureBox background;
+    DibPictureBox shared;
+    shared.ShareBackdrop(true);
+    DibPictureBox& background = shared.BackdropBox();
     test::MakeStripedPicture(background, Width, Height);
     DibPictureBox copied;
-    DibPictureBox shared;
-    shared.ShareBackdropOf(&background);
     for (DibPictureBox* box : { &copied, &shared }) {
         box->Resize(Width, Height);
         box->SetBackdropFrom(background);
@@ -174,7 +174,7 @@ TEST(PictureBoxClearing, ASharedBackdropShowsWhatACopyShows)
     EXPECT_EQ(DifferingPixels(shared.Image(), background.Image()), 0);
 
     // Back to a copy: a later draw into the background no longer shows.
-    shared.ShareBackdropOf(nullptr);
+    shared.ShareBackdrop(false);
     shared.SetBackdropFrom(background);
     EXPECT_TRUE(shared.OwnBackdrop());
     background.Resize(Width, Height + 1);
@@ -183,33 +183,29 @@ TEST(PictureBoxClearing, ASharedBackdropShowsWhatACopyShows)
     EXPECT_EQ(shared.Image().Pixel(5, 5), 0x14C828u) << "the copy, not the resized background";
 }
 
-TEST(PictureBoxClearing, TheSharedBackdropsLinkEndsWithEitherBox)
+// The backdrop box lives as long as its box, so the link between them ends
+// only with a copy of another box: a draw into the backdrop box then no
+// longer shows.
+TEST(PictureBoxClearing, ACopyOfAnotherBoxEndsTheSharing)
 {
     DibPictureBox display;
     test::MakeBox(display, 8, 8, { 0, 0, 255 });
-    {
-        DibPictureBox background;
-        background.Resize(8, 8);
-        display.ShareBackdropOf(&background);
-        display.SetBackdropFrom(background);
-        EXPECT_EQ(display.Image().Pixel(3, 3), 0u);
-    }
+    display.ShareBackdrop(true);
+    DibPictureBox& background = display.BackdropBox();
+    background.Resize(8, 8);
+    display.SetBackdropFrom(background);
+    EXPECT_FALSE(display.OwnBackdrop());
+    EXPECT_EQ(display.Image().Pixel(3, 3), 0u);
+
+    DibPictureBox other;
+    test::MakeBox(other, 8, 8, { 255, 0, 0 });
+    display.SetBackdropFrom(other);
+    EXPECT_TRUE(display.OwnBackdrop());
+    background.SetLineColour(test::White);
+    background.Line(0, 0, 7, 7);
     display.Line(0, 0, 7, 7);
     display.Clear();
-    EXPECT_EQ(display.Image().Pixel(3, 3), 0x0000FFu) << "no backdrop left: the back colour";
-
-    // The box gone first: the background draws on as a box of its own, with
-    // no gone box to tell of the change.
-    DibPictureBox background;
-    background.Resize(8, 8);
-    {
-        DibPictureBox gone;
-        gone.ShareBackdropOf(&background);
-    }
-    background.SetLineColour(test::White);
-    background.Line(0, 0, 7, 7); // would mark the gone box
-    EXPECT_EQ(background.Image().Pixel(3, 3), test::Packed(test::White));
+    EXPECT_EQ(display.Image().Pixel(3, 3), 0xFF0000u) << "the copy of the other box, not the backdrop box";
 }
-
 }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win32/dib_picture_box.h"
+#include "platform/win32/dib_picture_box_options.h"
 #include "saver/ball.h"
 #include "saver/cube_scene.h"
 
@@ -152,7 +153,7 @@ public:
     void Clear() override
     {
         if (m_clearing == Clearing::Full)
-            m_box.MarkAllDrawn();
+            win32::DibPictureBoxReferences::MarkAllDrawn(m_box);
         m_box.Clear();
     }
     void SetLineColour(Rgb colour) override { m_box.SetLineColour(colour); }

@@ -63,7 +63,7 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
         ScreenWindow window(ScreenTwips { 320 * 15.0, 240 * 15.0, 15, 15 });
         CountingEnds host(window, CountingEnds::SlideshowTimer::Test); // the test makes the change due itself
         ScreenForm form(test::SlideshowSettings({ Text(first.begin(), first.end()), secondPath }, 1, 1), host, false);
-        window.NaturalPictureBox().HoldDecodesAhead(gate.HoldFor(secondPath));
+        DibPictureBoxReferences::HoldDecodesAhead(window.NaturalPictureBox(), gate.HoldFor(secondPath));
         ASSERT_TRUE(window.Create(form));
         form.Start();
         ASSERT_TRUE(test::FirstPictureDrawn(form));

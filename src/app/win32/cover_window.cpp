@@ -27,7 +27,7 @@ bool CoverWindow::Create(CoverForm& form, const CoverArea& area)
     return true;
 }
 
-void CoverWindow::EndProgram() { EndSaverProcess(); }
+void CoverWindow::EndProgram() noexcept { EndSaverProcess(); }
 
 LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -36,10 +36,12 @@ LRESULT CoverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-        m_form->OnPointerDown();
+        if (m_form)
+            m_form->OnPointerDown();
         return 0;
     case WM_MOUSEMOVE:
-        m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
+        if (m_form)
+            m_form->OnPointerMove(static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
         return 0;
     case WM_MOUSEACTIVATE:
         // A click on a cover ends the program; it does not take the
@@ -64,7 +66,11 @@ void MonitorCovers::Follow()
     std::vector<CoverArea> standing;
     for (const LoadedCover& cover : m_covers)
         standing.push_back(cover.Area);
-    const CoverChange change = PlanCoverChange(standing, m_monitors.Monitors());
+    // Monitors the platform cannot list leave the covers as they stand.
+    const std::optional<std::vector<MonitorArea>> monitors = m_monitors.Monitors();
+    if (!monitors)
+        return;
+    const CoverChange change = PlanCoverChange(standing, *monitors);
     std::vector<LoadedCover> covers;
     for (std::size_t i = 0; i < m_covers.size(); ++i)
         if (change.Keep[i])

@@ -29,11 +29,11 @@ public:
     bool Create(CoverForm& form, const CoverArea& area);
     HWND Handle() const { return m_window; }
 
-    void EndProgram() override;
+    void EndProgram() noexcept override;
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     CoverForm* m_form = nullptr;

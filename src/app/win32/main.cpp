@@ -17,7 +17,10 @@ class WindowsStartHost final : public StartHost {
 public:
     bool HasWindow() const { return m_saver.Window != nullptr || (m_preview.Window && m_preview.Window->Handle()); }
 
-    bool WindowExists(const char16_t* title) override { return FindWindowW(nullptr, win32::Wide(title)) != nullptr; }
+    bool WindowExists(const char16_t* title) noexcept override
+    {
+        return FindWindowW(nullptr, win32::Wide(title)) != nullptr;
+    }
 
     void StartPreview(const Text& argumentText) override { m_preview = win32::StartPreview(argumentText); }
 
@@ -25,14 +28,14 @@ public:
 
     void ShowSettingsFormModal(const Settings& settings) override { win32::ShowSettingsFormModal(settings); }
 
-    void HideCursor() override { ShowCursor(FALSE); }
+    void HideCursor() noexcept override { ShowCursor(FALSE); }
 
     void LoadScreenForm(LoadedSettings settings, bool testRun) override
     {
         m_saver = win32::LoadScreenForm(std::move(settings), testRun);
     }
 
-    void EndProgram() override { ExitProcess(0); }
+    void EndProgram() noexcept override { ExitProcess(0); }
 
 private:
     win32::LoadedSaver m_saver;

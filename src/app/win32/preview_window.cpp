@@ -19,55 +19,60 @@ constexpr HostClass PreviewClass { .Name = L"VantrelPreviewForm" };
 
 HWND WindowFromPaneNumber(std::int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
 
-bool PreviewWindow::PaneExists(std::int32_t pane) { return IsWindow(WindowFromPaneNumber(pane)) != FALSE; }
+bool PreviewWindow::PaneExists(std::int32_t pane) noexcept { return IsWindow(WindowFromPaneNumber(pane)) != FALSE; }
 
-bool PreviewWindow::GetPaneRect(std::int32_t pane, PixelRect& rect)
+std::optional<PixelRect> PreviewWindow::PaneRect(std::int32_t pane) noexcept
 {
     RECT outer {};
     if (!GetWindowRect(WindowFromPaneNumber(pane), &outer))
-        return false;
-    rect = { outer.left, outer.top, outer.right, outer.bottom };
-    return true;
+        return std::nullopt;
+    return PixelRect { outer.left, outer.top, outer.right, outer.bottom };
 }
 
-ScreenTwips PreviewWindow::Screen() { return ReadScreenTwips(); }
+ScreenTwips PreviewWindow::Screen() noexcept { return ReadScreenTwips(); }
 
-bool PreviewWindow::Load()
+bool PreviewWindow::Load() noexcept
 {
     // Borderless and hidden; a tool window stays out of the task bar.
     return CreateHostWindow(*this, PreviewClass, { .ExStyle = WS_EX_TOOLWINDOW, .Title = Wide(PreviewFormTitle) });
 }
 
-void PreviewWindow::SetBackColour(Rgb colour)
+void PreviewWindow::SetBackColour(Rgb colour) noexcept
 {
     m_backColour = colour;
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void PreviewWindow::PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+void PreviewWindow::PlaceThumbnail(
+    std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept
 {
     m_thumbnailArea = { left, top, left + std::max(width, 0), top + std::max(height, 0) };
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void PreviewWindow::AddChildStyle()
+bool PreviewWindow::AddChildStyle() noexcept
 {
     // A window can be a child or a popup, not both: the popup bit that made
     // the window borderless on its own gives way to the child bit.
     const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
-    SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
+    if (style == 0)
+        return false; // no window, or a style the platform would not give
+    // The previous style comes back from a set that went through.
+    SetLastError(ERROR_SUCCESS);
+    return SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD) != 0
+        || GetLastError() == ERROR_SUCCESS;
 }
 
-bool PreviewWindow::SetParent(std::int32_t pane)
+bool PreviewWindow::SetParent(std::int32_t pane) noexcept
 {
     const HWND parent = WindowFromPaneNumber(pane);
     ::SetParent(m_window, parent);
     return m_window && GetAncestor(m_window, GA_PARENT) == parent;
 }
 
-bool PreviewWindow::LoadInPaneAwareness(std::int32_t pane)
+bool PreviewWindow::LoadInPaneAwareness(std::int32_t pane) noexcept
 {
     if (!TakeWindowDpiAwareness(WindowFromPaneNumber(pane)))
         return false;
@@ -76,20 +81,20 @@ bool PreviewWindow::LoadInPaneAwareness(std::int32_t pane)
     return Load();
 }
 
-void PreviewWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+bool PreviewWindow::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept
 {
-    SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
-void PreviewWindow::Show()
+void PreviewWindow::Show() noexcept
 {
     // The host's page keeps the focus.
     ShowWindow(m_window, SW_SHOWNA);
 }
 
-void PreviewWindow::PostCloseRequest() { PostMessageW(m_window, WM_CLOSE, 0, 0); }
+bool PreviewWindow::PostCloseRequest() noexcept { return PostMessageW(m_window, WM_CLOSE, 0, 0) != FALSE; }
 
-void PreviewWindow::EndProgram() { ExitProcess(0); }
+void PreviewWindow::EndProgram() noexcept { ExitProcess(0); }
 
 void PreviewWindow::PaintInto(HDC dc, const RECT& area) const
 {

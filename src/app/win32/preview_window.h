@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "app/win32/window_host.h"
 #include "platform/win32/dib_picture_box.h"
@@ -35,28 +36,27 @@ public:
     void Attach(PreviewForm& form) { m_form = &form; }
     HWND Handle() const { return m_window; }
 
-    bool PaneExists(std::int32_t pane) override;
-    bool GetPaneRect(std::int32_t pane, PixelRect& rect) override;
-    ScreenTwips Screen() override;
-    bool Load() override;
-    void SetBackColour(Rgb colour) override;
-    PictureBox& Thumbnail() override { return m_thumbnail; }
-    void PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
-    void AddChildStyle() override;
-    bool SetParent(std::int32_t pane) override;
-    bool LoadInPaneAwareness(std::int32_t pane) override;
-    void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
-    void Show() override;
-    void PostCloseRequest() override;
-    void EndProgram() override;
-
+    bool PaneExists(std::int32_t pane) noexcept override;
+    std::optional<PixelRect> PaneRect(std::int32_t pane) noexcept override;
+    ScreenTwips Screen() noexcept override;
+    bool Load() noexcept override;
+    void SetBackColour(Rgb colour) noexcept override;
+    PictureBox& Thumbnail() noexcept override { return m_thumbnail; }
+    void PlaceThumbnail(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept override;
+    bool AddChildStyle() noexcept override;
+    bool SetParent(std::int32_t pane) noexcept override;
+    bool LoadInPaneAwareness(std::int32_t pane) noexcept override;
+    bool Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept override;
+    void Show() noexcept override;
+    bool PostCloseRequest() noexcept override;
+    void EndProgram() noexcept override;
     // Paints the given part of the client area into dc: what WM_PAINT and
     // WM_PRINTCLIENT show.
     void PaintInto(HDC dc, const RECT& area) const;
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnPrintClient(HDC dc);

@@ -10,7 +10,7 @@ namespace vantrel::win32 {
 // code, which deadlocks when the stopped thread held a lock that code takes
 // (a heap's or GDI's), leaving the saver on the screen. The saver has
 // nothing to save or flush, so it skips the detach step.
-[[noreturn]] inline void EndSaverProcess()
+[[noreturn]] inline void EndSaverProcess() noexcept
 {
     TerminateProcess(GetCurrentProcess(), 0);
     ExitProcess(0);

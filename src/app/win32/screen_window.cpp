@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/win32/saver_end.h"
+#include "app/win32/screen_window_options.h"
 #include "core/resource_ids.h"
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/steady_clock.h"
@@ -34,16 +35,25 @@ Rgb SystemWindowColour()
 
 }
 
-ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screenOverride, const ScreenWindowOptions& options)
-    : m_screenOverride(screenOverride)
+ScreenWindow::ScreenWindow()
+    : ScreenWindow(std::nullopt, ScreenWindowOptions {})
+{
+}
+
+ScreenWindow::ScreenWindow(ScreenTwips screen)
+    : ScreenWindow(screen, ScreenWindowOptions {})
+{
+}
+
+ScreenWindow::ScreenWindow(std::optional<ScreenTwips> screen, const ScreenWindowOptions& options)
+    : m_screenOverride(screen)
     , m_naturalPicture(nullptr, options.NaturalPictureDecode)
     , m_queueLookFirst(options.QueueLookFirst)
     , m_displayStateCalls(options.DisplayState)
 {
     // Every clear of Display restores from Backdrop's image itself, which only
     // the load step and a picture change draw into.
-    if (options.SharedBackdrop)
-        m_display.ShareBackdropOf(&m_backdrop);
+    m_display.ShareBackdrop(options.SharedBackdrop);
 }
 
 bool ScreenWindow::Create(ScreenForm& form)
@@ -60,30 +70,32 @@ bool ScreenWindow::Create(ScreenForm& form)
     m_naturalPicture.LoadBuiltInPicture(VANTREL_SAMPLE_PICTURE);
     if (m_displayStateCalls.Register)
         m_displayState = PowerNotification(m_displayStateCalls.Register(m_window), m_displayStateCalls.Unregister);
-    StartFrameTimer();
+    // A frame timer the system will not give leaves the window showing its
+    // background and ending on the mouse, as it is made.
+    static_cast<void>(StartFrameTimer());
     return true;
 }
 
-ScreenTwips ScreenWindow::Screen() { return m_screenOverride ? *m_screenOverride : ReadScreenTwips(); }
+ScreenTwips ScreenWindow::Screen() noexcept { return m_screenOverride ? *m_screenOverride : ReadScreenTwips(); }
 
-std::int32_t ScreenWindow::PrimaryDotsPerInch()
+std::int32_t ScreenWindow::PrimaryDotsPerInch() noexcept
 {
     return m_dotsPerInchOverride ? *m_dotsPerInchOverride : PrimaryMonitorDpi();
 }
 
-void ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height)
+bool ScreenWindow::SetOuterSizePx(std::int32_t width, std::int32_t height) noexcept
 {
-    SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
-void ScreenWindow::MoveTo(std::int32_t left, std::int32_t top)
+bool ScreenWindow::MoveTo(std::int32_t left, std::int32_t top) noexcept
 {
-    SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
-void ScreenWindow::SetBackColour(Rgb colour) { m_backColour = colour; }
+void ScreenWindow::SetBackColour(Rgb colour) noexcept { m_backColour = colour; }
 
-void ScreenWindow::RunWaitingEventsButFrameTick()
+void ScreenWindow::RunWaitingEventsButFrameTick() noexcept
 {
     // Most frames find nothing waiting: one look at the queue (which takes
     // in the input that has arrived, as a peek does) tells so, where the
@@ -119,40 +131,51 @@ bool ScreenWindow::IsFrameTick(const MSG& message) const
     return message.message == WM_TIMER && message.hwnd == m_window && message.wParam == FrameTimerId;
 }
 
-void ScreenWindow::StartSlideshowTimer() { SetTimer(m_window, SlideshowTimerId, SlideshowTickMs, nullptr); }
+bool ScreenWindow::StartSlideshowTimer() noexcept
+{
+    return SetTimer(m_window, SlideshowTimerId, SlideshowTickMs, nullptr) != 0;
+}
 
-void ScreenWindow::StopFrameTimer() { KillTimer(m_window, FrameTimerId); }
+// KillTimer fails only for a timer that is not running.
+void ScreenWindow::StopFrameTimer() noexcept { KillTimer(m_window, FrameTimerId); }
 
-void ScreenWindow::StartFrameTimer() { SetTimer(m_window, FrameTimerId, FrameTimerIntervalMs, nullptr); }
+bool ScreenWindow::StartFrameTimer() noexcept
+{
+    return SetTimer(m_window, FrameTimerId, FrameTimerIntervalMs, nullptr) != 0;
+}
 
-void ScreenWindow::StopSlideshowTimer()
+void ScreenWindow::StopSlideshowTimer() noexcept
 {
     KillTimer(m_window, SlideshowTimerId);
     m_slideshowPeriodShort = false;
 }
 
-void ScreenWindow::ResumeSlideshowTimer(std::int32_t firstTickAfterMs)
+bool ScreenWindow::ResumeSlideshowTimer(std::int32_t firstTickAfterMs) noexcept
 {
     // SetTimer raises a time below its minimum (10 ms) to that minimum.
     const UINT first = static_cast<UINT>(std::clamp<std::int32_t>(firstTickAfterMs, 0, SlideshowTickMs));
-    SetTimer(m_window, SlideshowTimerId, first, nullptr);
+    if (SetTimer(m_window, SlideshowTimerId, first, nullptr) == 0)
+        return false;
     m_slideshowPeriodShort = first != SlideshowTickMs;
+    return true;
 }
 
-std::int64_t ScreenWindow::MillisecondsNow() { return static_cast<std::int64_t>(SteadyMilliseconds()); }
+std::int64_t ScreenWindow::MillisecondsNow() noexcept { return static_cast<std::int64_t>(SteadyMilliseconds()); }
 
-void ScreenWindow::ShowNormal()
+// ShowWindow gives whether the window was visible before, not whether it
+// failed; the paint that follows does.
+bool ScreenWindow::ShowNormal() noexcept
 {
     ShowWindow(m_window, SW_SHOWNORMAL);
-    UpdateWindow(m_window);
+    return UpdateWindow(m_window) != FALSE;
 }
 
-void ScreenWindow::MakeTopmost()
+bool ScreenWindow::MakeTopmost() noexcept
 {
-    SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    return SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE) != FALSE;
 }
 
-void ScreenWindow::EndProgram() { EndSaverProcess(); }
+void ScreenWindow::EndProgram() noexcept { EndSaverProcess(); }
 
 LRESULT ScreenWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

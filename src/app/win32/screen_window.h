@@ -19,23 +19,8 @@ class ScreenForm;
 
 namespace vantrel::win32 {
 
-// How a saver window is made. The defaults are the product's; the others are
-// the references the benchmarks measure the saver against and the tests
-// compare it with.
-struct ScreenWindowOptions {
-    // Off: Display keeps a copy of Backdrop as its backdrop, a screen-sized
-    // image more.
-    bool SharedBackdrop = true;
-    // Off: the frame's event pump queries the queue for each kind of
-    // message even when nothing waits.
-    bool QueueLookFirst = true;
-    // How NaturalPicture decodes the next slideshow picture ahead.
-    DecodeAheadOptions NaturalPictureDecode {};
-    // How the window registers for the display's power state when it is
-    // made: one that fails, or one the system never reports to, leaves the
-    // saver drawing as it does without.
-    DisplayStateRegistration DisplayState = SystemDisplayStateRegistration;
-};
+struct ScreenWindowOptions;
+struct ScreenWindowReferences;
 
 // A borderless topmost popup that hosts the Display picture box, delivers
 // the frame timer ticks and mouse input to the form and brings the changed
@@ -47,10 +32,12 @@ public:
     static constexpr UINT_PTR FrameTimerId = 1;
     static constexpr UINT_PTR SlideshowTimerId = 2;
 
-    // screenOverride replaces the measured screen (used to measure frame cost
-    // on sizes other than the real screen's).
-    explicit ScreenWindow(
-        std::optional<ScreenTwips> screenOverride = std::nullopt, const ScreenWindowOptions& options = {});
+    ScreenWindow();
+    // For the tests and benchmarks: screen in place of the measured one (to
+    // measure a frame's cost on sizes other than the real screen's), and a
+    // window made otherwise than the product's (screen_window_options.h).
+    explicit ScreenWindow(ScreenTwips screen);
+    ScreenWindow(std::optional<ScreenTwips> screen, const ScreenWindowOptions& options);
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
@@ -61,7 +48,7 @@ public:
     HWND Handle() const { return m_window; }
     DibPictureBox& DisplayBox() { return m_display; }
     DibPictureBox& NaturalPictureBox() { return m_naturalPicture; }
-    DibPictureBox& BackdropBox() { return m_backdrop; }
+    DibPictureBox& BackdropBox() { return m_display.BackdropBox(); }
     // Copies what changed on Display since the last call onto the window.
     void Present();
     // On a display change (WM_DISPLAYCHANGE, or WM_DPICHANGED for a new
@@ -70,38 +57,38 @@ public:
     void FollowDisplaysWith(MonitorCovers* covers) { m_covers = covers; }
     // For tests: the screen and the primary monitor's dots per inch the
     // window reports from now on, in place of the system's.
-    void OverrideScreen(ScreenTwips screen) { m_screenOverride = screen; }
-    void OverrideDotsPerInch(std::int32_t dotsPerInch) { m_dotsPerInchOverride = dotsPerInch; }
 
-    ScreenTwips Screen() override;
-    std::int32_t PrimaryDotsPerInch() override;
-    void SetOuterSizePx(std::int32_t width, std::int32_t height) override;
-    void MoveTo(std::int32_t left, std::int32_t top) override;
-    void SetBackColour(Rgb colour) override;
-    PictureBox& Display() override { return m_display; }
-    PictureBox& Backdrop() override { return m_backdrop; }
-    PictureBox& BallSprite() override { return m_ballSprite; }
-    PictureBox& BallMask() override { return m_ballMask; }
-    RandomSource& Random() override { return m_random; }
-    void RunWaitingEventsButFrameTick() override;
-    void ShowNormal() override;
-    void MakeTopmost() override;
-    void EndProgram() override;
+    ScreenTwips Screen() noexcept override;
+    std::int32_t PrimaryDotsPerInch() noexcept override;
+    bool SetOuterSizePx(std::int32_t width, std::int32_t height) noexcept override;
+    bool MoveTo(std::int32_t left, std::int32_t top) noexcept override;
+    void SetBackColour(Rgb colour) noexcept override;
+    PictureBox& Display() noexcept override { return m_display; }
+    // Display's own, made with the window.
+    PictureBox& Backdrop() noexcept override { return m_display.BackdropBox(); }
+    PictureBox& BallSprite() noexcept override { return m_ballSprite; }
+    PictureBox& BallMask() noexcept override { return m_ballMask; }
+    RandomSource& Random() noexcept override { return m_random; }
+    void RunWaitingEventsButFrameTick() noexcept override;
+    bool ShowNormal() noexcept override;
+    bool MakeTopmost() noexcept override;
+    void EndProgram() noexcept override;
 
     // Background pictures.
-    PictureBox& NaturalPicture() override { return m_naturalPicture; }
-    void StartSlideshowTimer() override;
-    std::int64_t MillisecondsNow() override;
+    PictureBox& NaturalPicture() noexcept override { return m_naturalPicture; }
+    bool StartSlideshowTimer() noexcept override;
+    std::int64_t MillisecondsNow() noexcept override;
 
     // The clocks while the display is off.
-    void StopFrameTimer() override;
-    void StartFrameTimer() override;
-    void StopSlideshowTimer() override;
-    void ResumeSlideshowTimer(std::int32_t firstTickAfterMs) override;
+    void StopFrameTimer() noexcept override;
+    bool StartFrameTimer() noexcept override;
+    void StopSlideshowTimer() noexcept override;
+    bool ResumeSlideshowTimer(std::int32_t firstTickAfterMs) noexcept override;
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    friend struct ScreenWindowReferences;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
@@ -112,13 +99,13 @@ private:
     void OnDisplayChange();
     bool IsFrameTick(const MSG& message) const;
 
+    // What the tests and benchmarks measure in place of the system's.
     std::optional<ScreenTwips> m_screenOverride;
     std::optional<std::int32_t> m_dotsPerInchOverride;
     MonitorCovers* m_covers = nullptr;
     ScreenForm* m_form = nullptr;
     Rgb m_backColour;
-    DibPictureBox m_display;
-    DibPictureBox m_backdrop; // Display's backdrop itself
+    DibPictureBox m_display; // and Backdrop, its own
     DibPictureBox m_naturalPicture;
 
     int m_dispatchDepth = 0; // handlers running, those inside a frame's event pump included

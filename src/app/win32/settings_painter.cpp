@@ -6,16 +6,9 @@
 #include "platform/win32/dib.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_rect.h"
 
 namespace vantrel::win32 {
-
-namespace {
-
-std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
-
-RECT ToRect(const PixelRect& rect) { return { rect.Left, rect.Top, rect.Right, rect.Bottom }; }
-
-}
 
 SettingsPainter::SettingsPainter(const ControlSurface& surface, const PictureBoxes& boxes, const Captions& captions,
     const Font& font, const Font& underlinedFont)

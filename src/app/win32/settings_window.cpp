@@ -15,6 +15,7 @@
 #include "platform/win32/screen_metrics.h"
 #include "platform/win32/steady_clock.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_rect.h"
 
 namespace vantrel::win32 {
 
@@ -25,10 +26,6 @@ using C = DialogControl;
 constexpr HostClass SettingsClass { .Name = L"VantrelSettingsForm", .Icon = VANTREL_ICON };
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = 0;
-
-std::size_t At(DialogControl control) { return static_cast<std::size_t>(control); }
-
-RECT ToRect(const PixelRect& rect) { return { rect.Left, rect.Top, rect.Right, rect.Bottom }; }
 
 PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
 
@@ -93,16 +90,15 @@ SettingsWindow::~SettingsWindow()
     // The owner goes after the window it owns, which would otherwise go
     // with it while still attached.
     m_window.Destroy();
-    if (m_owner)
-        DestroyWindow(m_owner);
+    m_owner.Reset();
 }
 
 bool SettingsWindow::Create(SettingsForm& form)
 {
     m_form = &form;
     // An owned window stays out of the task bar; its owner is never shown.
-    m_owner = CreateWindowExW(
-        0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_owner = OwnedWindow(
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     if (!CreateHostWindow(*this, SettingsClass,
             { .ExStyle = WindowExStyle,
                 .Title = Wide(SettingsFormTitle),
@@ -111,7 +107,7 @@ bool SettingsWindow::Create(SettingsForm& form)
                 .Top = CW_USEDEFAULT,
                 .Width = MainPanelWidth,
                 .Height = MainPanelHeight,
-                .Owner = m_owner }))
+                .Owner = m_owner.Get() }))
         return false;
     // The window's own icon in its title bar and in the task switcher.
     for (const WPARAM size : { ICON_BIG, ICON_SMALL })

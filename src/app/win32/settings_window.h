@@ -84,7 +84,7 @@ public:
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Dispatches one message of the modal loop or of a pump, the dialog's
     // keys handed to the form first; false on WM_QUIT, which is posted again.
@@ -117,7 +117,7 @@ private:
 
     SettingsForm* m_form = nullptr;
     ThreadDpiUnaware m_dpiUnaware;
-    HWND m_owner = nullptr;
+    OwnedWindow m_owner;
     HWND m_list = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;

@@ -7,7 +7,7 @@
 namespace vantrel::win32 {
 
 template<typename Host>
-LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
 // The class of a host's windows: what it gives them beyond the routing to
 // the host and the arrow pointer.
@@ -32,14 +32,14 @@ struct HostWindowShape {
 
 namespace detail {
 
-inline HICON LoadIconResource(HINSTANCE instance, WORD icon, int widthMetric, int heightMetric)
+inline HICON LoadIconResource(HINSTANCE instance, WORD icon, int widthMetric, int heightMetric) noexcept
 {
     return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(icon), IMAGE_ICON, GetSystemMetrics(widthMetric),
         GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
 }
 
 // Registers the class unless it is registered already.
-inline bool RegisterHostClassOnce(HINSTANCE instance, const HostClass& hostClass, WNDPROC windowProc)
+inline bool RegisterHostClassOnce(HINSTANCE instance, const HostClass& hostClass, WNDPROC windowProc) noexcept
 {
     WNDCLASSEXW windowClass {};
     if (GetClassInfoExW(instance, hostClass.Name, &windowClass))
@@ -65,7 +65,7 @@ inline bool RegisterHostClassOnce(HINSTANCE instance, const HostClass& hostClass
 // first message on, the window is the host's m_window and its messages go
 // to the host. False when the window could not be made.
 template<typename Host>
-bool CreateHostWindow(Host& host, const HostClass& hostClass, const HostWindowShape& shape)
+bool CreateHostWindow(Host& host, const HostClass& hostClass, const HostWindowShape& shape) noexcept
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!detail::RegisterHostClassOnce(instance, hostClass, &RouteToHost<Host>))
@@ -88,10 +88,10 @@ public:
     HostWindow& operator=(const HostWindow&) = delete;
     ~HostWindow() { Destroy(); }
 
-    operator HWND() const { return m_handle; }
-    HWND Get() const { return m_handle; }
+    operator HWND() const noexcept { return m_handle; }
+    HWND Get() const noexcept { return m_handle; }
 
-    void Destroy()
+    void Destroy() noexcept
     {
         const HWND window = m_handle;
         if (!window)
@@ -102,14 +102,14 @@ public:
 
 private:
     template<typename Host>
-    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
-    void Attach(HWND window, void* host)
+    void Attach(HWND window, void* host) noexcept
     {
         m_handle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
     }
-    void Forget()
+    void Forget() noexcept
     {
         SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
         m_handle = nullptr;
@@ -122,9 +122,11 @@ private:
 // m_window (a HostWindow) is the window and the host gets every message
 // until WM_NCDESTROY: WM_PAINT goes to the host's OnPaint if it has one,
 // which paints every pixel of the client area, so that nothing is erased
-// first; every other message to its HandleMessage. A host declares this function its friend.
+// first; every other message to its HandleMessage. Nothing but its result
+// leaves a window procedure: a handler that throws ends the program here. A
+// host declares this function its friend.
 template<typename Host>
-LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     if (message == WM_NCCREATE) {
         auto* host = static_cast<Host*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -150,7 +152,7 @@ LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 // Dispatches a message a host's event pump took from the queue; a WM_QUIT
 // is put back for the message loop, and false tells the pump to stop.
-inline bool DispatchPumpedMessage(const MSG& message)
+inline bool DispatchPumpedMessage(const MSG& message) noexcept
 {
     if (message.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(message.wParam));

@@ -10,7 +10,7 @@ namespace vantrel::win32 {
 
 ClockRandom::ClockRandom() { Reseed(); }
 
-void ClockRandom::Reseed()
+void ClockRandom::Reseed() noexcept
 {
     LARGE_INTEGER count {};
     QueryPerformanceCounter(&count);
@@ -20,7 +20,7 @@ void ClockRandom::Reseed()
     m_engine.seed(seed);
 }
 
-float ClockRandom::NextUnit()
+float ClockRandom::NextUnit() noexcept
 {
     // The top 24 bits of one draw: every single-precision multiple of 2^-24
     // in [0, 1), uniformly, and never 1.

@@ -15,8 +15,8 @@ class ClockRandom final : public RandomSource {
 public:
     ClockRandom();
 
-    void Reseed() override;
-    float NextUnit() override;
+    void Reseed() noexcept override;
+    float NextUnit() noexcept override;
 
 private:
     std::mt19937 m_engine;

@@ -5,28 +5,36 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 
 #include "platform/win32/dib_picture_box.h"
 
 namespace vantrel::win32 {
 
-std::int32_t DibDrawingContext::InnerWidth() const { return m_box.m_image.Width(); }
-std::int32_t DibDrawingContext::InnerHeight() const { return m_box.m_image.Height(); }
+std::int32_t DibDrawingContext::InnerWidth() const noexcept { return m_box.m_image.Width(); }
+std::int32_t DibDrawingContext::InnerHeight() const noexcept { return m_box.m_image.Height(); }
 
-DrawingContext::Object DibDrawingContext::NullPen() { return reinterpret_cast<Object>(GetStockObject(NULL_PEN)); }
+DrawingContext::Object DibDrawingContext::NullPen() noexcept
+{
+    return reinterpret_cast<Object>(GetStockObject(NULL_PEN));
+}
 
-DrawingContext::Object DibDrawingContext::CreateSolidBrush(Rgb colour)
+DrawingContext::Object DibDrawingContext::CreateSolidBrush(Rgb colour) noexcept
 {
     const LOGBRUSH style { BS_SOLID, RGB(colour.r, colour.g, colour.b), 0 };
     Brush brush { CreateBrushIndirect(&style) };
     if (!brush)
         return 0;
     const auto object = reinterpret_cast<Object>(brush.Get());
-    m_brushes.push_back(std::move(brush));
+    try {
+        m_brushes.push_back(std::move(brush));
+    } catch (const std::bad_alloc&) {
+        return 0; // no room to keep it: the brush goes again at once
+    }
     return object;
 }
 
-DrawingContext::Object DibDrawingContext::Select(Object object)
+DrawingContext::Object DibDrawingContext::Select(Object object) noexcept
 {
     HDC dc = m_box.m_image.Dc();
     if (!dc || !object)
@@ -35,7 +43,7 @@ DrawingContext::Object DibDrawingContext::Select(Object object)
     return replaced == HGDI_ERROR ? 0 : reinterpret_cast<Object>(replaced);
 }
 
-void DibDrawingContext::Release(Object object)
+void DibDrawingContext::Release(Object object) noexcept
 {
     const auto owned = std::find_if(m_brushes.begin(), m_brushes.end(),
         [object](const Brush& brush) { return reinterpret_cast<Object>(brush.Get()) == object; });
@@ -43,7 +51,7 @@ void DibDrawingContext::Release(Object object)
         m_brushes.erase(owned);
 }
 
-void DibDrawingContext::Circle(std::int32_t x, std::int32_t y, std::int32_t radius)
+void DibDrawingContext::Circle(std::int32_t x, std::int32_t y, std::int32_t radius) noexcept
 {
     HDC dc = m_box.m_image.Dc();
     if (!dc)
@@ -55,7 +63,7 @@ void DibDrawingContext::Circle(std::int32_t x, std::int32_t y, std::int32_t radi
 }
 
 void DibDrawingContext::Edge(
-    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style)
+    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) noexcept
 {
     HDC dc = m_box.m_image.Dc();
     if (!dc)

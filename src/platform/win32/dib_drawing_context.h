@@ -24,14 +24,15 @@ public:
     {
     }
 
-    std::int32_t InnerWidth() const override;
-    std::int32_t InnerHeight() const override;
-    Object NullPen() override;
-    Object CreateSolidBrush(Rgb colour) override;
-    Object Select(Object object) override;
-    void Release(Object object) override;
-    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) override;
-    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, EdgeStyle style) override;
+    std::int32_t InnerWidth() const noexcept override;
+    std::int32_t InnerHeight() const noexcept override;
+    Object NullPen() noexcept override;
+    Object CreateSolidBrush(Rgb colour) noexcept override;
+    Object Select(Object object) noexcept override;
+    void Release(Object object) noexcept override;
+    void Circle(std::int32_t x, std::int32_t y, std::int32_t radius) noexcept override;
+    void Edge(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+        EdgeStyle style) noexcept override;
 
     // Brushes created here and not yet released.
     std::size_t HeldBrushes() const { return m_brushes.size(); }

@@ -3,9 +3,11 @@
 #include "platform/win32/dib_picture_box.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "core/numeric.h"
+#include "platform/win32/dib_picture_box_options.h"
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/picture_ahead.h"
 #include "platform/win32/upright_picture.h"
@@ -35,70 +37,83 @@ RECT Union(const RECT& a, const RECT& b)
 
 }
 
+DibPictureBox::DibPictureBox(HWND host)
+    : DibPictureBox(host, DecodeAheadOptions {})
+{
+}
+
 DibPictureBox::DibPictureBox(HWND host, const DecodeAheadOptions& decodeAhead)
     : m_host(host)
-    , m_decodeAhead(decodeAhead)
+    , m_decodeAheadOn(decodeAhead.On)
+    , m_aheadDecoder(decodeAhead.Decoder)
+    , m_loadsWait(decodeAhead.LoadsWait)
 {
 }
 
-DibPictureBox::~DibPictureBox()
-{
-    if (m_sharedBackdrop)
-        m_sharedBackdrop->m_backdropOf = nullptr;
-    if (m_backdropOf)
-        m_backdropOf->m_sharedBackdrop = nullptr;
-}
+DibPictureBox::~DibPictureBox() = default;
 
-void DibPictureBox::ShareBackdropOf(DibPictureBox* source)
+DibPictureBox& DibPictureBox::BackdropBox()
 {
-    if (m_sharedBackdrop)
-        m_sharedBackdrop->m_backdropOf = nullptr;
-    m_sharedBackdrop = nullptr;
-    if (source) {
-        if (source->m_backdropOf)
-            source->m_backdropOf->m_sharedBackdrop = nullptr;
-        m_sharedBackdrop = source;
-        source->m_backdropOf = this;
+    if (!m_backdropBox) {
+        m_backdropBox = std::make_unique<DibPictureBox>();
+        m_backdropBox->m_backdropOf = this;
     }
+    return *m_backdropBox;
+}
+
+void DibPictureBox::ShareBackdrop(bool share)
+{
+    BackdropBox();
+    m_sharing = share;
     m_backdrop = Dib();
     MarkAllDrawn();
 }
 
-const Dib& DibPictureBox::Backdrop() const { return m_sharedBackdrop ? m_sharedBackdrop->m_image : m_backdrop; }
+const DibPictureBox& DibPictureBox::DibBoxOf(const PictureBox& box) noexcept
+{
+    const auto* dib = dynamic_cast<const DibPictureBox*>(&box);
+    if (!dib)
+        std::terminate();
+    return *dib;
+}
 
+const Dib& DibPictureBox::Backdrop() const { return m_sharing ? m_backdropBox->m_image : m_backdrop; }
+
+// The owner is told only while this image is its backdrop.
 void DibPictureBox::ImageChanged()
 {
-    if (m_backdropOf)
+    if (m_backdropOf && m_backdropOf->m_sharing)
         m_backdropOf->MarkAllDrawn();
 }
 
-void DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+bool DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept
 {
     m_left = left;
     m_top = top;
-    Resize(width, height);
+    return Resize(width, height);
 }
 
-void DibPictureBox::Resize(std::int32_t width, std::int32_t height)
+bool DibPictureBox::Resize(std::int32_t width, std::int32_t height) noexcept
 {
     if (m_image && !m_keptFor && m_image.Width() == width && m_image.Height() == height)
-        return;
+        return true;
     m_keptFor.reset();
     m_image = Dib(width, height);
     m_image.Fill(WholeImage(), m_backColour);
     m_drawn = RECT {};
     ImageChanged();
     Invalidate(WholeImage());
+    return static_cast<bool>(m_image);
 }
 
-void DibPictureBox::SetBackColour(Rgb colour)
+void DibPictureBox::SetBackColour(Rgb colour) noexcept
 {
     m_backColour = colour;
     // The image stays what a full clear gives.
     MarkAllDrawn();
 }
 
-void DibPictureBox::Clear()
+void DibPictureBox::Clear() noexcept
 {
     const RECT area = Intersection(m_drawn, WholeImage());
     m_drawn = RECT {};
@@ -116,11 +131,11 @@ void DibPictureBox::Clear()
     Invalidate(area);
 }
 
-void DibPictureBox::SetLineColour(Rgb colour) { m_foreColour = colour; }
+void DibPictureBox::SetLineColour(Rgb colour) noexcept { m_foreColour = colour; }
 
-void DibPictureBox::SetDrawWidth(std::int32_t width) { m_drawWidth = std::max(width, 1); }
+void DibPictureBox::SetDrawWidth(std::int32_t width) noexcept { m_drawWidth = std::max(width, 1); }
 
-void DibPictureBox::Line(float x1, float y1, float x2, float y2)
+void DibPictureBox::Line(float x1, float y1, float x2, float y2) noexcept
 {
     if (!m_image)
         return;
@@ -145,31 +160,31 @@ void DibPictureBox::Line(float x1, float y1, float x2, float y2)
     Invalidate(Intersection(area, WholeImage()));
 }
 
-void DibPictureBox::SetBackdropFrom(const PictureBox& source)
+bool DibPictureBox::SetBackdropFrom(const PictureBox& source) noexcept
 {
-    const auto& box = static_cast<const DibPictureBox&>(source);
-    if (&box == m_sharedBackdrop) {
+    const DibPictureBox& box = DibBoxOf(source);
+    if (m_sharing && &box == m_backdropBox.get()) {
         // Already the backdrop: it shows whole at once.
         MarkAllDrawn();
         Clear();
-        return;
+        return true;
     }
     // Another box's picture: a copy of it, in place of the shared one.
-    if (m_sharedBackdrop)
-        ShareBackdropOf(nullptr);
+    m_sharing = false;
     const Dib& from = box.m_image;
     // A backdrop of the same size is overwritten in place: a slideshow
     // change makes no new screen-sized image.
     if (!m_backdrop || m_backdrop.Width() != from.Width() || m_backdrop.Height() != from.Height()) {
         Dib copy(from.Width(), from.Height());
         if (!copy)
-            return;
+            return false;
         m_backdrop = std::move(copy);
     }
     BitBlt(m_backdrop.Dc(), 0, 0, from.Width(), from.Height(), from.Dc(), 0, 0, SRCCOPY);
     // The box shows its new picture at once.
     MarkAllDrawn();
     Clear();
+    return true;
 }
 
 bool DibPictureBox::LoadPicture(const Text& path)
@@ -190,17 +205,17 @@ bool DibPictureBox::LoadPicture(const Text& path)
 
 void DibPictureBox::LoadPictureAhead(const Text& path)
 {
-    if (!m_decodeAhead.On)
+    if (!m_decodeAheadOn)
         return;
-    Ahead().Start(path, m_backColour, m_decodeAhead.Decoder, m_rule);
+    Ahead().Start(path, m_backColour, m_aheadDecoder, m_rule);
 }
 
 PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
 {
-    if (!m_decodeAhead.On || m_decodeAhead.LoadsWait)
+    if (!m_decodeAheadOn || m_loadsWait)
         return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
     DrawnPicture prepared;
-    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_decodeAhead.Decoder, m_rule, prepared);
+    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_aheadDecoder, m_rule, prepared);
     if (load != PictureLoad::Loaded)
         return load;
     if (!prepared)
@@ -217,13 +232,15 @@ PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
     return load;
 }
 
-bool DibPictureBox::DecodingAhead() const { return m_ahead && m_ahead->AtWork(); }
+void DibPictureBoxReferences::MarkAllDrawn(DibPictureBox& box) { box.MarkAllDrawn(); }
 
-void DibPictureBox::HoldDecodesAhead(std::function<void(const Text& path)> hold)
+bool DibPictureBoxReferences::DecodingAhead(const DibPictureBox& box) { return box.m_ahead && box.m_ahead->AtWork(); }
+
+void DibPictureBoxReferences::HoldDecodesAhead(DibPictureBox& box, std::function<void(const Text& path)> hold)
 {
-    m_hold = std::move(hold);
-    if (m_ahead)
-        m_ahead->HoldWorkers(m_hold);
+    box.m_hold = std::move(hold);
+    if (box.m_ahead)
+        box.m_ahead->HoldWorkers(box.m_hold);
 }
 
 PictureAhead& DibPictureBox::Ahead()
@@ -261,22 +278,22 @@ bool DibPictureBox::ShowImage(Dib image)
     return true;
 }
 
-void DibPictureBox::Release(Dib image) const
+void DibPictureBox::Release(Dib image) const noexcept
 {
     if (image && m_ahead)
         m_ahead->ReleaseLater(std::move(image));
 }
 
-void DibPictureBox::SetStretchMode(StretchMode mode)
+void DibPictureBox::SetStretchMode(StretchMode mode) noexcept
 {
     if (m_image && mode == StretchMode::ColorOnColor)
         SetStretchBltMode(m_image.Dc(), COLORONCOLOR);
 }
 
 void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight,
-    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) noexcept
 {
-    const auto& box = static_cast<const DibPictureBox&>(source);
+    const DibPictureBox& box = DibBoxOf(source);
     const Dib& from = box.m_image;
     if (!m_image || !from || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0
         || sourceWidth > box.Width() || sourceHeight > box.Height())
@@ -316,7 +333,7 @@ void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t source
 }
 
 bool DibPictureBox::KeptBlock(std::int32_t& left, std::int32_t& top, std::int32_t& width, std::int32_t& height,
-    std::int32_t& sourceLeft, std::int32_t& sourceTop) const
+    std::int32_t& sourceLeft, std::int32_t& sourceTop) const noexcept
 {
     if (!m_keptFor)
         return true;
@@ -375,9 +392,9 @@ RECT DibPictureBox::TakeChanged() { return std::exchange(m_changed, RECT {}); }
 // Sprites.
 
 void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-    const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op)
+    const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) noexcept
 {
-    const auto& box = static_cast<const DibPictureBox&>(source);
+    const DibPictureBox& box = DibBoxOf(source);
     const Dib& from = box.m_image;
     if (!box.KeptBlock(left, top, width, height, sourceLeft, sourceTop))
         return;

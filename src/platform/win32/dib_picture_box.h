@@ -21,21 +21,11 @@ namespace vantrel::win32 {
 class OlePicture;
 class PictureAhead;
 
-// How a box decodes the pictures it is told of ahead. The defaults are the
-// product's; the others are the references the picture change benchmark
-// measures the decode ahead against.
-struct DecodeAheadOptions {
-    // Off: the hints are ignored and every load decodes its picture itself.
-    bool On = true;
-    // The decoder on the worker: the imaging component for the kinds it
-    // decodes, or the OLE loader for every kind (which under Wine 8 holds the
-    // GDI lock while it decodes).
-    PictureDecoder Decoder = PictureDecoder::ImagingComponent;
-    // On: a load that would not wait for the worker waits, as LoadPicture does.
-    bool LoadsWait = false;
-};
+struct DecodeAheadOptions;
+struct DibPictureBoxReferences;
 
-// The backdrop is a copy of another box's image, or that box's image itself.
+// The backdrop is a copy of another box's image, or the image of a box this
+// box owns for it, itself.
 // Clearing restores only what was drawn since the previous clear, and only
 // the changed rectangles are invalidated in the hosting window, so a frame
 // costs the same on any screen size; the image is always exactly what a full
@@ -43,17 +33,24 @@ struct DecodeAheadOptions {
 class DibPictureBox final : public PictureBox {
 public:
     // host: the window that shows this box, or null for a hidden box.
-    explicit DibPictureBox(HWND host = nullptr, const DecodeAheadOptions& decodeAhead = {});
+    explicit DibPictureBox(HWND host = nullptr);
+    // With another decode ahead than the product's (dib_picture_box_options.h).
+    DibPictureBox(HWND host, const DecodeAheadOptions& decodeAhead);
     ~DibPictureBox() override;
 
+    DibPictureBox(const DibPictureBox&) = delete;
+    DibPictureBox& operator=(const DibPictureBox&) = delete;
+
     void SetHost(HWND host) { m_host = host; }
-    // Makes source's image this box's backdrop itself, without a copy of it
-    // (null: a copy again, made by the next SetBackdropFrom). Then
-    // SetBackdropFrom(source) shows it whole at once, and once anything is
-    // drawn into source the next clear restores the whole image from it,
-    // never a part. Both boxes stay where they are while the link lasts; it
-    // ends with either of them, and with a SetBackdropFrom of another box.
-    void ShareBackdropOf(DibPictureBox* source);
+    // A hidden box of this box's own, made at the first call and gone with
+    // this box, whose image can be this box's backdrop itself.
+    DibPictureBox& BackdropBox();
+    // On: BackdropBox's image is the backdrop itself, without a copy of it.
+    // Then SetBackdropFrom(BackdropBox()) shows it whole at once, and once
+    // anything is drawn into BackdropBox the next clear restores the whole
+    // image from it, never a part, until a SetBackdropFrom of another box.
+    // Off: SetBackdropFrom makes a copy, whichever box it is given.
+    void ShareBackdrop(bool share);
     // Where the image lies on the host's client area, without resizing it.
     void MoveOnHost(std::int32_t left, std::int32_t top)
     {
@@ -61,17 +58,17 @@ public:
         m_top = top;
     }
 
-    void Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
-    void Resize(std::int32_t width, std::int32_t height) override;
-    void SetBackColour(Rgb colour) override;
-    void Clear() override;
-    void SetLineColour(Rgb colour) override;
-    void SetDrawWidth(std::int32_t width) override;
-    void Line(float x1, float y1, float x2, float y2) override;
-    void SetBackdropFrom(const PictureBox& source) override;
+    bool Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept override;
+    bool Resize(std::int32_t width, std::int32_t height) noexcept override;
+    void SetBackColour(Rgb colour) noexcept override;
+    void Clear() noexcept override;
+    void SetLineColour(Rgb colour) noexcept override;
+    void SetDrawWidth(std::int32_t width) noexcept override;
+    void Line(float x1, float y1, float x2, float y2) noexcept override;
+    bool SetBackdropFrom(const PictureBox& source) noexcept override;
     // The natural size of a picture kept as drawn; the image's otherwise.
-    std::int32_t Width() const override { return m_keptFor ? m_keptFor->NaturalWidth : m_image.Width(); }
-    std::int32_t Height() const override { return m_keptFor ? m_keptFor->NaturalHeight : m_image.Height(); }
+    std::int32_t Width() const noexcept override { return m_keptFor ? m_keptFor->NaturalWidth : m_image.Width(); }
+    std::int32_t Height() const noexcept override { return m_keptFor ? m_keptFor->NaturalHeight : m_image.Height(); }
     // With a rule, the pictures loaded from files are kept as drawn: the
     // image holds only the part of the rule's drawing on its destination
     // (drawn_picture.h). A copy from the box made as the rule says shows it
@@ -86,20 +83,16 @@ public:
     void LoadPictureAhead(const Text& path) override;
     // Never waits for the worker: Pending while it decodes the picture.
     PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
-    // Whether the picture hinted at last is still being decoded.
-    bool DecodingAhead() const;
-    // For tests: the worker runs hold before each decode (see PictureAhead).
-    void HoldDecodesAhead(std::function<void(const Text& path)> hold);
 
     // Copies from another box's image.
-    void SetStretchMode(StretchMode mode) override;
+    void SetStretchMode(StretchMode mode) noexcept override;
     void StretchBltFrom(const PictureBox& source, std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t x,
-        std::int32_t y, std::int32_t width, std::int32_t height) override;
+        std::int32_t y, std::int32_t width, std::int32_t height) noexcept override;
 
     // Sprites.
-    DibDrawingContext& Context() override { return m_context; }
+    DibDrawingContext& Context() noexcept override { return m_context; }
     void Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, const PictureBox& source,
-        std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) override;
+        std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) noexcept override;
 
     // A host that brings the image to the screen itself, once after each
     // handler, gathers the changes instead of having each drawing call
@@ -107,10 +100,6 @@ public:
     void GatherChanges() { m_gather = true; }
     // What changed since the last call, in the box's own pixels.
     RECT TakeChanged();
-
-    // Forgets what the last clear restored, so that the next clear restores
-    // the whole image (the reference the partial clear is measured against).
-    void MarkAllDrawn();
 
     const Dib& Image() const { return m_image; }
     // The copy SetBackdropFrom made; empty while the backdrop is shared.
@@ -126,11 +115,19 @@ private:
     // The natural picture's block at (sourceLeft, sourceTop), in this image's
     // pixels: false when it has none there.
     bool KeptBlock(std::int32_t& left, std::int32_t& top, std::int32_t& width, std::int32_t& height,
-        std::int32_t& sourceLeft, std::int32_t& sourceTop) const;
+        std::int32_t& sourceLeft, std::int32_t& sourceTop) const noexcept;
     // Lets go of an image done with: on the worker when there is one.
-    void Release(Dib image) const;
+    void Release(Dib image) const noexcept;
     friend class DibDrawingContext;
+    friend struct DibPictureBoxReferences;
 
+    // Every box a DibPictureBox is given is one too: the program has no
+    // other. Another is a fault of the program, which ends here.
+    static const DibPictureBox& DibBoxOf(const PictureBox& box) noexcept;
+
+    // Forgets what the last clear restored, so that the next clear restores
+    // the whole image.
+    void MarkAllDrawn();
     RECT WholeImage() const;
     // The image every clear restores, when there is one.
     const Dib& Backdrop() const;
@@ -157,8 +154,11 @@ private:
     };
     std::optional<KeptFor> m_keptFor;
     Dib m_backdrop;
-    DibPictureBox* m_sharedBackdrop = nullptr; // the box whose image is the backdrop
-    DibPictureBox* m_backdropOf = nullptr;     // the box this image is the backdrop of
+    // The box whose image the backdrop can be, and whether it is; and for
+    // that box, the box that owns it and outlives it.
+    std::unique_ptr<DibPictureBox> m_backdropBox;
+    bool m_sharing = false;
+    DibPictureBox* m_backdropOf = nullptr;
     Rgb m_backColour;
     Rgb m_foreColour;
     std::int32_t m_drawWidth = 1;
@@ -166,9 +166,13 @@ private:
     bool m_gather = false;
     RECT m_changed {}; // what has changed since the host last took it
 
-    // The picture decoded ahead for the next load, once one was asked for.
+    // The picture decoded ahead for the next load, once one was asked for,
+    // and how: on a worker with the decoder, or not at all; and whether a
+    // load that need not wait for the worker waits all the same.
     std::unique_ptr<PictureAhead> m_ahead;
-    DecodeAheadOptions m_decodeAhead;
+    bool m_decodeAheadOn = true;
+    PictureDecoder m_aheadDecoder = PictureDecoder::ImagingComponent;
+    bool m_loadsWait = false;
     std::function<void(const Text& path)> m_hold;
 };
 

@@ -60,6 +60,13 @@ using Pen = UniqueHandle<HPEN, DeleteGdiObject>;
 using Brush = UniqueHandle<HBRUSH, DeleteGdiObject>;
 using MemoryDc = UniqueHandle<HDC, DeleteMemoryDc>;
 
+struct DestroyWindowHandle {
+    void operator()(HWND window) const { DestroyWindow(window); }
+};
+
+// A window of the program's own that no host routes, destroyed with its owner.
+using OwnedWindow = UniqueHandle<HWND, DestroyWindowHandle>;
+
 // The device context of a window (or of the screen for a null window);
 // ReleaseDC on release.
 class WindowDc {

@@ -2,9 +2,12 @@
 // whether its file is still the same, and the take of what they made.
 #include "platform/win32/picture_ahead.h"
 
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "platform/win32/com_apartment.h"
+#include "platform/win32/file_handle.h"
 #include "platform/win32/ole_picture.h"
 #include "platform/win32/wide_text.h"
 
@@ -24,16 +27,16 @@ bool PictureAhead::FileStamp::SameStateAs(const FileStamp& other) const
 PictureAhead::FileStamp PictureAhead::StampOf(const Text& path)
 {
     FileStamp stamp;
-    HANDLE file = CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    const FileHandle file(
+        CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return stamp;
     BY_HANDLE_FILE_INFORMATION info {};
-    if (GetFileInformationByHandle(file, &info)) {
+    if (GetFileInformationByHandle(file.Get(), &info)) {
         stamp = { info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, info.nFileSizeHigh,
             info.nFileSizeLow, info.ftLastWriteTime, true };
     }
-    CloseHandle(file);
     return stamp;
 }
 
@@ -49,7 +52,13 @@ void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decode
     StartWorker(path, backColour, decoder, rule);
 }
 
-void PictureAhead::ReleaseLater(Dib image) { m_released.push_back(std::move(image)); }
+void PictureAhead::ReleaseLater(Dib image) noexcept
+{
+    try {
+        m_released.push_back(std::move(image));
+    } catch (const std::bad_alloc&) { // NOLINT(bugprone-empty-catch): no room in the list, so it goes here
+    }
+}
 
 PictureAhead::Started PictureAhead::StartWorker(
     const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule)
@@ -74,8 +83,10 @@ PictureAhead::Started PictureAhead::StartWorker(
         m_current = Worker { std::move(picture), std::move(thread) };
         m_released.clear();
         return Started::Yes;
-    } catch (...) {
+    } catch (const std::system_error&) {
         // No worker: the next load decodes the picture itself.
+        return Started::NoThread;
+    } catch (const std::bad_alloc&) {
         return Started::NoThread;
     }
 }

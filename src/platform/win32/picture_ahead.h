@@ -60,7 +60,7 @@ public:
 
     // An image done with, released by the next worker rather than here: the
     // release of a large image takes the user-interface thread milliseconds.
-    void ReleaseLater(Dib image);
+    void ReleaseLater(Dib image) noexcept;
 
     // For tests: every worker runs hold with its path before it reads the
     // file, so that a test can keep a decode at work for as long as it likes.

@@ -11,40 +11,12 @@
 #include <thread>
 #include <utility>
 
+#include "platform/win32/file_handle.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::win32 {
 
 namespace {
-
-// A file handle from CreateFileW; CloseHandle on release.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle)
-        : m_handle(handle)
-    {
-    }
-    FileHandle(FileHandle&& other) noexcept
-        : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE))
-    {
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    FileHandle& operator=(FileHandle&&) = delete;
-    ~FileHandle() { Close(); }
-
-    explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-    bool Close()
-    {
-        if (m_handle == INVALID_HANDLE_VALUE)
-            return true;
-        return CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)) != FALSE;
-    }
-
-private:
-    HANDLE m_handle;
-};
 
 // One FindFirstFileW listing; FindClose on release.
 class FindListing final : public DirectoryListing {

@@ -7,7 +7,7 @@ namespace vantrel::win32 {
 
 class Win32MonitorList final : public MonitorList {
 public:
-    std::vector<MonitorArea> Monitors() override;
+    std::optional<std::vector<MonitorArea>> Monitors() override;
 };
 
 }
