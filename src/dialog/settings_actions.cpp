@@ -3,6 +3,7 @@
 // saving (the folder pick and its scan are settings_scan.cpp's).
 #include <algorithm>
 
+#include "core/each_on_its_own.h"
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/dialog_text.h"
@@ -127,7 +128,10 @@ void SettingsForm::ShowPreview(PictureBox& full, PictureBox& preview, bool loade
     const PixelSize outer = PreviewOuterSize(w, h);
     const std::int32_t outerWidth = outer.Width;
     const std::int32_t outerHeight = outer.Height;
-    preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight));
+    // A box whose image cannot be made at that size has none: the picture
+    // is drawn into nothing, and the box is placed and shown all the same.
+    EachOnItsOwn(
+        [&] { return preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
     preview.SetStretchMode(StretchMode::ColorOnColor);
     preview.StretchBltFrom(full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     const ControlLayout& place = LayoutOf(C::PreviewBox);
@@ -142,7 +146,8 @@ void SettingsForm::ShowEmptyPreview()
     const ControlLayout& place = LayoutOf(C::PreviewBox);
     PictureBox& preview = m_window.Picture(C::PreviewBox);
     m_window.SetCaption(C::PreviewSize, u"");
-    preview.Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height));
+    EachOnItsOwn(
+        [&] { return preview.Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
     preview.SetBackColour(PreviewBackColour);
     preview.Clear();
     m_window.MovePicture(C::PreviewBox, place.Left, place.Top, place.Width, place.Height);
