@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "picture_box_fixture.h"
 #include "saver/screen_form.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {
