@@ -35,6 +35,9 @@ namespace vantrel::win32 {
 // a screen reader reads it through its accessible object.
 class SettingsWindow final : public SettingsHost, public AccessibleWindow {
 public:
+    // The timer of the preview's wait for its decode.
+    static constexpr UINT_PTR PreviewWaitTimerId = 1;
+
     SettingsWindow();
     ~SettingsWindow() override;
     SettingsWindow(const SettingsWindow&) = delete;
@@ -73,6 +76,8 @@ public:
     void MoveFocus(DialogControl control) noexcept override;
     void ShowFocusCues() noexcept override;
     void Announce(DialogControl control, ControlChange change) noexcept override;
+    void StartPreviewWait() noexcept override;
+    void StopPreviewWait() noexcept override;
     void PumpEvents() noexcept override;
     double MillisecondsNow() noexcept override;
     void Unload() noexcept override;
