@@ -51,6 +51,8 @@ public:
     void MoveFocus(DialogControl control) noexcept override { m_window.MoveFocus(control); }
     void ShowFocusCues() noexcept override { m_window.ShowFocusCues(); }
     void Announce(DialogControl control, ControlChange change) noexcept override { m_window.Announce(control, change); }
+    void StartPreviewWait() noexcept override { m_window.StartPreviewWait(); }
+    void StopPreviewWait() noexcept override { m_window.StopPreviewWait(); }
     void PumpEvents() noexcept override { m_window.PumpEvents(); }
     double MillisecondsNow() noexcept override { return m_window.MillisecondsNow(); }
     void Unload() noexcept override { ++Unloads; }
