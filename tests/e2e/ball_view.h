@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 namespace vantrel::e2e {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "picture_box_fixture.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {
