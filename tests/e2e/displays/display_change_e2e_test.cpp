@@ -6,6 +6,7 @@
 // from outside reached Wine 8's screen metrics but no window.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,8 @@ TEST_F(DisplayChange, TheDialogIsWhollyOnTheShrunkScreenAtItsOwnSize)
 
 TEST_F(DisplayChange, ASecondDisplayIsCoveredWhileItIsOnWhereverItIsAndAClickThereEndsTheSaver)
 {
+    // Beneath the saver, wherever the second display goes.
+    ColouredWindow underneath({ -SecondWidth, 0, 1280 + SecondWidth, 720 }, RGB(200, 40, 40));
     SaverProcess saver(folder.Program(), L"/s");
     const HWND main = WaitForWindow(SaverTitle, StartTimeoutMs);
     ASSERT_NE(main, nullptr);
@@ -321,8 +324,18 @@ TEST_F(DisplayChange, ASecondDisplayIsCoveredWhileItIsOnWhereverItIsAndAClickThe
             ChangeTimeoutMs);
         EXPECT_TRUE(covered) << OtherWindowsOfProcess(main).size() << " covers";
         EXPECT_TRUE(SameRect(WindowRectOf(main), { 0, 0, 1280, 720 })) << "the saver window stays on the primary";
-        if (step.on && covered) {
+        // What shows: none of the red beneath, and the second display
+        // black. Wine 10 leaves every window where it was on the X screen
+        // when a display moves to the left of the primary and the desktop's
+        // origin with it, while Windows' rectangles are right (seen: the
+        // saver window over the second display's X area, the primary's
+        // all red); so there only the rectangles are checked.
+        const bool originMoved = step.left < 0;
+        if (step.on && covered && !(originMoved && WineMajorVersion() >= 10)) {
             ColouredWindow::Pump(300);
+            const ScreenPixels primary = CaptureArea(0, 0, 1280, 720);
+            EXPECT_EQ(std::count(primary.Pixels.begin(), primary.Pixels.end(), 0xC82828u), 0)
+                << "the desktop shows on the primary";
             EXPECT_EQ(PixelsNotOfColour(CaptureArea(step.left, 0, SecondWidth, SecondHeight), 0), 0)
                 << "the second display is black";
         }
