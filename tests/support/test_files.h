@@ -57,9 +57,9 @@ inline std::wstring TempFolder()
 inline std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 inline std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
-// The names in the folder with their sizes and write times, sorted: equal
-// before and after a run, nothing in the folder was made, written or
-// removed.
+// The names in the folder with their sizes and write times, sorted, the
+// folder's own (".") among them but not its parent's: equal before and
+// after a run, nothing in the folder was made, written or removed.
 inline std::vector<std::wstring> Listing(const std::wstring& folder)
 {
     std::vector<std::wstring> entries;
@@ -68,6 +68,8 @@ inline std::vector<std::wstring> Listing(const std::wstring& folder)
     if (find == INVALID_HANDLE_VALUE)
         return entries;
     do {
+        if (std::wstring(data.cFileName) == L"..")
+            continue;
         entries.push_back(std::wstring(data.cFileName) + L" " + std::to_wstring(data.nFileSizeLow) + L" "
             + std::to_wstring(data.ftLastWriteTime.dwLowDateTime));
     } while (FindNextFileW(find, &data));
