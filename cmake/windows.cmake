@@ -97,6 +97,17 @@ if(E2E_TEST_SOURCES)
     add_dependencies(vantrel_monitor_e2e_tests vantrel_scr)
     add_test(NAME e2e_two_monitors
         COMMAND ${PROJECT_SOURCE_DIR}/tests/two-monitors-run $<TARGET_FILE:vantrel_monitor_e2e_tests>)
+
+    # The saver and the dialog while the displays change, on an X server of
+    # its own whose size and second output tests/display-change-run lets the
+    # program change from inside Wine.
+    file(GLOB DISPLAY_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/displays/*.cpp)
+    add_executable(vantrel_display_e2e_tests ${DISPLAY_TEST_SOURCES} tests/e2e/saver_driver.cpp)
+    target_link_libraries(vantrel_display_e2e_tests PRIVATE gtest_main gdi32 user32 shell32 vantrel_test_support)
+    target_include_directories(vantrel_display_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    add_dependencies(vantrel_display_e2e_tests vantrel_scr)
+    add_test(NAME e2e_display_change
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/display-change-run $<TARGET_FILE:vantrel_display_e2e_tests>)
 endif()
 
 # Benchmarks: one program per measured path, run by scripts/bench.

@@ -55,8 +55,6 @@ public:
     // scale) the covers follow the monitors first, then the form the screen
     // (null: no covers to follow).
     void FollowDisplaysWith(MonitorCovers* covers) { m_covers = covers; }
-    // For tests: the screen and the primary monitor's dots per inch the
-    // window reports from now on, in place of the system's.
 
     ScreenTwips Screen() noexcept override;
     std::int32_t PrimaryDotsPerInch() noexcept override;

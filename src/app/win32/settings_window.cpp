@@ -5,11 +5,13 @@
 #include <windowsx.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "app/start_mode.h"
 #include "core/resource_ids.h"
 #include "dialog/dialog_keys.h"
+#include "dialog/dialog_on_screen.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
 #include "platform/win32/screen_metrics.h"
@@ -473,6 +475,14 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case WM_DISPLAYCHANGE:
+        OnDisplayChange();
+        break;
+    case WM_SETTINGCHANGE:
+        // A task bar that moved or took another size after the change.
+        if (wParam == SPI_SETWORKAREA)
+            OnDisplayChange();
+        break;
     case WM_SETFOCUS:
         // Back in the window (after another window was active): the child
         // that had the focus gets it again.
@@ -492,6 +502,41 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+namespace {
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data)
+{
+    MONITORINFO info {};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        reinterpret_cast<std::vector<PixelRect>*>(data)->push_back({ work.left, work.top, work.right, work.bottom });
+    }
+    return TRUE;
+}
+
+}
+
+// The work areas as this thread sees them: in the dialog's own pixels, as its
+// window's rectangle.
+void SettingsWindow::OnDisplayChange()
+{
+    RECT outer {};
+    if (!m_window || !GetWindowRect(m_window, &outer))
+        return;
+    std::vector<PixelRect> workAreas;
+    EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&workAreas));
+    MONITORINFO nearest {};
+    nearest.cbSize = sizeof(nearest);
+    if (!GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &nearest))
+        return;
+    const RECT& work = nearest.rcWork;
+    const std::optional<PixelPoint> place = PlaceOnWorkArea({ outer.left, outer.top, outer.right, outer.bottom },
+        workAreas, { work.left, work.top, work.right, work.bottom });
+    if (place)
+        SetWindowPos(m_window, nullptr, place->X, place->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsWindow::InvalidateControl(DialogControl control)

@@ -102,6 +102,9 @@ private:
     bool OnSetCursor(HWND over);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnVScroll(WPARAM wParam, LPARAM lParam);
+    // After a display change the dialog is moved whole onto the nearest
+    // monitor's work area when it no longer lies wholly on one.
+    void OnDisplayChange();
 
     // The control the pointer is over: a child window, or the windowless
     // control under it on the client area; Count for none.
