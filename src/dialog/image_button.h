@@ -3,6 +3,8 @@
 // it has the focus) until the release.
 #pragma once
 
+#include "core/text.h"
+#include "dialog/control_access.h"
 #include "dialog/dialog_control.h"
 
 namespace vantrel {
@@ -19,6 +21,19 @@ public:
     DialogControl Caption() const noexcept { return m_caption; }
     ButtonFace Face() const noexcept { return m_face; }
     void Show(ButtonFace face) noexcept { m_face = face; }
+
+    // What a screen reader is told: a push button named by its caption,
+    // pressed while its pressed face shows.
+    ControlAccess Describe(const Text& captionText, bool unavailable) const
+    {
+        ControlAccess access;
+        access.Name = captionText;
+        access.Role = ControlRole::PushButton;
+        access.State.Pressed = m_face == ButtonFace::Pressed;
+        access.State.Unavailable = unavailable;
+        access.Action = DefaultAction::Press;
+        return access;
+    }
 
 private:
     DialogControl m_image;

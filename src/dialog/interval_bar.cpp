@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "dialog/dialog_text.h"
+
 namespace vantrel {
 
 bool IntervalBar::Take(std::int32_t position) noexcept
@@ -11,6 +13,37 @@ bool IntervalBar::Take(std::int32_t position) noexcept
         return false;
     m_value.Value = static_cast<std::int16_t>(position);
     return true;
+}
+
+std::optional<ScrollStep> IntervalBar::StepOf(DialogKey key) noexcept
+{
+    switch (key) {
+    case DialogKey::Up:
+    case DialogKey::Left:
+        return ScrollStep::LineUp;
+    case DialogKey::Down:
+    case DialogKey::Right:
+        return ScrollStep::LineDown;
+    case DialogKey::PageUp:
+        return ScrollStep::PageUp;
+    case DialogKey::PageDown:
+        return ScrollStep::PageDown;
+    case DialogKey::Home:
+        return ScrollStep::Top;
+    case DialogKey::End:
+        return ScrollStep::Bottom;
+    default:
+        return std::nullopt;
+    }
+}
+
+ControlAccess IntervalBar::Describe(const Text& headingText) const
+{
+    ControlAccess access;
+    access.Name = headingText;
+    access.Role = ControlRole::ScrollBar;
+    access.Value = DecimalText(Seconds());
+    return access;
 }
 
 bool IntervalBar::Step(ScrollStep step) noexcept

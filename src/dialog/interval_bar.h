@@ -4,6 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "core/text.h"
+#include "dialog/control_access.h"
+#include "dialog/dialog_keys.h"
 
 #include "dialog/settings_layout.h"
 
@@ -25,6 +30,13 @@ public:
     bool Take(std::int32_t position) noexcept;
     // Moves by one step, stopping at the ends; false when it stays.
     bool Step(ScrollStep step) noexcept;
+
+    // What a key does while the bar has the focus, as the system's scroll
+    // bar takes it: the arrows a line, Page Up and Page Down a page, Home
+    // and End to the ends; none for any other key.
+    static std::optional<ScrollStep> StepOf(DialogKey key) noexcept;
+    // What a screen reader is told: a scroll bar whose value is the seconds.
+    ControlAccess Describe(const Text& headingText) const;
 
 private:
     ScrollBarValue m_value = IntervalBarDesign;

@@ -16,6 +16,17 @@ void SampleCheck::ClickBox() noexcept
     m_state = m_state == SampleCheckState::Checked ? SampleCheckState::Unchecked : SampleCheckState::Checked;
 }
 
+ControlAccess SampleCheck::Describe(const Text& labelText) const
+{
+    ControlAccess access;
+    access.Name = labelText;
+    access.Role = ControlRole::CheckButton;
+    access.State.Checked = m_state == SampleCheckState::Checked;
+    access.State.Mixed = m_state == SampleCheckState::Greyed;
+    access.Action = DefaultAction::Toggle;
+    return access;
+}
+
 bool SampleCheck::ClickLabel() noexcept
 {
     // The label swaps the stored number's lowest bit: 0 and 1 swap, and a

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "core/text.h"
+#include "dialog/control_access.h"
+
 namespace vantrel {
 
 enum class SampleCheckState : std::uint8_t { Unchecked, Checked, Greyed };
@@ -24,6 +27,9 @@ public:
     // A click on its label: unchecked and checked swap. False when nothing
     // changes.
     bool ClickLabel() noexcept;
+
+    // What a screen reader is told: a check button, mixed while greyed.
+    ControlAccess Describe(const Text& labelText) const;
 
 private:
     SampleCheckState m_state = SampleCheckState::Checked; // as designed

@@ -1,6 +1,7 @@
 // The actions behind the settings dialog's controls: the kind toggle, the
 // preview, clearing the pictures, the web page, and closing with or without
 // saving (the folder pick and its scan are settings_scan.cpp's).
+#include "core/each_on_its_own.h"
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
 #include "dialog/dialog_text.h"
@@ -81,7 +82,10 @@ void SettingsForm::OnPictureChosen()
     // image's corner, its right and bottom edges cut off by the border.
     const std::int32_t outerWidth = RoundToInt32(extent.Width);
     const std::int32_t outerHeight = RoundToInt32(extent.Height);
-    preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight));
+    // A box whose image cannot be made at that size has none: the picture
+    // is drawn into nothing, and the box is placed and shown all the same.
+    EachOnItsOwn(
+        [&] { return preview.Resize(InnerSide(C::PreviewBox, outerWidth), InnerSide(C::PreviewBox, outerHeight)); });
     preview.SetStretchMode(StretchMode::ColorOnColor);
     preview.StretchBltFrom(full, RoundToInt32(w), RoundToInt32(h), 0, 0, outerWidth, outerHeight);
     const ControlLayout& place = LayoutOf(C::PreviewBox);
@@ -96,7 +100,8 @@ void SettingsForm::ShowEmptyPreview()
     const ControlLayout& place = LayoutOf(C::PreviewBox);
     PictureBox& preview = m_window.Picture(C::PreviewBox);
     m_window.SetCaption(C::PreviewSize, u"");
-    preview.Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height));
+    EachOnItsOwn(
+        [&] { return preview.Resize(InnerSide(C::PreviewBox, place.Width), InnerSide(C::PreviewBox, place.Height)); });
     preview.SetBackColour(PreviewBackColour);
     preview.Clear();
     m_window.MovePicture(C::PreviewBox, place.Left, place.Top, place.Width, place.Height);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/each_on_its_own.h"
 #include "core/numeric.h"
 #include "dialog/settings_layout.h"
 #include "settings/folder_scan.h"
@@ -59,14 +60,17 @@ SettingsForm::SettingsForm(Settings settings, SettingsHost& window, ShellService
 {
 }
 
-// Each step runs whatever the one before it came to: a step that fails
-// leaves its own part undone and nothing else.
+// The steps that can fail run each on its own: one that fails leaves its
+// own part undone and nothing else.
 void SettingsForm::Start()
 {
     const Settings& v = m_values;
     SettingsHost& w = m_window;
 
-    PlaceWindow();
+    // A refused size leaves the window at the size it has, which the
+    // centring works from.
+    EachOnItsOwn([&] { return w.SetClientSizePx(LayoutOf(C::MainPanel).Width, LayoutOf(C::MainPanel).Height); },
+        [&] { return CentreOnScreen(); });
     w.SetListHorizontalExtent(ListHorizontalExtent(LayoutOf(C::PictureList).Width, w.Screen().TwipsPerPixelX));
     TileTexture(w.Picture(C::MainPanel));
     DrawEdgeBox(w.Picture(C::PreviewBox), EdgeRaised);
@@ -92,40 +96,38 @@ void SettingsForm::Start()
     for (const ControlLayout& layout : SettingsLayout())
         if (layout.HandPointer)
             w.SetHandCursor(layout.Id);
-    TakeCursorPoint();
+    // A pointer that cannot be read leaves the point at (0, 0).
+    EachOnItsOwn([&] { return TakeCursorPoint(); });
     ZoomFromCursor(m_cursor, w);
     w.SetMousePointer(MousePointer::Default);
 }
 
-void SettingsForm::PlaceWindow()
+bool SettingsForm::CentreOnScreen()
 {
     SettingsHost& w = m_window;
-    // A refused size leaves the window at the size it has, and the
-    // centring below works from that.
-    w.SetClientSizePx(LayoutOf(C::MainPanel).Width, LayoutOf(C::MainPanel).Height);
-    // Centred on the screen, in twips; a rectangle that cannot be read
-    // leaves the window where it is.
+    // In twips; a rectangle that cannot be read leaves the window where it
+    // is.
     const std::optional<PixelRect> outer = w.WindowRect();
     if (!outer)
-        return;
+        return false;
     const ScreenTwips screen = w.Screen();
     const double widthTwips = (outer->Right - outer->Left) * screen.TwipsPerPixelX;
     const double heightTwips = (outer->Bottom - outer->Top) * screen.TwipsPerPixelY;
     const float left = Single((screen.Width - widthTwips) / 2);
     const float top = Single((screen.Height - heightTwips) / 2);
-    // A refused move leaves the window where the system put it.
-    w.MoveToPx(RoundToInt32(left / screen.TwipsPerPixelX), RoundToInt32(top / screen.TwipsPerPixelY));
+    return w.MoveToPx(RoundToInt32(left / screen.TwipsPerPixelX), RoundToInt32(top / screen.TwipsPerPixelY));
 }
 
-void SettingsForm::TakeCursorPoint()
+bool SettingsForm::TakeCursorPoint()
 {
-    // The point both zooms use, whatever the pointer does later: (0, 0)
-    // when it cannot be read, and each axis that does not fit 16 bits 0.
+    // The point both zooms use, whatever the pointer does later; each axis
+    // that does not fit 16 bits stays 0.
     const std::optional<PixelPoint> position = m_window.CursorPos();
     if (!position)
-        return;
+        return false;
     m_cursor.X = ToInt16(position->X).value_or(0);
     m_cursor.Y = ToInt16(position->Y).value_or(0);
+    return true;
 }
 
 void SettingsForm::Unload()

@@ -110,9 +110,12 @@ private:
     class PickScan;
 
     // The load step's parts.
-    void PlaceWindow();
+    // False when the window's rectangle cannot be read or the move is
+    // refused.
+    bool CentreOnScreen();
     void TileTexture(PictureBox& box);
-    void TakeCursorPoint();
+    // False when the pointer cannot be read.
+    bool TakeCursorPoint();
 
     // The controls' actions.
     void OnButtonPressed(DialogControl control);
@@ -150,6 +153,9 @@ private:
     // gives it to its box, a caption to its button); Count for none.
     DialogControl FocusTargetOf(DialogControl control) const;
     bool OnFocusedKey(DialogKey key);
+    // What a screen reader is told of a control that is no typed control
+    // of the form: the list, the address, the preview, the texts.
+    ControlAccess DescribeOther(DialogControl control);
     void LetGoOfSpace();
 
     ToggleBox* ToggleOf(DialogControl box);
@@ -164,12 +170,14 @@ private:
     FileSystem& m_files;
     const SettingsPlatform& m_settingsFiles;
 
-    std::array<ToggleBox, 4> m_kinds { ToggleBox { DialogControl::KindBoxBmp, DialogControl::KindLabelBmp },
-        ToggleBox { DialogControl::KindBoxGif, DialogControl::KindLabelGif },
-        ToggleBox { DialogControl::KindBoxJpeg, DialogControl::KindLabelJpeg },
-        ToggleBox { DialogControl::KindBoxWmf, DialogControl::KindLabelWmf } };
-    std::array<ToggleBox, 2> m_sizes { ToggleBox { DialogControl::SizeBoxNatural, DialogControl::SizeLabelNatural },
-        ToggleBox { DialogControl::SizeBoxFitted, DialogControl::SizeLabelFitted } };
+    std::array<ToggleBox, 4> m_kinds { ToggleBox { DialogControl::KindBoxBmp, DialogControl::KindLabelBmp,
+                                           ControlRole::CheckButton },
+        ToggleBox { DialogControl::KindBoxGif, DialogControl::KindLabelGif, ControlRole::CheckButton },
+        ToggleBox { DialogControl::KindBoxJpeg, DialogControl::KindLabelJpeg, ControlRole::CheckButton },
+        ToggleBox { DialogControl::KindBoxWmf, DialogControl::KindLabelWmf, ControlRole::CheckButton } };
+    std::array<ToggleBox, 2> m_sizes { ToggleBox { DialogControl::SizeBoxNatural, DialogControl::SizeLabelNatural,
+                                           ControlRole::RadioButton },
+        ToggleBox { DialogControl::SizeBoxFitted, DialogControl::SizeLabelFitted, ControlRole::RadioButton } };
     SampleCheck m_sample;
     IntervalBar m_interval;
     std::array<ImageButton, 4> m_buttons { ImageButton { DialogControl::OkButton, DialogControl::OkCaption },

@@ -33,29 +33,6 @@ bool IsArrow(DialogKey key)
     return key == DialogKey::Left || key == DialogKey::Right || key == DialogKey::Up || key == DialogKey::Down;
 }
 
-// What a key does on a scroll bar that has the focus.
-std::optional<ScrollStep> ScrollStepOf(DialogKey key)
-{
-    switch (key) {
-    case DialogKey::Up:
-    case DialogKey::Left:
-        return ScrollStep::LineUp;
-    case DialogKey::Down:
-    case DialogKey::Right:
-        return ScrollStep::LineDown;
-    case DialogKey::PageUp:
-        return ScrollStep::PageUp;
-    case DialogKey::PageDown:
-        return ScrollStep::PageDown;
-    case DialogKey::Home:
-        return ScrollStep::Top;
-    case DialogKey::End:
-        return ScrollStep::Bottom;
-    default:
-        return std::nullopt;
-    }
-}
-
 }
 
 bool SettingsForm::OnKeyDown(DialogKey key, bool shift)
@@ -67,18 +44,15 @@ bool SettingsForm::OnKeyDown(DialogKey key, bool shift)
         MoveFocusBy(shift ? -1 : 1);
         return true;
     case DialogKey::Escape:
+        // A click on Cancel: its face, the pump, then the close.
         LetGoOfSpace();
-        Cancel();
+        DoDefaultAction(C::CancelButton);
         return true;
     case DialogKey::Enter:
         // On a focused button or the address Enter is that control's
-        // click; anywhere else it is OK's.
-        if (ButtonOf(m_focus) || m_focus == C::Address) {
-            DoDefaultAction(m_focus);
-            return true;
-        }
+        // click; anywhere else it is a click on OK.
         LetGoOfSpace();
-        Confirm();
+        DoDefaultAction(ButtonOf(m_focus) || m_focus == C::Address ? m_focus : C::OkButton);
         return true;
     default:
         return OnFocusedKey(key);
@@ -112,7 +86,7 @@ bool SettingsForm::OnFocusedKey(DialogKey key)
         return true;
     }
     if (m_focus == C::IntervalBar) {
-        const std::optional<ScrollStep> step = ScrollStepOf(key);
+        const std::optional<ScrollStep> step = IntervalBar::StepOf(key);
         if (!step)
             return false;
         OnIntervalScrolled(*step);
@@ -207,38 +181,26 @@ void SettingsForm::DoDefaultAction(DialogControl control)
 ControlAccess SettingsForm::Access(DialogControl control)
 {
     ControlAccess access;
+    if (const ToggleBox* toggle = ToggleOf(control))
+        access = toggle->Describe(m_window.Caption(toggle->Label()));
+    else if (ImageButton* button = ButtonOf(control); button && button->Image() == control)
+        // A second pick does not start inside a running scan.
+        access = button->Describe(m_window.Caption(button->Caption()), control == C::FolderButton && m_scanning);
+    else if (control == C::SampleCheck)
+        access = m_sample.Describe(m_window.Caption(C::SampleLabel));
+    else if (control == C::IntervalBar)
+        access = m_interval.Describe(m_window.Caption(C::IntervalHeading));
+    else
+        access = DescribeOther(control);
     access.State.Focusable = Focusable(control);
     access.State.Focused = control == m_focus;
-    if (const ToggleBox* toggle = ToggleOf(control)) {
-        const bool size = control == C::SizeBoxNatural || control == C::SizeBoxFitted;
-        access.Name = m_window.Caption(toggle->Label());
-        access.Role = size ? ControlRole::RadioButton : ControlRole::CheckButton;
-        access.State.Checked = toggle->On();
-        access.Action = size ? DefaultAction::Choose : DefaultAction::Toggle;
-        return access;
-    }
-    if (ImageButton* button = ButtonOf(control); button && button->Image() == control) {
-        access.Name = m_window.Caption(button->Caption());
-        access.Role = ControlRole::PushButton;
-        access.State.Pressed = button->Face() == ButtonFace::Pressed;
-        // A second pick does not start inside a running scan.
-        access.State.Unavailable = control == C::FolderButton && m_scanning;
-        access.Action = DefaultAction::Press;
-        return access;
-    }
+    return access;
+}
+
+ControlAccess SettingsForm::DescribeOther(DialogControl control)
+{
+    ControlAccess access;
     switch (control) {
-    case C::SampleCheck:
-        access.Name = m_window.Caption(C::SampleLabel);
-        access.Role = ControlRole::CheckButton;
-        access.State.Checked = m_sample.State() == SampleCheckState::Checked;
-        access.State.Mixed = m_sample.State() == SampleCheckState::Greyed;
-        access.Action = DefaultAction::Toggle;
-        break;
-    case C::IntervalBar:
-        access.Name = m_window.Caption(C::IntervalHeading);
-        access.Role = ControlRole::ScrollBar;
-        access.Value = DecimalText(m_interval.Seconds());
-        break;
     case C::PictureList:
         access.Name = m_window.Caption(C::PictureListHeading);
         access.Role = ControlRole::List;

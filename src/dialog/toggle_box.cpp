@@ -13,4 +13,14 @@ void ToggleBox::Set(bool on, PictureBox& picture)
     DrawEdgeBox(picture, on ? EdgeSunken : EdgeRaised);
 }
 
+ControlAccess ToggleBox::Describe(const Text& labelText) const
+{
+    ControlAccess access;
+    access.Name = labelText;
+    access.Role = m_role;
+    access.State.Checked = On();
+    access.Action = m_role == ControlRole::RadioButton ? DefaultAction::Choose : DefaultAction::Toggle;
+    return access;
+}
+
 }

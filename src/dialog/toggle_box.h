@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/text.h"
+#include "dialog/control_access.h"
 #include "dialog/dialog_control.h"
 #include "platform/picture_box.h"
 
@@ -24,12 +26,15 @@ inline constexpr Rgb ToggleOffColour { 192, 192, 192 };
 enum class ToggleState : std::uint8_t { Unset, On, Off };
 
 // A 13 x 13 picture box that shows on (yellow, sunken) or off (grey,
-// raised), with the label beside it that a click reaches it through too.
+// raised), with the label beside it that a click reaches it through too. A
+// kind box is a check button of its own; the two size boxes are radio
+// buttons, one of them chosen.
 class ToggleBox {
 public:
-    constexpr ToggleBox(DialogControl box, DialogControl label) noexcept
+    constexpr ToggleBox(DialogControl box, DialogControl label, ControlRole role) noexcept
         : m_box(box)
         , m_label(label)
+        , m_role(role)
     {
     }
 
@@ -42,9 +47,13 @@ public:
     // bevel on top.
     void Set(bool on, PictureBox& picture);
 
+    // What a screen reader is told, named by its label's text.
+    ControlAccess Describe(const Text& labelText) const;
+
 private:
     DialogControl m_box;
     DialogControl m_label;
+    ControlRole m_role;
     ToggleState m_state = ToggleState::Unset;
 };
 

@@ -18,20 +18,20 @@ public:
     // The system's modal folder browser with the instruction text above its
     // tree: the chosen folder's path, or none when the user cancels or
     // chooses an item that is not a folder of the file system.
-    virtual std::optional<Text> BrowseForFolder(const Text& instruction) = 0;
+    virtual std::optional<Text> BrowseForFolder(const Text& instruction) noexcept = 0;
     // Opens the address with the system's handler for it ("open"); false
     // when the system found no handler or the handler refused it.
-    virtual bool OpenAddress(const Text& address) = 0;
+    virtual bool OpenAddress(const Text& address) noexcept = 0;
     // A modal message with one OK button and the program's title; false
     // when the system could not show it.
-    virtual bool ShowMessage(const Text& message) = 0;
+    virtual bool ShowMessage(const Text& message) noexcept = 0;
 
     // The platform's description of the error; empty when it has none.
-    virtual Text ErrorDescription(PlatformError error) = 0;
-    virtual Text ErrorDescription(PlatformErrorCode error) = 0;
+    virtual Text ErrorDescription(PlatformError error) noexcept = 0;
+    virtual Text ErrorDescription(PlatformErrorCode error) noexcept = 0;
     // The platform's description of why its last file operation failed;
     // empty when it gave none.
-    virtual Text LastFailureDescription() = 0;
+    virtual Text LastFailureDescription() noexcept = 0;
 };
 
 }

@@ -35,7 +35,7 @@ public:
     std::map<std::uint32_t, Text> codeDescriptions { { 2, u"File not found" }, { 5, u"Access denied" },
         { 206, u"The file name is too long" } };
 
-    std::optional<Text> BrowseForFolder(const Text& instruction) override
+    std::optional<Text> BrowseForFolder(const Text& instruction) noexcept override
     {
         browserInstructions.push_back(instruction);
         m_log.push_back("browser");
@@ -43,30 +43,30 @@ public:
             duringBrowser();
         return browserResult;
     }
-    bool OpenAddress(const Text& address) override
+    bool OpenAddress(const Text& address) noexcept override
     {
         openedAddresses.push_back(address);
         m_log.push_back(openFails ? "open failed" : "open");
         return !openFails;
     }
-    bool ShowMessage(const Text& message) override
+    bool ShowMessage(const Text& message) noexcept override
     {
         messages.push_back(message);
         m_log.push_back("message");
         return true;
     }
-    Text ErrorDescription(PlatformError error) override
+    Text ErrorDescription(PlatformError error) noexcept override
     {
         return error == PlatformError::Overflow ? u"Overflow" : u"?";
     }
-    Text ErrorDescription(PlatformErrorCode error) override
+    Text ErrorDescription(PlatformErrorCode error) noexcept override
     {
         if (const auto found = codeDescriptions.find(error.Value); found != codeDescriptions.end())
             return found->second;
         const std::string number = "Error " + std::to_string(error.Value);
         return Text(number.begin(), number.end());
     }
-    Text LastFailureDescription() override { return lastFailure; }
+    Text LastFailureDescription() noexcept override { return lastFailure; }
 
 private:
     std::vector<std::string>& m_log;

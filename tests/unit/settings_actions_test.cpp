@@ -204,6 +204,26 @@ TEST(SettingsActions, PreviewSizesTextsAndPlace)
     }
 }
 
+TEST(SettingsActions, APreviewWhoseImageCannotBeMadeIsPlacedAndShownAllTheSame)
+{
+    Dialog d;
+    d.values.ImageFolder = u"C:\\Pics";
+    d.files.AddFile(u"C:\\Pics\\pic.jpg");
+    d.window.pictures[u"C:\\Pics\\pic.jpg"] = { 640, 480 };
+    d.Load();
+    d.window.log.clear();
+    d.window.Box(C::PreviewBox).Failing.insert("resize");
+    d.Select(u"pic.jpg");
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 640 * 480");
+    // The stretch and the bevel fall on no image; the place and the showing
+    // are done.
+    EXPECT_EQ(d.LogOf("PreviewBox"),
+        (std::vector<std::string> { "hide", "resize 96x71 failed", "stretch mode colour-on-colour",
+            "stretch PreviewSource 640x480 to 0,0 100x75", "move 192,28 100x75", "paint", "edge raised 0,0,0,0",
+            "show" }));
+    EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
+}
+
 TEST(SettingsActions, PreviewOfAThinStripKeepsItsOuterSizeWithNoInnerAreaLeft)
 {
     // 1000 x 30 previews as 100 x 3 (and 30 x 1000 as 3 x 100): the border

@@ -3,11 +3,13 @@
 // reader is told, and the load step's steps that fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "dialog/dialog_keys.h"
+#include "dialog/focus_mark.h"
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
@@ -76,6 +78,8 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
         DialogKey key;
         bool taken;
         std::function<void(Dialog&)> check;
+        // What happens between the focus and the key, if anything.
+        std::function<void(Dialog&)> before = {};
     };
     const Case cases[] = {
         { "Space toggles a kind box, with the rescan", C::KindBoxGif, K::Space, true,
@@ -95,7 +99,8 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
             [](Dialog& d) {
                 EXPECT_EQ(d.Form().Focused(), C::SizeBoxNatural);
                 EXPECT_EQ(d.Form().Values().SizeMode, 0);
-            } },
+            },
+            [](Dialog& d) { d.Key(K::Right); } },
         { "Space on the sample check unchecks it", C::SampleCheck, K::Space, true,
             [](Dialog& d) {
                 EXPECT_EQ(d.Form().SampleState(), SampleCheckState::Unchecked);
@@ -131,13 +136,24 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
             [](Dialog& d) { EXPECT_EQ(d.shell.openedAddresses, (std::vector<Text> { WebAddress })); } },
         { "Space on the address too", C::Address, K::Space, true,
             [](Dialog& d) { EXPECT_EQ(d.shell.openedAddresses.size(), 1u); } },
-        { "Enter on a kind box is OK", C::KindBoxBmp, K::Enter, true,
+        { "Enter on a kind box is a click on OK", C::KindBoxBmp, K::Enter, true,
             [](Dialog& d) {
+                const std::vector<std::string> faces = { "OkButton pressed", "OkButton normal", "pump" };
+                EXPECT_NE(std::search(d.window.log.begin(), d.window.log.end(), faces.begin(), faces.end()),
+                    d.window.log.end());
                 EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics"));
                 EXPECT_EQ(d.window.endCalls, 1);
             } },
         { "Enter in the list is OK", C::PictureList, K::Enter, true,
             [](Dialog& d) { EXPECT_EQ(d.window.endCalls, 1); } },
+        { "Enter with a file that cannot be written shows the message and stays", C::IntervalBar, K::Enter, true,
+            [](Dialog& d) {
+                ASSERT_EQ(d.shell.messages.size(), 1u);
+                EXPECT_NE(d.shell.messages[0].find(u"Access is denied."), Text::npos);
+                EXPECT_FALSE(d.window.unloaded);
+                EXPECT_EQ(d.window.endCalls, 0);
+            },
+            [](Dialog& d) { d.files.failReplace = true; } },
         { "Enter on Cancel is Cancel", C::CancelButton, K::Enter, true,
             [](Dialog& d) {
                 EXPECT_EQ(d.window.endCalls, 1);
@@ -162,8 +178,8 @@ TEST(SettingsKeys, EachKeyOnTheFocusedControlDoesWhatAClickDoes)
         d.files.AddFile(u"C:\\Pics\\c.jpg");
         d.Load();
         FocusOn(d, c.focus);
-        if (std::string(c.what) == "and back")
-            d.Key(K::Right); // to the full-screen box first
+        if (c.before)
+            c.before(d);
         EXPECT_EQ(d.Key(c.key), c.taken);
         c.check(d);
     }
@@ -363,6 +379,27 @@ TEST(SettingsForm, EachLoadStepThatFailsLeavesItsOwnPartUndone)
         EXPECT_EQ(d.Form().Toggle(C::KindBoxGif), ToggleState::On);
         EXPECT_EQ(d.window.pointers.back(), MousePointer::Default);
     }
+}
+
+TEST(FocusMark, ShowsOnlyOnceTheCuesDoAndRepaintsWhereItWasAndGoes)
+{
+    ControlSurface surface;
+    FocusMark mark(surface);
+    // Hidden: moving the focus changes no pixel.
+    EXPECT_TRUE(mark.Follow(C::KindBoxGif).empty());
+    EXPECT_EQ(mark.Shown(), std::nullopt);
+    // "*.gif" lies at (220, 196) on SettingsPanel, whose inner area starts
+    // at (16, 16): one pixel round it.
+    const PixelRect gif { 235, 211, 260, 226 };
+    EXPECT_EQ(mark.Hide(false), (std::vector<PixelRect> { gif }));
+    EXPECT_EQ(mark.Shown(), gif);
+    // OK's face at (324, 340) on MainPanel (inner area from (2, 2)), 95 x 20:
+    // three pixels inside it.
+    const PixelRect ok { 329, 345, 418, 359 };
+    EXPECT_EQ(mark.Follow(C::OkButton), (std::vector<PixelRect> { gif, ok }));
+    EXPECT_EQ(mark.Follow(C::PictureList), (std::vector<PixelRect> { ok })) << "the list draws its own";
+    EXPECT_EQ(mark.Shown(), std::nullopt);
+    EXPECT_TRUE(mark.Hide(false).empty());
 }
 
 }

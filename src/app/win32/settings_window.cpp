@@ -10,7 +10,6 @@
 
 #include "app/start_mode.h"
 #include "core/resource_ids.h"
-#include "dialog/dialog_keys.h"
 #include "dialog/dialog_on_screen.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
@@ -30,54 +29,6 @@ constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = 0;
 
 PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
-
-// The keys the dialog handles, by virtual key code.
-std::optional<DialogKey> DialogKeyOf(WPARAM virtualKey)
-{
-    switch (virtualKey) {
-    case VK_TAB:
-        return DialogKey::Tab;
-    case VK_RETURN:
-        return DialogKey::Enter;
-    case VK_ESCAPE:
-        return DialogKey::Escape;
-    case VK_SPACE:
-        return DialogKey::Space;
-    case VK_LEFT:
-        return DialogKey::Left;
-    case VK_RIGHT:
-        return DialogKey::Right;
-    case VK_UP:
-        return DialogKey::Up;
-    case VK_DOWN:
-        return DialogKey::Down;
-    case VK_PRIOR:
-        return DialogKey::PageUp;
-    case VK_NEXT:
-        return DialogKey::PageDown;
-    case VK_HOME:
-        return DialogKey::Home;
-    case VK_END:
-        return DialogKey::End;
-    default:
-        return std::nullopt;
-    }
-}
-
-DWORD WinEventOf(ControlChange change)
-{
-    switch (change) {
-    case ControlChange::Focus:
-        return EVENT_OBJECT_FOCUS;
-    case ControlChange::State:
-        return EVENT_OBJECT_STATECHANGE;
-    case ControlChange::Value:
-        return EVENT_OBJECT_VALUECHANGE;
-    case ControlChange::Name:
-        return EVENT_OBJECT_NAMECHANGE;
-    }
-    return EVENT_OBJECT_STATECHANGE;
-}
 
 // The form asked for a picture box of a control that has none: a fault of
 // the program, which ends here rather than draw on nothing.
@@ -175,52 +126,6 @@ void SettingsWindow::RunModal()
     MSG message;
     while (m_window && GetMessageW(&message, nullptr, 0, 0) > 0)
         Dispatch(message);
-}
-
-bool SettingsWindow::Dispatch(const MSG& message)
-{
-    if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return false;
-    }
-    if (OnKey(message))
-        return true;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-    FollowFocus();
-    return true;
-}
-
-bool SettingsWindow::OnKey(const MSG& message)
-{
-    if (!m_form || !m_window || (message.message != WM_KEYDOWN && message.message != WM_KEYUP))
-        return false;
-    if (message.hwnd != m_window.Get() && !IsChild(m_window, message.hwnd))
-        return false;
-    const std::optional<DialogKey> key = DialogKeyOf(message.wParam);
-    if (!key)
-        return false;
-    if (message.message == WM_KEYUP)
-        return m_form->OnKeyUp(*key);
-    return m_form->OnKeyDown(*key, GetKeyState(VK_SHIFT) < 0);
-}
-
-void SettingsWindow::FollowFocus()
-{
-    if (!m_form || !m_window)
-        return;
-    const HWND focus = GetFocus();
-    DialogControl control = DialogControl::Count;
-    if (focus == m_list)
-        control = C::PictureList;
-    else if (focus == m_scroll)
-        control = C::IntervalBar;
-    else if (focus == m_check)
-        control = C::SampleCheck;
-    if (control == DialogControl::Count || control == m_form->Focused())
-        return;
-    m_form->OnFocusTaken(control);
-    MarkFocus(control);
 }
 
 ScreenTwips SettingsWindow::Screen() noexcept { return ReadScreenTwips(); }
@@ -399,31 +304,6 @@ std::optional<Text> SettingsWindow::ListSelectedText() noexcept
     return FromWide(text.data(), static_cast<std::size_t>(copied));
 }
 
-void SettingsWindow::MoveFocus(DialogControl control) noexcept
-{
-    if (!m_window)
-        return;
-    const HWND child = ChildWindowOf(control);
-    SetFocus(child ? child : m_window.Get());
-    MarkFocus(control);
-}
-
-void SettingsWindow::ShowFocusCues() noexcept
-{
-    if (!m_hideFocus || !m_window)
-        return;
-    // The window and its children show their focus from now on.
-    // WM_UPDATEUISTATE, which this sends back to the window, shows the mark.
-    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    OnUpdateUiState(MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
-}
-
-void SettingsWindow::Announce(DialogControl control, ControlChange change) noexcept
-{
-    if (m_window)
-        NotifyWinEvent(WinEventOf(change), m_window, OBJID_CLIENT, ChildIdOf(control));
-}
-
 double SettingsWindow::MillisecondsNow() noexcept { return SteadyMilliseconds(); }
 
 void SettingsWindow::PumpEvents() noexcept
@@ -553,64 +433,11 @@ void SettingsWindow::OnPaint()
     // The paint takes in every invalid area.
     m_waitingForPaint.fill(false);
     m_painter.Paint(paint.Get(), paint.Area());
-    if (m_hideFocus || m_marked == DialogControl::Count)
-        return;
     // Over what was just painted: the paint's clip keeps the rest as it
     // was, and a mark that moves repaints its whole rectangle.
-    const RECT mark = ToRect(FocusMarkRect(m_marked));
-    DrawFocusRect(paint.Get(), &mark);
-}
-
-void SettingsWindow::OnUpdateUiState(WPARAM wParam)
-{
-    if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0)
-        return;
-    const bool hide = LOWORD(wParam) == UIS_SET;
-    if (LOWORD(wParam) != UIS_SET && LOWORD(wParam) != UIS_CLEAR)
-        return;
-    if (hide == m_hideFocus)
-        return;
-    m_hideFocus = hide;
-    if (m_marked != DialogControl::Count) {
-        const RECT area = ToRect(FocusMarkRect(m_marked));
-        InvalidateRect(m_window, &area, FALSE);
-    }
-}
-
-void SettingsWindow::MarkFocus(DialogControl control)
-{
-    const DialogControl marked = control == DialogControl::Count ? control : FocusMarkOf(control);
-    if (marked == m_marked || !m_window)
-        return;
-    for (const DialogControl repainted : { m_marked, marked }) {
-        if (repainted == DialogControl::Count)
-            continue;
-        const RECT area = ToRect(FocusMarkRect(repainted));
-        InvalidateRect(m_window, &area, FALSE);
-    }
-    m_marked = marked;
-}
-
-PixelRect SettingsWindow::FocusMarkRect(DialogControl marked) const
-{
-    // Inside a button's face, as on a push button; one pixel round a label.
-    const PixelRect place = m_surface.ClientRect(marked);
-    const std::int32_t out = ImageButtonOf(marked) == marked ? -3 : 1;
-    const PixelRect around { place.Left - out, place.Top - out, place.Right + out, place.Bottom + out };
-    return Intersection(around, m_surface.ContainerClip(marked));
-}
-
-HWND SettingsWindow::ChildWindowOf(DialogControl control) const
-{
-    switch (control) {
-    case C::PictureList:
-        return m_list;
-    case C::IntervalBar:
-        return m_scroll;
-    case C::SampleCheck:
-        return m_check;
-    default:
-        return nullptr;
+    if (const std::optional<PixelRect> mark = m_focusMark.Shown()) {
+        const RECT rect = ToRect(*mark);
+        DrawFocusRect(paint.Get(), &rect);
     }
 }
 

@@ -7,11 +7,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/win32/settings_painter.h"
 #include "app/win32/window_host.h"
 #include "dialog/control_surface.h"
 #include "dialog/dialog_control.h"
+#include "dialog/focus_mark.h"
 #include "dialog/settings_host.h"
 #include "dialog/settings_layout.h"
 #include "platform/win32/dialog_font.h"
@@ -90,10 +92,8 @@ private:
     // A child window that took the focus on its own is the form's focus.
     void FollowFocus();
     void OnUpdateUiState(WPARAM wParam);
-    // The control round which the focus mark goes, and the rectangle it is
-    // drawn in on the client area.
-    void MarkFocus(DialogControl control);
-    PixelRect FocusMarkRect(DialogControl marked) const;
+    // The areas of the client area to paint again.
+    void Repaint(const std::vector<PixelRect>& areas);
     HWND ChildWindowOf(DialogControl control) const;
     bool CreateControls();
     void OnPaint();
@@ -129,17 +129,14 @@ private:
     std::array<std::unique_ptr<DibPictureBox>, ControlCount> m_boxes;
     std::array<Text, ControlCount> m_captions;
 
-    // The control whose focus mark is drawn (FocusMarkOf the focus), and
-    // whether the keyboard cues are hidden (until the keyboard is used,
-    // unless the system shows them always).
-    DialogControl m_marked = DialogControl::Count;
-    bool m_hideFocus = true;
-
     // Labels invalidated since the last paint.
     std::array<bool, ControlCount> m_waitingForPaint {};
 
     // Where the controls lie and what the mouse does over them.
     ControlSurface m_surface;
+    // The focus mark, hidden until the keyboard is used, and whether it was.
+    FocusMark m_focusMark { m_surface };
+    bool m_cuesShown = false;
     // What paints the controls without a window of their own.
     SettingsPainter m_painter { m_surface, m_boxes, m_captions, m_font, m_underlinedFont };
 

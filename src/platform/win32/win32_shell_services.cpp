@@ -44,7 +44,7 @@ Win32ShellServices::Win32ShellServices(Text title)
 {
 }
 
-std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction)
+std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction) noexcept
 {
     std::array<wchar_t, MAX_PATH> displayName {};
     BROWSEINFOW info {};
@@ -70,7 +70,7 @@ std::optional<Text> Win32ShellServices::BrowseForFolder(const Text& instruction)
     return text;
 }
 
-bool Win32ShellServices::OpenAddress(const Text& address)
+bool Win32ShellServices::OpenAddress(const Text& address) noexcept
 {
     // A value above 32 is success; the rest are the shell's error numbers.
     const auto result
@@ -78,12 +78,12 @@ bool Win32ShellServices::OpenAddress(const Text& address)
     return result > 32;
 }
 
-bool Win32ShellServices::ShowMessage(const Text& message)
+bool Win32ShellServices::ShowMessage(const Text& message) noexcept
 {
     return MessageBoxW(m_owner, Wide(message), Wide(m_title), MB_OK) != 0;
 }
 
-Text Win32ShellServices::ErrorDescription(PlatformError error)
+Text Win32ShellServices::ErrorDescription(PlatformError error) noexcept
 {
     switch (error) {
     case PlatformError::Overflow:
@@ -92,9 +92,9 @@ Text Win32ShellServices::ErrorDescription(PlatformError error)
     return {};
 }
 
-Text Win32ShellServices::ErrorDescription(PlatformErrorCode error) { return SystemErrorText(error.Value); }
+Text Win32ShellServices::ErrorDescription(PlatformErrorCode error) noexcept { return SystemErrorText(error.Value); }
 
-Text Win32ShellServices::LastFailureDescription()
+Text Win32ShellServices::LastFailureDescription() noexcept
 {
     const DWORD code = GetLastError();
     return code == ERROR_SUCCESS ? Text() : SystemErrorText(code);

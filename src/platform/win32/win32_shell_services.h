@@ -19,13 +19,13 @@ public:
     // until it is given.
     void SetOwner(HWND owner) { m_owner = owner; }
 
-    std::optional<Text> BrowseForFolder(const Text& instruction) override;
-    bool OpenAddress(const Text& address) override;
-    bool ShowMessage(const Text& message) override;
-    Text ErrorDescription(PlatformError error) override;
-    Text ErrorDescription(PlatformErrorCode error) override;
+    std::optional<Text> BrowseForFolder(const Text& instruction) noexcept override;
+    bool OpenAddress(const Text& address) noexcept override;
+    bool ShowMessage(const Text& message) noexcept override;
+    Text ErrorDescription(PlatformError error) noexcept override;
+    Text ErrorDescription(PlatformErrorCode error) noexcept override;
     // From GetLastError.
-    Text LastFailureDescription() override;
+    Text LastFailureDescription() noexcept override;
 
 private:
     Text m_title;

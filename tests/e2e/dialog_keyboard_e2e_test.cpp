@@ -1,0 +1,130 @@
+// The settings dialog of the real Vantrel.scr from the keyboard alone: keys
+// typed through the X server (xdotool, started through Wine's start.exe as
+// the Unix program it is), every setting changed, and the file written.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dialog_driver.h"
+#include "dialog_fixture.h"
+#include "folder_browser_driver.h"
+
+namespace vantrel::e2e {
+namespace {
+
+class DialogKeyboard : public DialogFixture { };
+
+// Types the keys (xdotool's names, one after another) into the window that
+// has the X server's focus, and waits until the last has gone out.
+bool TypeKeys(const std::string& keys)
+{
+    static int counter = 0;
+    const std::string done
+        = "/tmp/vantrel-keys-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+    const std::wstring doneHere = L"Z:" + std::wstring(done.begin(), done.end());
+    std::string command
+        = "start.exe /unix /bin/sh -c \"/usr/bin/xdotool key --delay 120 " + keys + " && touch " + done + "\"";
+    std::wstring wide(command.begin(), command.end());
+    STARTUPINFOW startup {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info {};
+    if (!CreateProcessW(nullptr, wide.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    WaitForSingleObject(info.hProcess, 10000);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    std::wstring doneWindows = doneHere;
+    for (wchar_t& c : doneWindows)
+        if (c == L'/')
+            c = L'\\';
+    const ULONGLONG end = GetTickCount64() + 20000;
+    while (GetFileAttributesW(doneWindows.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount64() >= end)
+            return false;
+        Sleep(50);
+    }
+    DeleteFileW(doneWindows.c_str());
+    // What the last key started has run.
+    Sleep(300);
+    return true;
+}
+
+TEST_F(DialogKeyboard, EverySettingIsChangedAndSavedWithTheKeyboardAlone)
+{
+    wchar_t temp[MAX_PATH] {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring pictures = std::wstring(temp) + L"vantrel-keys-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(pictures.c_str(), nullptr);
+    DialogSettings settings;
+    settings.Folder = std::string(pictures.begin(), pictures.end());
+    settings.Kinds = { 1, 1, 1, 1 };
+    settings.SizeMode = 1;
+    settings.IntervalSeconds = 30;
+    settings.UseSample = 1;
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    // The X server gives the keys to the window under the pointer; the
+    // pointer rests on the dialog's credit line, which acts on nothing.
+    const POINT rest = OnScreen(dialog.window, 100, 350);
+    MoveMouse(rest.x, rest.y);
+    Sleep(300);
+
+    // The list, the sample check (unchecked), the folder button (Enter
+    // opens the browser).
+    ASSERT_TRUE(TypeKeys("Tab Tab space Tab Return"));
+    const HWND browser = WaitForProcessDialog(ProcessOf(dialog.window), 10000);
+    ASSERT_NE(browser, nullptr) << "Enter on the folder button opens the folder browser";
+    ASSERT_TRUE(TypeKeys("Escape"));
+    ASSERT_TRUE(WaitUntilGone(browser, 5000));
+    EXPECT_TRUE(dialog.process.Running()) << "Escape closed the browser, not the dialog";
+    // Clear (the folder), the interval up twice (40 s), the size group from
+    // full screen to the picture's own size, BMP and JPEG off, then OK.
+    ASSERT_TRUE(TypeKeys("Tab space Tab Up Up Tab Left Tab space Tab Tab space Tab Tab Return"));
+    ASSERT_TRUE(dialog.process.WaitForExit(10000)) << "Enter on OK confirms and ends the program";
+
+    DialogSettings saved;
+    saved.Folder = "";
+    saved.Kinds = { 0, 1, 0, 1 };
+    saved.SizeMode = 0;
+    saved.IntervalSeconds = 40;
+    saved.UseSample = 0;
+    EXPECT_EQ(ReadBytes(dialog.ini), SettingsFileBytes(saved));
+    RemoveDirectoryW(pictures.c_str());
+}
+
+TEST_F(DialogKeyboard, TheFocusMarkShowsFromTheFirstKeyAndEscapeClosesWithoutSaving)
+{
+    DialogSettings settings;
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const POINT rest = OnScreen(dialog.window, 100, 350);
+    MoveMouse(rest.x, rest.y);
+    // Round the sample check's label, "ｻﾝﾌﾟﾙ画像を使用" at (28, 216).
+    const POINT corner = OnSettingsPanel(26, 214);
+    const RECT label { corner.x, corner.y, corner.x + 101, corner.y + 17 };
+    const std::vector<std::uint32_t> unmarked = SettledClientPixels(dialog.window, label);
+
+    // A click on the label moves the focus there and shows no mark.
+    ClickOn(dialog.window, OnSettingsPanel(60, 222));
+    ClickOn(dialog.window, OnSettingsPanel(60, 222)); // and back to checked
+    EXPECT_EQ(SettledClientPixels(dialog.window, label), unmarked) << "the mouse shows no focus mark";
+
+    // The click gave the sample check the focus: Tab goes on from it to the
+    // folder button, Shift+Tab back, and its label has the mark now.
+    ASSERT_TRUE(TypeKeys("Tab shift+Tab"));
+    const std::vector<std::uint32_t> marked = SettledClientPixels(dialog.window, label);
+    EXPECT_NE(marked, unmarked) << "the focus rectangle round the label";
+    ASSERT_TRUE(TypeKeys("Tab"));
+    EXPECT_EQ(SettledClientPixels(dialog.window, label), unmarked) << "gone with the focus";
+
+    ASSERT_TRUE(TypeKeys("Escape"));
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
+}
+
+}
+}
