@@ -75,6 +75,40 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& pane, const ScreenTwips& scr
     return placement;
 }
 
+namespace {
+
+// The pane measured in the pixels the window is made in: the placement that
+// covers it and the screen's twips it was taken with. A pane whose
+// rectangle cannot be had gives the window no size.
+struct PaneMeasure {
+    ScreenTwips Screen;
+    TwipsPlacement Placement;
+    bool Measured = false; // the pane's rectangle was had
+};
+
+PaneMeasure MeasurePane(std::int32_t pane, PreviewHost& window)
+{
+    PaneMeasure measure;
+    const std::optional<PixelRect> paneRect = window.PaneRect(pane);
+    measure.Measured = paneRect.has_value();
+    measure.Screen = window.Screen();
+    measure.Placement = PreviewPlacementFor(paneRect.value_or(PixelRect {}), measure.Screen);
+    return measure;
+}
+
+// The window over the pane from its top-left corner and the image control
+// over the window. Sides that do not convert to pixels leave both where and
+// as large as they were.
+void PlaceInPane(const PaneMeasure& measure, PreviewHost& window)
+{
+    if (const std::optional<PixelPlacement> pixels = InPixels(measure.Placement, measure.Screen)) {
+        EachOnItsOwn([&] { return window.Place(pixels->Left, pixels->Top, pixels->Width, pixels->Height); });
+        window.PlaceThumbnail(0, 0, pixels->Width, pixels->Height);
+    }
+}
+
+}
+
 // The steps that can fail and are not the making or the parenting of the
 // window run each on its own: one that fails is skipped and the next runs.
 TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
@@ -85,16 +119,8 @@ TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
         return {};
     }
 
-    ScreenTwips screen;
-    TwipsPlacement placement;
-    // The pane's size in the pixels the window is made in; a pane whose
-    // rectangle cannot be had gives the window no size.
-    auto measurePane = [&] {
-        const PixelRect paneRect = window.PaneRect(pane).value_or(PixelRect {});
-        screen = window.Screen();
-        placement = PreviewPlacementFor(paneRect, screen);
-    };
-    measurePane();
+    PaneMeasure measure = MeasurePane(pane, window);
+    const TwipsPlacement& placement = measure.Placement;
 
     if (!window.Load()) {
         window.EndProgram();
@@ -108,7 +134,7 @@ TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
     // A host of another DPI awareness may refuse our window: once more, with
     // the window made in the host's own awareness.
     if (!parented && window.LoadInPaneAwareness(pane)) {
-        measurePane();
+        measure = MeasurePane(pane, window);
         EachOnItsOwn([&] { return window.AddChildStyle(); });
         parented = window.SetParent(pane);
     }
@@ -117,14 +143,18 @@ TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window)
         return placement;
     }
 
-    // Sides that do not convert to pixels leave the window and its image
-    // control where and as large as they were made.
-    if (const std::optional<PixelPlacement> pixels = InPixels(placement, screen)) {
-        EachOnItsOwn([&] { return window.Place(pixels->Left, pixels->Top, pixels->Width, pixels->Height); });
-        window.PlaceThumbnail(0, 0, pixels->Width, pixels->Height);
-    }
+    PlaceInPane(measure, window);
     window.Show();
     return placement;
+}
+
+TwipsPlacement FollowPaneSize(std::int32_t pane, const TwipsPlacement& placed, PreviewHost& window)
+{
+    const PaneMeasure measure = MeasurePane(pane, window);
+    if (!measure.Measured || measure.Placement == placed)
+        return placed;
+    PlaceInPane(measure, window);
+    return measure.Placement;
 }
 
 }

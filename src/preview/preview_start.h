@@ -25,6 +25,7 @@ struct TwipsPlacement {
     std::int16_t Top = 0;
     std::int16_t Width = 0;
     std::int16_t Height = 0;
+    bool operator==(const TwipsPlacement&) const = default;
 };
 
 // The preview window's placement for a pane rectangle: left and top 0,
@@ -40,5 +41,13 @@ TwipsPlacement PreviewPlacementFor(const PixelRect& pane, const ScreenTwips& scr
 // Gives the placement the window took in the host's pane: left and top 0,
 // the pane's outer size.
 TwipsPlacement PreviewStartUp(const Text& argumentText, PreviewHost& window);
+
+// After the start-up, at each look at the pane: a pane whose size is no
+// longer the one the window was placed at (placed, as the start-up or the
+// last look gave it) gets the window and its image control placed again, as
+// the start-up places them. The host tells a child of its pane nothing when
+// it resizes the pane, so the window looks. Gives the placement the window
+// has then; a pane that cannot be measured leaves everything as it is.
+TwipsPlacement FollowPaneSize(std::int32_t pane, const TwipsPlacement& placed, PreviewHost& window);
 
 }

@@ -365,6 +365,41 @@ TEST(PreviewStartUp, ReadsNoSettings)
     EXPECT_EQ(window.log, FullStartUp);
 }
 
+// After the start-up the window follows the pane's size: placed again as the
+// start-up places it when the size changed, and left alone otherwise.
+TEST(FollowPaneSize, PlacesTheWindowAgainOnlyWhenThePaneTookAnotherSize)
+{
+    struct Case {
+        const char* what;
+        PixelRect pane;
+        const char* failing;
+        Log placing; // after the pane's measure, "rect" and "twips"
+        std::int16_t width, height;
+    };
+    const Case cases[] = {
+        { "the same size", { 10, 20, 162, 132 }, nullptr, {}, 2280, 1680 },
+        { "moved, the same size", { 300, 200, 452, 312 }, nullptr, {}, 2280, 1680 },
+        { "grown", { 10, 20, 210, 170 }, nullptr, { "place 0,0 200x150", "image 0,0 200x150" }, 3000, 2250 },
+        { "shrunk", { 10, 20, 110, 100 }, nullptr, { "place 0,0 100x80", "image 0,0 100x80" }, 1500, 1200 },
+        { "a pane that cannot be measured", { 10, 20, 210, 170 }, "rect", {}, 2280, 1680 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePreviewHost window;
+        const TwipsPlacement placed = PreviewStartUp(u"/p 1234", window);
+        window.log.clear();
+        window.hostRect = c.pane;
+        if (c.failing)
+            window.failing.insert(c.failing);
+        const TwipsPlacement followed = FollowPaneSize(1234, placed, window);
+        Log expected = { c.failing ? "rect 1234 failed" : "rect 1234", "twips" };
+        expected.insert(expected.end(), c.placing.begin(), c.placing.end());
+        EXPECT_EQ(window.log, expected);
+        EXPECT_EQ(followed.Width, c.width);
+        EXPECT_EQ(followed.Height, c.height);
+    }
+}
+
 TEST(PreviewForm, UnloadPostsACloseRequestToItsOwnWindow)
 {
     FakePreviewHost window;

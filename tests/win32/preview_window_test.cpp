@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/form_start.h"
 #include "app/win32/preview_window.h"
 #include "core/resource_ids.h"
 #include "platform/win32/dib_picture_box.h"
@@ -285,6 +286,44 @@ TEST(PreviewHost, IsMadeWithoutDpiAwarenessAndAgainInTheHostsOwn)
     }
     EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()), DPI_AWARENESS_PER_MONITOR_AWARE)
         << "the thread's own awareness is back";
+}
+
+// The host tells a child of its pane nothing when it resizes the pane: the
+// preview, started as the program starts it, looks and follows, the
+// thumbnail still at natural size in its corner.
+TEST(PreviewHost, FollowsThePanesSize)
+{
+    const Dib thumbnail = Thumbnail();
+    ASSERT_TRUE(static_cast<bool>(thumbnail));
+    HostPane host(152, 112);
+    LoadedPreview preview = StartPreview(host.ArgumentText());
+    ASSERT_NE(preview.Window->Handle(), nullptr);
+    const HWND window = preview.Window->Handle();
+    struct Pane {
+        int width;
+        int height;
+    };
+    for (const Pane size : { Pane { 200, 150 }, Pane { 100, 80 }, Pane { 152, 112 } }) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SetWindowPos(host.Pane(), nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER);
+        RECT paneRect {}, previewRect {};
+        GetWindowRect(host.Pane(), &paneRect);
+        for (int look = 0; look < 30; ++look) {
+            PumpMessages(100);
+            GetWindowRect(window, &previewRect);
+            if (EqualRect(&paneRect, &previewRect))
+                break;
+        }
+        EXPECT_TRUE(EqualRect(&paneRect, &previewRect));
+        const auto printed = PrintedClient(window, size.width, size.height);
+        ASSERT_EQ(printed.size(), static_cast<std::size_t>(size.width) * size.height);
+        const Mismatches inPrint = CompareWithPreview(printed, size.width, size.height, thumbnail);
+        EXPECT_EQ(inPrint.thumbnail, 0);
+        EXPECT_EQ(inPrint.grey, 0);
+    }
+    // The window goes with its pane while its form is still there.
+    DestroyWindow(host.Pane());
+    PumpMessages(50);
 }
 
 TEST(PreviewHost, GoesWithThePaneAndEndsTheMessageLoop)

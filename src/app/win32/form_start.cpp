@@ -59,7 +59,8 @@ LoadedPreview StartPreview(const Text& argumentText)
     preview.Window = std::make_unique<PreviewWindow>();
     preview.Form = std::make_unique<PreviewForm>(*preview.Window);
     preview.Window->Attach(*preview.Form);
-    PreviewStartUp(argumentText, *preview.Window);
+    const TwipsPlacement placed = PreviewStartUp(argumentText, *preview.Window);
+    preview.Window->WatchPane(ReadPaneHandle(argumentText), placed);
     return preview;
 }
 

@@ -45,7 +45,8 @@ struct LoadedPreview {
 };
 
 // Makes the preview window and PreviewForm and runs the preview's start-up
-// with the argument text; returns them for the message loop to run.
+// with the argument text, the window then following the pane's size;
+// returns them for the message loop to run.
 LoadedPreview StartPreview(const Text& argumentText);
 
 }

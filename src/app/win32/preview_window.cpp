@@ -92,6 +92,21 @@ void PreviewWindow::Show() noexcept
     ShowWindow(m_window, SW_SHOWNA);
 }
 
+void PreviewWindow::WatchPane(std::int32_t pane, const TwipsPlacement& placed)
+{
+    m_pane = pane;
+    m_placed = placed;
+    // A watch the system will not time leaves the window at the size it has.
+    if (m_window)
+        SetTimer(m_window, PaneWatchTimerId, PaneWatchIntervalMs, nullptr);
+}
+
+void PreviewWindow::FollowPane()
+{
+    if (m_pane != 0)
+        m_placed = FollowPaneSize(m_pane, m_placed, *this);
+}
+
 bool PreviewWindow::PostCloseRequest() noexcept { return PostMessageW(m_window, WM_CLOSE, 0, 0) != FALSE; }
 
 void PreviewWindow::EndProgram() noexcept { ExitProcess(0); }
@@ -137,6 +152,13 @@ LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PRINTCLIENT:
         OnPrintClient(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == PaneWatchTimerId)
+            FollowPane();
+        return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+        FollowPane();
         return 0;
     case WM_DESTROY:
         OnDestroy();

@@ -11,6 +11,7 @@
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/dpi_context.h"
 #include "preview/preview_host.h"
+#include "preview/preview_start.h"
 
 namespace vantrel {
 class PreviewForm;
@@ -50,6 +51,14 @@ public:
     void Show() noexcept override;
     bool PostCloseRequest() noexcept override;
     void EndProgram() noexcept override;
+
+    // After the start-up placed the window in the pane: from then on the
+    // window looks at the pane twice a second, and at once when the pane's
+    // scale changed, and follows its size as the start-up placed it.
+    void WatchPane(std::int32_t pane, const TwipsPlacement& placed);
+    static constexpr UINT_PTR PaneWatchTimerId = 1;
+    static constexpr UINT PaneWatchIntervalMs = 500;
+
     // Paints the given part of the client area into dc: what WM_PAINT and
     // WM_PRINTCLIENT show.
     void PaintInto(HDC dc, const RECT& area) const;
@@ -61,6 +70,7 @@ private:
     void OnPaint();
     void OnPrintClient(HDC dc);
     void OnDestroy();
+    void FollowPane();
 
     // As classic savers are: the preview is made without DPI awareness (on
     // a scaled display the system scales it whole, as it does the dialog),
@@ -73,6 +83,8 @@ private:
     Rgb m_backColour;
     DibPictureBox m_thumbnail;
     RECT m_thumbnailArea {}; // the image control, in client pixels
+    std::int32_t m_pane = 0;
+    TwipsPlacement m_placed; // in the pane, as last placed
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;
