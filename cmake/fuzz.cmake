@@ -8,7 +8,6 @@ file(GLOB FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fuzz
 foreach(source ${FUZZ_TARGET_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/support/iconv_text_codec.cpp)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz)
     target_compile_options(${name} PRIVATE ${FUZZ_FLAGS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE vantrel_core vantrel_test_support)

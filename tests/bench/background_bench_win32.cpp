@@ -22,7 +22,7 @@
 #include "saver/screen_form.h"
 #include "settings/settings_file.h"
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ int main()
 
     std::printf("Screen-sized images the saver holds with the sample loaded: before (Display keeps a copy of\n"
                 "Backdrop as its backdrop, the reference) and after (its backdrop is Backdrop's image itself)\n");
-    std::printf("  %-11s %-7s %7s %9s %12s\n", "screen", "", "images", "MB", "commit MB");
+    std::printf("  %-11s %-7s %7s %9s %12s\n", "screen", "", "images", "MiB", "commit MiB");
     for (const auto& screen : { std::pair { 1024, 768 }, std::pair { 3840, 2160 } })
         for (const bool shared : { false, true }) {
             const HeldImages held = ScreenSizedImages(screen.first, screen.second, shared);
@@ -227,7 +227,8 @@ int main()
                 held.commitMb);
         }
 
-    std::printf("Memory at 3840 x 2160 (commit, MB; one screen-sized image is %.1f MB)\n", 3840.0 * 2160 * 4 / 1048576);
+    std::printf(
+        "Memory at 3840 x 2160 (commit, MiB; one screen-sized image is %.1f MiB)\n", 3840.0 * 2160 * 4 / 1048576);
     const double before = CommitMb();
     {
         // The sample at the load step; a slideshow tick changes to the

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 #include "support/settings_file_builder.h"
 

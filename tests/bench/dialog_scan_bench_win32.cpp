@@ -26,7 +26,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "settings/folder_scan.h"
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 #include "e2e/dialog_driver.h"
 #include "e2e/folder_browser_driver.h"
 

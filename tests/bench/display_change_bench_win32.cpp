@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 #include "support/saver_setup.h"
 

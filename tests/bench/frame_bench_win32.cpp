@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 #include "support/saver_setup.h"
 

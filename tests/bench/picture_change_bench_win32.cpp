@@ -24,7 +24,7 @@
 #include "platform/win32/upright_picture.h"
 #include "platform/win32/win32_file_system.h"
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 #include "support/saver_setup.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 #include "support/saver_setup.h"
 

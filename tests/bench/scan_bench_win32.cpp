@@ -21,7 +21,7 @@
 #include "settings/folder_scan.h"
 #include "settings/folder_snapshot.h"
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_clock.h"
+#include "bench/bench_clock.h"
 #include "e2e/saver_driver.h"
 
 #include "support/settings_file_builder.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "decoded_picture.h"
-#include "folder_browser_driver.h"
+#include "e2e/decoded_picture.h"
+#include "e2e/folder_browser_driver.h"
+#include "e2e/saver_driver.h"
 #include "platform/win32/gdi.h"
-#include "saver_driver.h"
 
 #include <psapi.h>
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 #include "support/ball_colours.h"
 
 namespace vantrel::e2e {

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
-#include "../support/test_files.h"
+#include "support/test_files.h"
 
 namespace vantrel::e2e {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/resource_ids.h"
-#include "dialog_fixture.h"
-#include "folder_browser_driver.h"
-#include "settings_files_driver.h"
+#include "e2e/dialog_fixture.h"
+#include "e2e/folder_browser_driver.h"
+#include "e2e/settings_files_driver.h"
 
 #include "support/orientation_cases.h"
 #include "support/profile_cases.h"

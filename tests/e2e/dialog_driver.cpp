@@ -1,6 +1,6 @@
 // Drives the real settings dialog from a test: starts it, finds its
 // window, clicks its controls.
-#include "dialog_driver.h"
+#include "e2e/dialog_driver.h"
 
 #include <utility>
 

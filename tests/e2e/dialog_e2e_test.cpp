@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "dialog_fixture.h"
+#include "e2e/dialog_fixture.h"
 
 namespace vantrel::e2e {
 namespace {

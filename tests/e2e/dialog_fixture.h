@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog_driver.h"
+#include "e2e/dialog_driver.h"
 
 namespace vantrel::e2e {
 

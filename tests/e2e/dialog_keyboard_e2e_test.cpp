@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dialog_driver.h"
-#include "dialog_fixture.h"
-#include "folder_browser_driver.h"
+#include "e2e/dialog_driver.h"
+#include "e2e/dialog_fixture.h"
+#include "e2e/folder_browser_driver.h"
 
 namespace vantrel::e2e {
 namespace {

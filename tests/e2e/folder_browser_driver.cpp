@@ -1,13 +1,13 @@
 // Drives the system's folder browser the dialog opens: finds it, picks a
 // folder, cancels.
-#include "folder_browser_driver.h"
+#include "e2e/folder_browser_driver.h"
 
 #include <shellapi.h>
 
 #include <algorithm>
 #include <cwctype>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 namespace vantrel::e2e {
 

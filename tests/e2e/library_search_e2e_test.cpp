@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 namespace vantrel::e2e {
 namespace {

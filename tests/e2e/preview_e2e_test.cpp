@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "decoded_picture.h"
-#include "saver_driver.h"
+#include "e2e/decoded_picture.h"
+#include "e2e/saver_driver.h"
 
 #include "support/settings_file_builder.h"
 

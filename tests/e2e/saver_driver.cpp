@@ -1,6 +1,6 @@
 // Drives the real Vantrel.scr from a test: starts it in a folder of its
 // own, reads the screen, moves and clicks the mouse, ends it.
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 #include <cstdlib>
 #include <string>

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "ball_view.h"
-#include "saver_driver.h"
+#include "e2e/ball_view.h"
+#include "e2e/saver_driver.h"
 
 #include "support/ball_colours.h"
 #include "support/picture_bytes.h"

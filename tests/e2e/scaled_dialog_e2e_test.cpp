@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "dialog_fixture.h"
-#include "scaled_display.h"
+#include "e2e/dialog_fixture.h"
+#include "e2e/scaled_display.h"
 
 namespace vantrel::e2e {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 namespace vantrel::e2e {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ball_view.h"
-#include "saver_driver.h"
-#include "scaled_display.h"
+#include "e2e/ball_view.h"
+#include "e2e/saver_driver.h"
+#include "e2e/scaled_display.h"
 
 #include "support/ball_colours.h"
 #include "support/settings_file_builder.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "saver_driver.h"
+#include "e2e/saver_driver.h"
 
 #include "support/settings_file_builder.h"
 #include "support/test_files.h"

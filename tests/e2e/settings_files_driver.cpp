@@ -1,6 +1,6 @@
 // The settings files of an end-to-end test: the folders it makes, the
 // files it writes and reads back, and immutable ones.
-#include "settings_files_driver.h"
+#include "e2e/settings_files_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include <optional>
 
-#include "folder_browser_driver.h"
+#include "e2e/folder_browser_driver.h"
+#include "e2e/saver_driver.h"
 #include "platform/win32/co_task_memory.h"
-#include "saver_driver.h"
 
 namespace vantrel::e2e {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "dialog_fixture.h"
-#include "folder_browser_driver.h"
-#include "settings_files_driver.h"
+#include "e2e/dialog_fixture.h"
+#include "e2e/folder_browser_driver.h"
+#include "e2e/settings_files_driver.h"
 
 #include "support/test_files.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/start_mode.h"
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 using namespace vantrel;
 

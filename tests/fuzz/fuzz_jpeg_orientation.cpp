@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 #include "pictures/jpeg_orientation.h"
 #include "pictures/picture_orientation.h"
 

@@ -2,7 +2,7 @@
 // or not, and every number written reads back as itself.
 #include <cstdlib>
 
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 #include "settings/number_text.h"
 
 using namespace vantrel;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 #include "preview/preview_start.h"
 
 using namespace vantrel;

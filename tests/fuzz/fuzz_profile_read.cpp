@@ -3,8 +3,8 @@
 // of every setting runs over it.
 #include <cstdlib>
 
-#include "fuzz_input.h"
-#include "fuzz_profile.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_profile.h"
 #include "settings/profile.h"
 #include "settings/settings_file.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "fuzz_input.h"
-#include "fuzz_profile.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_profile.h"
 #include "settings/profile.h"
 #include "settings/profile_encoding.h"
 #include "settings/profile_text.h"

@@ -16,10 +16,10 @@
 #include "dialog/settings_layout.h"
 #include "settings/image_list.h"
 
-#include "settings_dialog_fixture.h"
 #include "support/fake_settings_host.h"
 #include "support/iconv_text_codec.h"
 #include "support/memory_file_system.h"
+#include "unit/settings_dialog_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -331,6 +331,35 @@ TEST(SettingsActions, ConfirmWritesTheEightKeysWithTheMovedInterval)
     EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics", u" 45", u" 0"));
     EXPECT_EQ(d.window.animations.size(), 2u) << "the closing zoom";
     EXPECT_EQ(d.window.endCalls, 1);
+}
+
+TEST(SettingsActions, TheSampleCheckIsWrittenBackAsTheNumberItWasReadAs)
+{
+    struct Case {
+        std::int16_t stored;
+        const char16_t* written;         // after OK alone
+        const char16_t* afterLabelClick; // after a click on its label, then OK
+    };
+    const Case cases[] = {
+        { 0, u" 0", u" 1" },
+        { 1, u" 1", u" 0" },
+        { 2, u" 2", u" 2" }, // greyed stays greyed
+        { 5, u" 1", u" 0" }, // not held: the box stays checked
+        { -1, u" 1", u" 0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (const bool click : { false, true }) {
+            Dialog d;
+            d.values.ImageFolder = u"C:\\Pics";
+            d.values.UseSample = c.stored;
+            d.Load();
+            if (click)
+                d.Click(C::SampleLabel);
+            d.Release(C::OkButton);
+            EXPECT_EQ(d.SettingsText(), NewSettingsFile(u"C:\\Pics", u" 30", click ? c.afterLabelClick : c.written));
+        }
+    }
 }
 
 TEST(SettingsActions, ConfirmKeepsOtherTextAndWritesWhatTheControlsHold)

@@ -11,10 +11,10 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "settings_dialog_fixture.h"
 #include "support/fake_settings_host.h"
 #include "support/iconv_text_codec.h"
 #include "support/memory_file_system.h"
+#include "unit/settings_dialog_fixture.h"
 
 namespace vantrel {
 namespace {

@@ -13,7 +13,7 @@
 #include "dialog/settings_form.h"
 #include "dialog/settings_layout.h"
 
-#include "settings_dialog_fixture.h"
+#include "unit/settings_dialog_fixture.h"
 
 namespace vantrel {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/win32/dib_picture_box.h"
 #include "saver/ball.h"
 
-#include "picture_box_fixture.h"
 #include "support/saver_setup.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {

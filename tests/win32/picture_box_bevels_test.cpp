@@ -2,7 +2,7 @@
 // platform's own raised and sunken edges, two pixels wide.
 #include <gtest/gtest.h>
 
-#include "picture_box_fixture.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -2,8 +2,8 @@
 // the image a full clear gives, frame after frame, whatever backdrop it shows.
 #include <gtest/gtest.h>
 
-#include "picture_box_fixture.h"
 #include "saver/screen_form.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "picture_box_fixture.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "picture_box_fixture.h"
+#include "win32/picture_box_fixture.h"
 
 namespace vantrel::win32 {
 namespace {
