@@ -27,6 +27,22 @@ const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(
 // is then a failure, not a skip.
 constexpr char CodePage932RunVariable[] = "VANTREL_CODE_PAGE_932_RUN";
 
+// Wine's reader takes the half unit after a UTF-16 file's odd last byte from
+// memory it never set: it read "45" as "4?" in one run of seven (Wine 8).
+// Windows reads the odd byte as a unit of its own, as ours does; under Wine
+// only our reading of such a file is held to the case.
+bool PlatformReadsAnOddLastByteSoundly()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr;
+}
+
+bool IsUtf16WithAnOddLastByte(const std::string& content)
+{
+    const bool utf16 = content.rfind("\xFF\xFE", 0) == 0 || content.rfind("\xFE\xFF", 0) == 0;
+    return utf16 && content.size() % 2 == 1;
+}
+
 bool NeedCodePage932()
 {
     if (GetACP() == 932)
@@ -90,9 +106,12 @@ TEST_F(PlatformProfileReader, ReadsEveryCaseAsOurs)
     for (const test::ProfileReadCase& c : test::ProfileReadCases()) {
         SCOPED_TRACE(c.name);
         Holds(c.content);
-        EXPECT_EQ(PlatformValue(test::FolderKey932), c.folder);
+        const bool platformSound = PlatformReadsAnOddLastByteSoundly() || !IsUtf16WithAnOddLastByte(c.content);
+        if (platformSound) {
+            EXPECT_EQ(PlatformValue(test::FolderKey932), c.folder);
+            EXPECT_EQ(PlatformValue(test::IntervalKey932), c.interval);
+        }
         EXPECT_EQ(OurValue(ImageFolderKey), c.folder);
-        EXPECT_EQ(PlatformValue(test::IntervalKey932), c.interval);
         EXPECT_EQ(OurValue(IntervalSecondsKey), c.interval);
     }
 }
