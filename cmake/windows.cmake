@@ -62,10 +62,19 @@ if(E2E_TEST_SOURCES)
     add_custom_command(OUTPUT ${THUMBNAIL_DECODED}
         COMMAND ${IMAGEMAGICK_CONVERT} ${PROJECT_SOURCE_DIR}/assets/thumbnail.jpg -depth 8 ppm:${THUMBNAIL_DECODED}
         DEPENDS ${PROJECT_SOURCE_DIR}/assets/thumbnail.jpg VERBATIM)
-    add_custom_target(pictures_decoded DEPENDS ${SAMPLE_DECODED} ${THUMBNAIL_DECODED})
+    # A photo of 100 Mpx (11547 x 8660), made once at build time: a plasma
+    # enlarged and given a grain, 21 MB of JPEG that takes the decoder a
+    # second or more.
+    set(BIG_PHOTO ${CMAKE_CURRENT_BINARY_DIR}/big-photo.jpg)
+    add_custom_command(OUTPUT ${BIG_PHOTO}
+        COMMAND ${IMAGEMAGICK_CONVERT} -seed 7 -size 2000x1500 plasma:fractal -attenuate 0.6 +noise Uniform
+            -filter point -resize 11547x8660! -quality 90 ${BIG_PHOTO}
+        VERBATIM)
+    add_custom_target(pictures_decoded DEPENDS ${SAMPLE_DECODED} ${THUMBNAIL_DECODED} ${BIG_PHOTO})
     add_dependencies(vantrel_e2e_tests pictures_decoded)
     target_compile_definitions(vantrel_e2e_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        VANTREL_SAMPLE_DECODED="${SAMPLE_DECODED}" VANTREL_THUMBNAIL_DECODED="${THUMBNAIL_DECODED}")
+        VANTREL_SAMPLE_DECODED="${SAMPLE_DECODED}" VANTREL_THUMBNAIL_DECODED="${THUMBNAIL_DECODED}"
+        VANTREL_BIG_PHOTO="${BIG_PHOTO}")
     add_dependencies(vantrel_e2e_tests vantrel_scr)
     add_test(NAME e2e_tests COMMAND vantrel_e2e_tests)
     # The saver on a display scaled to 200 %, in a Wine prefix of 192 dots
@@ -122,6 +131,16 @@ endforeach()
 if(TARGET dialog_scan_bench_win32)
     target_sources(dialog_scan_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp
         tests/e2e/folder_browser_driver.cpp)
+endif()
+
+# The big picture benchmark drives the real program beside the platform's
+# own row-by-row decode of the same files.
+add_executable(row_decode_win32 tests/bench/row_decode_win32.cpp)
+target_link_libraries(row_decode_win32 PRIVATE ole32 uuid vantrel_test_support)
+target_link_options(row_decode_win32 PRIVATE -municode)
+if(TARGET big_picture_bench_win32)
+    target_sources(big_picture_bench_win32 PRIVATE tests/e2e/saver_driver.cpp)
+    add_dependencies(big_picture_bench_win32 vantrel_scr row_decode_win32)
 endif()
 
 # The floor that the running saver's CPU share is measured against: a bare

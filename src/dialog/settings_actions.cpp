@@ -1,6 +1,8 @@
 // The actions behind the settings dialog's controls: the kind toggle, the
 // preview, clearing the pictures, the web page, and closing with or without
 // saving (the folder pick and its scan are settings_scan.cpp's).
+#include <algorithm>
+
 #include "core/each_on_its_own.h"
 #include "core/numeric.h"
 #include "dialog/dialog_messages.h"
@@ -18,6 +20,25 @@ namespace {
 using C = DialogControl;
 
 constexpr Rgb PreviewBackColour { 0, 0, 0 };
+
+// The preview box's outer size for a picture of width x height.
+PixelSize PreviewOuterSize(float width, float height)
+{
+    const PreviewExtent extent = PreviewExtentOf(width, height);
+    return { RoundToInt32(extent.Width), RoundToInt32(extent.Height) };
+}
+
+// How the preview draws a picture from PreviewSource: stretched over the
+// extent from the corner of PreviewBox's image, which the border makes
+// smaller; so PreviewSource keeps no more of a picture than the preview shows.
+// A box all border (a thin strip's) shows none of it: a pixel is kept all the
+// same, so that the picture loads and its size shows.
+PictureDrawing PreviewDrawing(std::int32_t width, std::int32_t height)
+{
+    const PixelSize outer = PreviewOuterSize(static_cast<float>(width), static_cast<float>(height));
+    return { true, 0, 0, outer.Width, outer.Height, std::max(InnerSide(C::PreviewBox, outer.Width), 1),
+        std::max(InnerSide(C::PreviewBox, outer.Height), 1) };
+}
 
 }
 
@@ -64,10 +85,35 @@ void SettingsForm::OnPictureChosen()
         return;
     m_window.SetMousePointer(MousePointer::Hourglass);
     m_window.ShowPicture(C::PreviewBox, false);
-    const Text path = m_window.Caption(C::FolderPath) + u"\\" + *selected;
+    m_window.Picture(C::PreviewSource).KeepWhatIsDrawn(PreviewDrawing);
+    // This choice takes the place of any whose decode still runs.
+    m_previewPath = m_window.Caption(C::FolderPath) + u"\\" + *selected;
+    ContinuePreview();
+}
+
+void SettingsForm::OnPreviewWait() { ContinuePreview(); }
+
+void SettingsForm::ContinuePreview()
+{
+    if (!m_previewPath)
+        return;
     PictureBox& full = m_window.Picture(C::PreviewSource);
-    PictureBox& preview = m_window.Picture(C::PreviewBox);
-    const bool loaded = full.LoadPicture(path);
+    const PictureLoad load = full.LoadPictureWithoutWaiting(*m_previewPath);
+    if (load == PictureLoad::Pending) {
+        if (!m_previewWaiting)
+            m_window.StartPreviewWait();
+        m_previewWaiting = true;
+        return;
+    }
+    m_previewPath.reset();
+    if (m_previewWaiting)
+        m_window.StopPreviewWait();
+    m_previewWaiting = false;
+    ShowPreview(full, m_window.Picture(C::PreviewBox), load == PictureLoad::Loaded);
+}
+
+void SettingsForm::ShowPreview(PictureBox& full, PictureBox& preview, bool loaded)
+{
     const auto w = static_cast<float>(full.Width());
     const auto h = static_cast<float>(full.Height());
     // What cannot be loaded shows as no picture, not as the one before.
@@ -76,12 +122,12 @@ void SettingsForm::OnPictureChosen()
         return;
     }
     m_window.SetCaption(C::PreviewSize, PreviewSizeText(w, h));
-    const PreviewExtent extent = PreviewExtentOf(w, h);
     // The extent is the box's outer size; its image is what the border
     // leaves of it, and the picture is stretched over the extent from the
     // image's corner, its right and bottom edges cut off by the border.
-    const std::int32_t outerWidth = RoundToInt32(extent.Width);
-    const std::int32_t outerHeight = RoundToInt32(extent.Height);
+    const PixelSize outer = PreviewOuterSize(w, h);
+    const std::int32_t outerWidth = outer.Width;
+    const std::int32_t outerHeight = outer.Height;
     // A box whose image cannot be made at that size has none: the picture
     // is drawn into nothing, and the box is placed and shown all the same.
     EachOnItsOwn(

@@ -72,8 +72,14 @@ public:
     // The events of the child windows: the check box's own click, a choice
     // in the list, an arrow or the track of the interval bar.
     void OnSampleCheckClicked();
+    // The preview of the picture chosen in the list. Its decode never holds
+    // the dialog: while it runs, the dialog handles everything as ever, a
+    // newer choice takes its place and Cancel ends the program at once.
     void OnPictureChosen();
     void OnIntervalScrolled(ScrollStep step);
+    // Asks again for the picture the preview waits for; shows it once it is
+    // there.
+    void OnPreviewWait();
 
     // A key pressed or let go while the dialog is active: true when the form
     // took it, false when it goes on to the child window with the focus.
@@ -142,6 +148,10 @@ private:
     // PreviewBox at its design size and place, black with its bevel, and an
     // empty size text.
     void ShowEmptyPreview();
+    // The chosen picture's load asked for again; the preview shown once it
+    // is done, loaded or not.
+    void ContinuePreview();
+    void ShowPreview(PictureBox& full, PictureBox& preview, bool loaded);
     // The pick's scan runs the event pump when ScanPumpIntervalMs have
     // passed since the last; false when the dialog was unloaded inside it.
     bool PumpWhenDue();
@@ -194,6 +204,10 @@ private:
     ImageList m_scanList;
     bool m_scanning = false;
     double m_lastScanPumpMs = 0; // on the window's clock
+
+    // The picture the preview waits for, while its decode runs.
+    std::optional<Text> m_previewPath;
+    bool m_previewWaiting = false;
 };
 
 }

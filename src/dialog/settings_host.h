@@ -92,6 +92,12 @@ public:
     // Tells a screen reader that something of the control changed.
     virtual void Announce(DialogControl control, ControlChange change) noexcept = 0;
 
+    // While a chosen picture is still being decoded for the preview, the
+    // host calls the form's OnPreviewWait every few milliseconds, from the
+    // start of the wait until it stops.
+    virtual void StartPreviewWait() noexcept = 0;
+    virtual void StopPreviewWait() noexcept = 0;
+
     // Dispatches the window events that are waiting, once.
     virtual void PumpEvents() noexcept = 0;
     // The program's steady clock in milliseconds (the saver reads the same

@@ -7,14 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "core/pixel_rect.h"
+
 namespace vantrel {
-
-struct PixelSize {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
 
 // Orientations 5 to 8 swap the axes; any value outside 1 to 8 counts as 1.
 PixelSize UprightSize(PixelSize stored, int orientation);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/colour.h"
+#include "core/picture_drawing.h"
 #include "core/text.h"
 #include "platform/drawing_context.h"
 
@@ -31,15 +32,6 @@ enum class PictureLoad {
     Failed,  // as LoadPicture's false: the box is as it was
     Pending, // still being decoded: the box is as it was; ask again later
 };
-
-// For a box that prepares a picture ahead: the size a picture of the given
-// natural size will be stretched to (ColorOnColor) when it is drawn, or a
-// zero size when it will be copied unscaled.
-struct StretchedSize {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-};
-using StretchRule = std::function<StretchedSize(std::int32_t width, std::int32_t height)>;
 
 class PictureBox {
 public:
@@ -81,15 +73,17 @@ public:
     virtual bool LoadPicture(const Text& path) = 0;
     // The same for one of the pictures built into the program.
     virtual bool LoadBuiltInPicture(int resourceId) = 0;
-    // A hint that path is the picture LoadPicture will be asked for next,
-    // and of how it will then be stretched: a box may start decoding it, and
-    // stretching it, now. What that load and the copies from the box show
-    // are the same.
-    virtual void LoadPictureAhead(const Text& path, const StretchRule& stretch = {})
-    {
-        static_cast<void>(path);
-        static_cast<void>(stretch);
-    }
+    // A hint of how the pictures loaded from files next will be drawn from
+    // this box (a copy of it onto another box, as the rule says): a box may
+    // then keep only what that drawing shows, and no more than its
+    // destination holds. Width and Height stay the picture's natural size,
+    // and what the copies the rule names show is the same either way. An
+    // empty rule: whole pictures again.
+    virtual void KeepWhatIsDrawn(const DrawingRule& rule) { static_cast<void>(rule); }
+    // A hint that path is the picture LoadPicture will be asked for next: a
+    // box may start decoding it, as the rule says, now. What that load and
+    // the copies from the box show are the same.
+    virtual void LoadPictureAhead(const Text& path) { static_cast<void>(path); }
     // LoadPicture without waiting for a decode: Pending while the picture is
     // still being decoded (a box starts decoding it when it is not), the
     // outcome of the load once it is done. Loaded or failed, what the box

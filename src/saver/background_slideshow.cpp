@@ -8,6 +8,27 @@
 
 namespace vantrel {
 
+namespace {
+
+// While the load step, or a display change, composes the backdrop: its own
+// next step hands the backdrop to Display.
+class Composing {
+public:
+    explicit Composing(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~Composing() { m_flag = false; }
+    Composing(const Composing&) = delete;
+    Composing& operator=(const Composing&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}
+
 BackgroundSlideshow::BackgroundSlideshow(const Settings& settings, const ImageList& images, ScreenHost& window)
     : m_settings(settings)
     , m_images(images)
@@ -26,9 +47,12 @@ void BackgroundSlideshow::Compose(std::int32_t screenWidth, std::int32_t screenH
     if (m_images.Empty())
         return;
     m_state.ImageIndex = 0;
+    // The pictures are drawn into the backdrop alone: NaturalPicture may keep
+    // only what lands there.
+    m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing());
     // A first picture that cannot be drawn leaves the backdrop black; the
     // slideshow starts all the same.
-    NextBackground();
+    StartFirstPicture();
     m_timerStarted = true;
     if (m_paused) {
         m_restOfSecondMs = SlideshowTickMs;
@@ -48,12 +72,28 @@ void BackgroundSlideshow::Recompose(std::int32_t screenWidth, std::int32_t scree
         DrawSampleIntoBackdrop();
         return;
     }
+    // The pictures land at the new size from now on. The one shown is drawn
+    // at once from what NaturalPicture kept of it for the old size, in its
+    // new place (what the old screen cut off stays as the backdrop was), and
+    // decoded again from its file for the new size, as a change's picture
+    // is: the frame after that decode shows it whole and exact. A change
+    // that waits for its picture gets it decoded for the new size.
+    m_window.NaturalPicture().KeepWhatIsDrawn(SlideshowDrawing());
     if (m_pictureShown)
         DrawNaturalPictureIntoBackdrop();
-    // The decode ahead was stretched for the old size.
+    const std::int32_t shown
+        = m_state.ImageIndex != 0 ? m_state.ImageIndex : static_cast<std::int32_t>(m_images.Count());
+    if (m_pictureShown && m_state.WaitingEntry == 0 && Listed(shown)) {
+        m_state.WaitingEntry = shown;
+        m_state.WaitingSinceMs = m_window.MillisecondsNow();
+        const Composing composing { m_composing };
+        ContinueChange();
+        return;
+    }
+    // The decode ahead was made for the old size.
     const std::int32_t next = m_state.ImageIndex + 1;
     if (m_state.WaitingEntry == 0 && m_timerStarted && Listed(next))
-        m_window.NaturalPicture().LoadPictureAhead(PathOf(next), SlideshowStretch());
+        m_window.NaturalPicture().LoadPictureAhead(PathOf(next));
 }
 
 void BackgroundSlideshow::OnTick()
@@ -124,26 +164,33 @@ void BackgroundSlideshow::ContinueChange()
     const std::int32_t entry = m_state.WaitingEntry;
     const PictureLoad load
         = Listed(entry) ? m_window.NaturalPicture().LoadPictureWithoutWaiting(PathOf(entry)) : PictureLoad::Failed;
-    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_state.WaitingSinceMs < ChangeWaitLimitMs)
+    if (load == PictureLoad::Pending && m_window.MillisecondsNow() - m_state.WaitingSinceMs < m_waitLimitMs)
         return;
     m_state.WaitingEntry = 0;
+    m_waitLimitMs = ChangeWaitLimitMs;
     m_state.ImageIndex = entry;
     if (load == PictureLoad::Loaded)
         DrawNaturalPictureIntoBackdrop();
     EndChange();
-    // A backdrop that cannot be copied leaves Display showing the one before.
-    m_window.Display().SetBackdropFrom(m_window.Backdrop());
+    // Within the load step (or a display change), its own next step hands
+    // the backdrop to Display. A backdrop that cannot be copied leaves
+    // Display showing the one before.
+    if (!m_composing)
+        m_window.Display().SetBackdropFrom(m_window.Backdrop());
 }
 
-// The load step's picture: the next entry loaded and drawn into the
-// backdrop, over what is there. An entry that does not load counts as used
-// and leaves the backdrop as it was.
-void BackgroundSlideshow::NextBackground()
+// The load step's picture, entry 1, is its first change: it is drawn into
+// the backdrop, over what is there, when it loads at once; while it is still
+// being decoded the load step goes on and the window shows, black, and the
+// picture follows at the first frame after its decode, as any change's does.
+// An entry that does not load counts as used and leaves the backdrop as it was.
+void BackgroundSlideshow::StartFirstPicture()
 {
-    const std::int32_t entry = ++m_state.ImageIndex;
-    if (Listed(entry) && m_window.NaturalPicture().LoadPicture(PathOf(entry)))
-        DrawNaturalPictureIntoBackdrop();
-    EndChange();
+    m_state.WaitingEntry = m_state.ImageIndex + 1;
+    m_state.WaitingSinceMs = m_window.MillisecondsNow();
+    m_waitLimitMs = FirstPictureWaitLimitMs;
+    const Composing composing { m_composing };
+    ContinueChange();
 }
 
 // After the entry drawn last: the walk goes round, and the picture of the
@@ -155,19 +202,20 @@ void BackgroundSlideshow::EndChange()
     if (index >= static_cast<std::int32_t>(m_images.Count()))
         index = 0;
     if (Listed(index + 1))
-        m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1), SlideshowStretch());
+        m_window.NaturalPicture().LoadPictureAhead(PathOf(index + 1));
 }
 
-// How a change stretches a picture of a given size: the placement's rule on
-// this screen in this size mode. Plain arithmetic on copied values, so a
+// How a picture of a given size lands in the backdrop: the placement's rule
+// on this screen in this size mode. Plain arithmetic on copied values, so a
 // worker may apply it.
-StretchRule BackgroundSlideshow::SlideshowStretch() const
+DrawingRule BackgroundSlideshow::SlideshowDrawing() const
 {
     return [sizeMode = m_settings.SizeMode, width = m_screenWidth, height = m_screenHeight](
                std::int32_t w, std::int32_t h) {
         const BackgroundPlacement placement
             = SlideshowPlacement(sizeMode, static_cast<float>(w), static_cast<float>(h), width, height);
-        return placement.Stretch ? StretchedSize { placement.Width, placement.Height } : StretchedSize {};
+        return PictureDrawing { placement.Stretch, placement.X, placement.Y, placement.Width, placement.Height, width,
+            height };
     };
 }
 

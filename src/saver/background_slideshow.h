@@ -23,8 +23,10 @@ struct SlideshowState {
 };
 
 // How long a change waits for its picture before it counts as a failed load
-// of its entry.
+// of its entry; the load step's picture, which nothing stands before on the
+// screen, waits longer (a photo of the most pixels held takes seconds).
 inline constexpr std::int64_t ChangeWaitLimitMs = 3000;
+inline constexpr std::int64_t FirstPictureWaitLimitMs = 30000;
 
 // The slideshow timer's period: the interval counts its ticks.
 inline constexpr std::int32_t SlideshowTickMs = 1000;
@@ -62,10 +64,10 @@ public:
     const SlideshowState& State() const { return m_state; }
 
 private:
-    void NextBackground();
+    void StartFirstPicture();
     void ContinueChange();
     void EndChange();
-    StretchRule SlideshowStretch() const;
+    DrawingRule SlideshowDrawing() const;
     bool Listed(std::int32_t entry) const;
     const Text& PathOf(std::int32_t entry) const;
     void DrawSampleIntoBackdrop();
@@ -78,6 +80,10 @@ private:
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
     SlideshowState m_state;
+    // How long the change that waits may wait; and whether it is the load
+    // step's, whose backdrop the load step hands to Display itself.
+    std::int64_t m_waitLimitMs = ChangeWaitLimitMs;
+    bool m_composing = false;
     // NaturalPicture holds the picture the backdrop shows: a slideshow
     // picture has been drawn (a load that fails leaves it as it was).
     bool m_pictureShown = false;

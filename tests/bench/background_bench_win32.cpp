@@ -101,23 +101,52 @@ struct ChangeFigures {
     int picturesWide = 0;
 };
 
+// Until the picture of the next change has been decoded ahead.
+void WaitForDecodeAhead(Saver& saver)
+{
+    while (win32::DibPictureBoxReferences::DecodingAhead(saver.window.NaturalPictureBox()))
+        Sleep(1);
+}
+
+// A slideshow tick's change, from the tick to the frame that shows its
+// picture (the frames run meanwhile): milliseconds.
+double ChangeOnScreen(Saver& saver)
+{
+    const double start = Seconds();
+    saver.form.OnSlideshowTick();
+    while (saver.form.Slideshow().WaitingEntry != 0)
+        saver.Frame();
+    saver.Frame();
+    GdiFlush();
+    return (Seconds() - start) * 1e3;
+}
+
 ChangeFigures MeasureChange(int width, int height, const std::string& picture)
 {
     ChangeFigures figures;
     Saver saver(Slideshow(picture), width, height);
+    // The load step's picture, on the screen.
+    while (saver.form.Slideshow().WaitingEntry != 0)
+        saver.Frame();
     figures.picturesWide = saver.window.NaturalPicture().Width();
     std::vector<double> loads, changes;
     for (int i = 0; i < 5; ++i) {
-        double start = Seconds();
+        // As between two changes: the next picture decoded ahead meanwhile.
+        WaitForDecodeAhead(saver);
+        changes.push_back(ChangeOnScreen(saver));
+    }
+    for (int i = 0; i < 5; ++i) {
+        // A load that decodes the picture itself: the one decoded ahead is
+        // taken first.
+        WaitForDecodeAhead(saver);
+        saver.window.NaturalPicture().LoadPicture(PathOf(picture));
+        const double start = Seconds();
         saver.window.NaturalPicture().LoadPicture(PathOf(picture));
         loads.push_back((Seconds() - start) * 1e3);
-        start = Seconds();
-        saver.form.OnSlideshowTick();
-        GdiFlush();
-        changes.push_back((Seconds() - start) * 1e3);
     }
     figures.loadMs = Median(loads);
     figures.changeMs = Median(changes);
+    WaitForDecodeAhead(saver);
 
     // Frames around a change that the frame's event pump dispatches.
     std::vector<double> gaps;
@@ -192,7 +221,8 @@ int main()
     }
     std::printf("  sample stretched %8.1f\n  black background %8.1f\n", Median(sample), Median(black));
 
-    std::printf("One picture change, fitted (median of 5, ms): load, whole change (load + place + backdrop copy),\n"
+    std::printf("One picture change, fitted (median of 5, ms): a load that decodes the picture to its place, the\n"
+                "change from its tick to the frame that shows it (its picture decoded ahead, as between changes),\n"
                 "and the frame gaps around a change dispatched inside a frame\n");
     std::printf(
         "  %-11s %-12s %8s %8s %12s %12s\n", "screen", "picture", "load", "change", "typical gap", "longest gap");
@@ -231,21 +261,27 @@ int main()
         "Memory at 3840 x 2160 (commit, MiB; one screen-sized image is %.1f MiB)\n", 3840.0 * 2160 * 4 / 1048576);
     const double before = CommitMb();
     {
-        // The sample at the load step; a slideshow tick changes to the
-        // listed picture all the same.
-        LoadedSettings settings = Slideshow(pictures + "\\6000x4000.jpg");
+        LoadedSettings settings;
         settings.Values.UseSample = 1;
         Saver saver(std::move(settings), 3840, 2160);
         saver.Frame();
-        const double loaded = CommitMb();
         std::printf("  saver with the sample loaded: +%.1f (Display image, Backdrop; NaturalPicture %d x %d)\n",
-            loaded - before, saver.window.NaturalPicture().Width(), saver.window.NaturalPicture().Height());
+            CommitMb() - before, saver.window.NaturalPicture().Width(), saver.window.NaturalPicture().Height());
+    }
+    {
         const double peakBefore = PeakCommitMb();
-        saver.form.OnSlideshowTick();
+        Saver saver(Slideshow(pictures + "\\6000x4000.jpg"), 3840, 2160);
+        while (saver.form.Slideshow().WaitingEntry != 0)
+            saver.Frame();
+        WaitForDecodeAhead(saver);
+        ChangeOnScreen(saver);
+        WaitForDecodeAhead(saver);
         saver.Frame();
-        std::printf("  after a change to the 6000 x 4000 JPEG: +%.1f, peak during it +%.1f (NaturalPicture %d x %d)\n",
+        std::printf("  the slideshow of the 6000 x 4000 JPEG after a change, once the next change's picture is\n"
+                    "  decoded ahead: +%.1f, peak +%.1f (NaturalPicture %d x %d, holding %d x %d)\n",
             CommitMb() - before, std::max(PeakCommitMb(), peakBefore) - before, saver.window.NaturalPicture().Width(),
-            saver.window.NaturalPicture().Height());
+            saver.window.NaturalPicture().Height(), saver.window.NaturalPictureBox().Image().Width(),
+            saver.window.NaturalPictureBox().Image().Height());
     }
     return 0;
 }

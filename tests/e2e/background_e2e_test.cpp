@@ -327,36 +327,78 @@ int NearestSource(int at, int from, int to)
     return std::clamp(static_cast<int>((at + 0.5) * from / to), 0, from - 1);
 }
 
-TEST_F(Background, ABitmapOfAlmostTheMostPixelsShows)
+TEST_F(Background, ABitmapOfAlmostTheMostPixelsShowsFittedAndAtNaturalSize)
 {
     // 10950 x 10950 at 24 bits: 119.9 Mpx, within the limit of 120 million,
-    // in a file of 359.7 MB; made here and removed with the folder. Fitted to
-    // the screen: as tall as it, red left of the centre and blue right of it.
+    // in a file of 359.7 MB; made here and removed with the folder, red left
+    // of its middle column and blue from it on.
+    for (const int sizeMode : { 1, 0 }) {
+        SCOPED_TRACE(sizeMode ? "fitted" : "natural size");
+        SlideshowFolder folder(sizeMode, 60);
+        ASSERT_TRUE(WriteTwoColourBmp(folder.Picture(L"large.bmp"), 10950, 10950, 0xE02020, 0x2040E0));
+        SaverProcess saver(folder.saver.Program(), L"/s");
+        ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
+        const ScreenSize screen = CurrentScreen();
+        // Fitted: as tall as the screen, centred, black beside it. At
+        // natural size: its middle on the screen's, red to the left of
+        // column 5475 - 4963 = 512 on a 1024-pixel screen, blue from it on.
+        const int left = sizeMode ? (screen.width - screen.height) / 2 : 0;
+        const int split = sizeMode ? screen.width / 2 : 5475 - (10950 - screen.width) / 2;
+        const std::optional<ScreenPixels> shot = WaitForScreen(
+            [&](const ScreenPixels& s) {
+                return s.At(left + 20, 20) == 0xE02020
+                    && s.At(screen.width - left - 20, screen.height - 20) == 0x2040E0;
+            },
+            30000);
+        ASSERT_TRUE(shot) << "the picture never showed";
+        for (const int y : { 10, screen.height - 10 }) {
+            EXPECT_EQ(shot->At(split - 1, y), 0xE02020u) << "red up to the picture's middle, row " << y;
+            EXPECT_EQ(shot->At(split, y), 0x2040E0u) << "blue from it on, row " << y;
+        }
+        if (sizeMode) {
+            EXPECT_EQ(shot->At(left - 1, screen.height / 2), 0u) << "black beside it";
+            EXPECT_EQ(shot->At(screen.width - left, screen.height / 2), 0u);
+        } else {
+            EXPECT_EQ(shot->At(0, screen.height / 2), 0xE02020u) << "cut on every side";
+            EXPECT_EQ(shot->At(screen.width - 1, screen.height / 2), 0x2040E0u);
+        }
+        // What the saver holds while it shows the picture, as the platform
+        // counts it.
+        const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, saver.Id());
+        PROCESS_MEMORY_COUNTERS counters {};
+        counters.cb = sizeof(counters);
+        if (process && K32GetProcessMemoryInfo(process, &counters, sizeof(counters)))
+            std::printf("the saver showing 119.9 Mpx %s: peak working set %.0f MB, peak private bytes %.0f MB, "
+                        "now %.0f MB\n",
+                sizeMode ? "fitted" : "at natural size", counters.PeakWorkingSetSize / 1e6,
+                counters.PeakPagefileUsage / 1e6, counters.PagefileUsage / 1e6);
+        if (process)
+            CloseHandle(process);
+        End(saver);
+    }
+}
+
+TEST_F(Background, AMoveDuringTheFirstPicturesDecodeEndsTheSaver)
+{
+    // A photo of 100 Mpx, which takes the decoder a second or more: the
+    // window is up, black, and answering while it decodes, and the mouse
+    // rule ends the saver as ever.
     SlideshowFolder folder(1, 60);
-    ASSERT_TRUE(WriteTwoColourBmp(folder.Picture(L"large.bmp"), 10950, 10950, 0xE02020, 0x2040E0));
+    folder.Add(L"photo.jpg", ReadBytes(VANTREL_BIG_PHOTO));
     SaverProcess saver(folder.saver.Program(), L"/s");
-    ASSERT_NE(WaitForWindow(SaverTitle, StartTimeoutMs), nullptr);
-    const ScreenSize screen = CurrentScreen();
-    const int left = (screen.width - screen.height) / 2;
-    const std::optional<ScreenPixels> shot = WaitForScreen(
-        [&](const ScreenPixels& s) {
-            return s.At(left + 20, 20) == 0xE02020 && s.At(screen.width - left - 20, screen.height - 20) == 0x2040E0;
-        },
-        30000);
-    ASSERT_TRUE(shot) << "the picture never showed";
-    EXPECT_EQ(shot->At(left - 1, screen.height / 2), 0u) << "black beside it";
-    EXPECT_EQ(shot->At(screen.width - left, screen.height / 2), 0u);
-    // What the saver holds while it shows the picture, as the platform
-    // counts it.
-    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, saver.Id());
-    PROCESS_MEMORY_COUNTERS counters {};
-    counters.cb = sizeof(counters);
-    if (process && K32GetProcessMemoryInfo(process, &counters, sizeof(counters)))
-        std::printf("the saver showing 119.9 Mpx: peak working set %.0f MB, peak private bytes %.0f MB, now %.0f MB\n",
-            counters.PeakWorkingSetSize / 1e6, counters.PeakPagefileUsage / 1e6, counters.PagefileUsage / 1e6);
-    if (process)
-        CloseHandle(process);
-    End(saver);
+    const HWND window = WaitForWindow(SaverTitle, StartTimeoutMs);
+    ASSERT_NE(window, nullptr);
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &answer), 0)
+        << "the window answers during the decode";
+    const ScreenPixels shot = CaptureScreen();
+    for (const auto& [x, y] : { std::pair { 20, 20 }, std::pair { shot.Width - 20, 20 },
+             std::pair { 20, shot.Height - 20 }, std::pair { shot.Width - 20, shot.Height - 20 } })
+        EXPECT_EQ(shot.At(x, y), 0u) << "black at " << x << "," << y << " until the picture is there";
+    MoveMouse(100, 100);
+    Sleep(100);
+    MoveMouse(300, 300);
+    EXPECT_TRUE(saver.WaitForExit(5000)) << "a move on both axes ends it";
 }
 
 TEST_F(Background, WithoutASettingsFileTheSampleCoversTheScreen)

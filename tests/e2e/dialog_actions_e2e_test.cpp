@@ -635,6 +635,25 @@ TEST_F(DialogActions, PreviewShowsABitmapLargerThan256MiB)
     EXPECT_TRUE(dialog.process.WaitForExit(10000));
 }
 
+TEST_F(DialogActions, CancelDuringABigPreviewsDecodeEndsTheDialogAtOnce)
+{
+    // A photo of 100 Mpx, which takes the decoder a second or more: the
+    // dialog answers while the preview decodes it, and Cancel ends the
+    // program without waiting for the decode.
+    PictureFolder folder(L"vantrel-big-photo");
+    folder.AddBytes(L"photo.jpg", test::FileBytes(VANTREL_BIG_PHOTO));
+    DialogSettings settings;
+    settings.Folder = folder.Narrow();
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    ASSERT_TRUE(ClickListEntry(ListBoxOf(dialog.window), L"photo.jpg"));
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(dialog.window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &answer), 0)
+        << "the dialog answers during the decode";
+    ClickOn(dialog.window, CancelButton);
+    EXPECT_TRUE(dialog.process.WaitForExit(5000));
+}
+
 TEST_F(DialogActions, OkAndCancelDuringAPicksScanEndTheProgramFromInsideIt)
 {
     // Large enough that the scan is still running when the click comes:

@@ -110,15 +110,12 @@ public:
         }
         return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
     }
-    // The hints, in order, and the stretch rule of the last; they take no
-    // part in the log.
+    // The hints, in order, and the drawing rule the box was told last; they
+    // take no part in the log.
     std::vector<Text> Ahead;
-    StretchRule AheadStretch;
-    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override
-    {
-        Ahead.push_back(path);
-        AheadStretch = stretch;
-    }
+    DrawingRule KeptAs;
+    void LoadPictureAhead(const Text& path) override { Ahead.push_back(path); }
+    void KeepWhatIsDrawn(const DrawingRule& rule) override { KeptAs = rule; }
     bool LoadBuiltInPicture(int resourceId) override
     {
         const auto found = BuiltIn.find(resourceId);

@@ -180,6 +180,17 @@ public:
             return std::nullopt;
         return list[*selectedEntry];
     }
+    bool previewWaiting = false;
+    void StartPreviewWait() noexcept override
+    {
+        previewWaiting = true;
+        log.push_back("preview wait start");
+    }
+    void StopPreviewWait() noexcept override
+    {
+        previewWaiting = false;
+        log.push_back("preview wait stop");
+    }
     void MoveFocus(DialogControl control) noexcept override
     {
         focus = control;

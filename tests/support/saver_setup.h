@@ -53,6 +53,18 @@ inline LoadedSettings IntervalSettings(std::int16_t intervalSeconds)
     return loaded;
 }
 
+// Draws frames, as the frame timer would, until the load step's picture
+// (decoded off the window's thread, as a change's is) is in the backdrop;
+// false when it is not after some seconds.
+inline bool FirstPictureDrawn(ScreenForm& form)
+{
+    for (int frame = 0; frame < 2000 && form.Slideshow().WaitingEntry != 0; ++frame) {
+        form.OnFrameTick();
+        Sleep(5);
+    }
+    return form.Slideshow().WaitingEntry == 0;
+}
+
 struct SaverSetup {
     SaverSetup(int width, int height, bool testRun = false, LoadedSettings settings = {},
         const win32::ScreenWindowOptions& options = {})

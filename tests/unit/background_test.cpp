@@ -288,27 +288,32 @@ TEST(Background, EachChangeHintsAtThePictureOfTheNextChange)
     EXPECT_TRUE(sample.window.naturalPicture.Ahead.empty()) << "no slideshow, no hint";
 }
 
-TEST(Background, TheHintSaysHowTheNextPictureWillBeStretched)
+TEST(Background, NaturalPictureIsToldHowItsPicturesLandInTheBackdrop)
 {
-    Slideshow fitted({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 1);
-    fitted.form.Start();
-    const StretchRule rule = fitted.window.naturalPicture.AheadStretch;
-    ASSERT_TRUE(rule);
+    // On the 1024 x 768 screen of these tests, as the placements say.
     struct Case {
-        std::int32_t w, h, width, height;
+        std::int16_t sizeMode;
+        std::int32_t w, h;
+        PictureDrawing drawing;
     };
-    for (const Case& c : { Case { 1000, 900, 1024, 922 }, Case { 300, 400, 576, 768 }, Case { 403, 303, 1024, 770 } }) {
-        const StretchedSize size = rule(c.w, c.h);
-        EXPECT_EQ(size.Width, c.width) << c.w << " x " << c.h;
-        EXPECT_EQ(size.Height, c.height) << c.w << " x " << c.h;
+    const Case cases[] = {
+        { 1, 1000, 900, { true, 0, -77, 1024, 922, 1024, 768 } },
+        { 1, 300, 400, { true, 224, 0, 576, 768, 1024, 768 } },
+        { 1, 403, 303, { true, 0, -1, 1024, 770, 1024, 768 } },
+        { 0, 1600, 1200, { false, -288, -216, 1600, 1200, 1024, 768 } },
+        { 0, 401, 301, { false, 312, 234, 401, 301, 1024, 768 } },
+    };
+    for (const Case& c : cases) {
+        Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, c.sizeMode);
+        s.form.Start();
+        const DrawingRule& rule = s.window.naturalPicture.KeptAs;
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule(c.w, c.h), c.drawing) << c.w << " x " << c.h << " in size mode " << c.sizeMode;
     }
 
-    Slideshow natural({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 1, 0);
-    natural.form.Start();
-    ASSERT_TRUE(natural.window.naturalPicture.AheadStretch);
-    const StretchedSize unscaled = natural.window.naturalPicture.AheadStretch(1600, 1200);
-    EXPECT_EQ(unscaled.Width, 0) << "copied unscaled: nothing to stretch";
-    EXPECT_EQ(unscaled.Height, 0);
+    Slideshow sample({ { u"a.bmp", { 400, 300 } } }, 1, 1, 1);
+    sample.form.Start();
+    EXPECT_FALSE(sample.window.naturalPicture.KeptAs) << "the sample is stretched whole";
 }
 
 // The log of one frame tick.
@@ -357,6 +362,51 @@ TEST(Background, AChangeWhosePictureIsStillDecodedWaitsWhileFramesAndTheMouseGoO
     EXPECT_EQ(s.window.naturalPicture.Ahead.back(), u"c.bmp") << "the change hints at the next one";
     EXPECT_EQ(Frame(s).front(), "pump") << "nothing waits any more";
     EXPECT_EQ(s.Tick().front(), "NaturalPicture load c.bmp");
+}
+
+TEST(Background, TheWindowShowsWhileTheFirstPictureDecodesAndThePictureFollowsItsDecode)
+{
+    Slideshow s({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 5);
+    s.window.naturalPicture.Decoding[u"a.bmp"] = 2;
+    s.window.nowMs = 100;
+    s.form.Start();
+    // The load step runs to its end, the backdrop black: nothing drawn into it.
+    const std::vector<std::string>& log = s.window.log;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+        (std::vector<std::string> { "Display backdrop from Backdrop", "show", "topmost" }));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "NaturalPicture pending a.bmp"), 1);
+    EXPECT_EQ(std::find_if(
+                  log.begin(), log.end(), [](const std::string& line) { return line.starts_with("Backdrop stretch"); }),
+        log.end());
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 0);
+    EXPECT_EQ(s.form.Slideshow().WaitingEntry, 1);
+
+    // Frames run meanwhile, past a change's wait: a picture of many pixels
+    // may take longer.
+    s.window.nowMs = 100 + ChangeWaitLimitMs + 1;
+    EXPECT_EQ(Frame(s).front(), "NaturalPicture pending a.bmp");
+    // The frame after its decode draws it and hands the backdrop to Display.
+    const std::vector<std::string> frame = Frame(s);
+    ASSERT_GE(frame.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 5),
+        (std::vector<std::string> { "NaturalPicture load a.bmp", "Backdrop stretch mode colour-on-colour",
+            "Backdrop stretch NaturalPicture 400x300 to 0,0 1024x768", "Display backdrop from Backdrop", "pump" }));
+    EXPECT_EQ(s.form.Slideshow().ImageIndex, 1);
+    EXPECT_EQ(s.window.naturalPicture.Ahead.back(), u"b.bmp") << "and hints at the next one";
+
+    // One that never comes counts as a failed load of entry 1 after the
+    // first picture's limit.
+    Slideshow stuck({ { u"a.bmp", { 400, 300 } }, { u"b.bmp", { 300, 400 } } }, 5);
+    stuck.window.naturalPicture.Decoding[u"a.bmp"] = -1;
+    stuck.form.Start();
+    stuck.window.nowMs = FirstPictureWaitLimitMs - 1;
+    Frame(stuck);
+    EXPECT_EQ(stuck.form.Slideshow().WaitingEntry, 1);
+    stuck.window.nowMs = FirstPictureWaitLimitMs;
+    EXPECT_EQ(Frame(stuck).front(), "NaturalPicture pending a.bmp");
+    EXPECT_EQ(stuck.form.Slideshow().WaitingEntry, 0);
+    EXPECT_EQ(stuck.form.Slideshow().ImageIndex, 1);
 }
 
 TEST(Background, AChangeThatWaitsPastTheLimitCountsAsAFailedLoadOfItsEntry)

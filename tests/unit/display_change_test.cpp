@@ -117,7 +117,10 @@ TEST(DisplayChange, TheWindowAndTheScreenSizedBoxesTakeTheNewSizeAndTheBackgroun
         int fromWidth, fromHeight, toWidth, toHeight;
         std::int16_t useSample, sizeMode;
         std::vector<PictureEntry> pictures;
-        std::vector<std::string> background; // between Backdrop's resize and Display's new backdrop
+        // Between Backdrop's resize and Display's new backdrop: a slideshow
+        // picture placed again from what was kept of it, then loaded for the
+        // new size (at once, as these boxes load) and placed from that.
+        std::vector<std::string> background;
     };
     const Case cases[] = {
         { "the sample, grown", 1280, 720, 1920, 1080, 1, 0, {},
@@ -125,9 +128,12 @@ TEST(DisplayChange, TheWindowAndTheScreenSizedBoxesTakeTheNewSizeAndTheBackgroun
         { "the sample, shrunk", 1920, 1080, 800, 600, 1, 0, {},
             { "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 400x300 to 0,0 800x600" } },
         { "a fitted picture", 1024, 768, 1280, 1024, 0, 1, { pictures[0] },
-            { "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 400x300 to 0,32 1280x960" } },
+            { "Backdrop stretch mode colour-on-colour", "Backdrop stretch NaturalPicture 400x300 to 0,32 1280x960",
+                "NaturalPicture load wide.bmp", "Backdrop stretch mode colour-on-colour",
+                "Backdrop stretch NaturalPicture 400x300 to 0,32 1280x960" } },
         { "a picture at its natural size", 1024, 768, 1920, 1080, 0, 0, { pictures[1] },
-            { "Backdrop blit copy NaturalPicture 0,0 1600x1200 at 160,-60" } },
+            { "Backdrop blit copy NaturalPicture 0,0 1600x1200 at 160,-60", "NaturalPicture load big.bmp",
+                "Backdrop blit copy NaturalPicture 0,0 1600x1200 at 160,-60" } },
         { "black: no sample and no pictures", 1920, 1080, 1280, 720, 0, 1, {}, {} },
         // NaturalPicture still holds the sample; it is not the background.
         { "a first picture that did not load", 1024, 768, 1280, 720, 0, 1, { { u"gone.bmp", { 0, 0 } } }, {} },
@@ -216,16 +222,16 @@ TEST(DisplayChange, TheSlideshowKeepsItsPlaceItsCountAndItsTimer)
     const std::vector<std::string> log = saver.ChangeTo(ScreenOf(1920, 1080));
     EXPECT_NE(std::find(log.begin(), log.end(), "Backdrop stretch NaturalPicture 300x400 to 555,0 810x1080"), log.end())
         << "the picture on screen placed again";
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.find("load") != e.npos; }), 0)
-        << "nothing loaded";
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.find("load") != e.npos; }), 1)
+        << "and loaded again for the new size, nothing else";
+    EXPECT_NE(std::find(log.begin(), log.end(), "NaturalPicture load b.bmp"), log.end());
     EXPECT_EQ(saver.form.Slideshow().ImageIndex, before.ImageIndex);
     EXPECT_EQ(saver.form.Slideshow().SecondsElapsed, before.SecondsElapsed);
     EXPECT_TRUE(saver.window.slideshowTimerRunning);
     // The next picture decoded ahead again, for the new size.
     ASSERT_EQ(saver.window.naturalPicture.Ahead, (std::vector<Text> { u"c.bmp" }));
-    const StretchedSize next = saver.window.naturalPicture.AheadStretch(640, 480);
-    EXPECT_EQ(next.Width, 1920);
-    EXPECT_EQ(next.Height, 1440);
+    ASSERT_TRUE(saver.window.naturalPicture.KeptAs);
+    EXPECT_EQ(saver.window.naturalPicture.KeptAs(640, 480), (PictureDrawing { true, 0, -180, 1920, 1440, 1920, 1080 }));
 
     // The change after it comes at tick 10, drawn for the new size.
     for (int tick = 7; tick < 9; ++tick)

@@ -26,6 +26,7 @@ namespace {
 
 using C = DialogControl;
 using test::Dialog;
+using test::FakePictureBox;
 using test::FakeSettingsHost;
 using test::SettingsFile;
 
@@ -290,6 +291,56 @@ TEST(SettingsActions, PreviewOfAFileThatCannotBeLoadedShowsTheEmptyBox)
             "edge raised 0,0,96,96", "show" }));
     EXPECT_EQ(d.window.Box(C::PreviewBox).BackColour(), (Rgb { 0, 0, 0 }));
     EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+}
+
+TEST(SettingsActions, APreviewWaitsForItsDecodeWhileTheDialogGoesOnAndANewerChoiceTakesItsPlace)
+{
+    Dialog d;
+    d.values.ImageFolder = u"C:\\Pics";
+    d.files.AddFile(u"C:\\Pics\\big.jpg");
+    d.files.AddFile(u"C:\\Pics\\small.bmp");
+    d.window.pictures[u"C:\\Pics\\big.jpg"] = { 12000, 9000 };
+    d.window.pictures[u"C:\\Pics\\small.bmp"] = { 400, 300 };
+    d.Load();
+    FakePictureBox& source = d.window.Box(C::PreviewSource);
+
+    // Chosen while it decodes: the box is hidden and the wait starts; the
+    // action returns at once, the pointer the hourglass.
+    source.Decoding[u"C:\\Pics\\big.jpg"] = 2;
+    d.window.log.clear();
+    d.window.pointers.clear();
+    d.Select(u"big.jpg");
+    EXPECT_TRUE(d.window.previewWaiting);
+    EXPECT_FALSE(d.window.visible[C::PreviewBox]);
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"");
+    EXPECT_EQ(d.window.pointers, std::vector<MousePointer> { MousePointer::Hourglass });
+    // Each tick of the wait asks again; the decode done, the preview shows.
+    d.Form().OnPreviewWait();
+    EXPECT_TRUE(d.window.previewWaiting);
+    d.Form().OnPreviewWait();
+    EXPECT_FALSE(d.window.previewWaiting);
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 12000 * 9000");
+    EXPECT_TRUE(d.window.visible[C::PreviewBox]);
+    EXPECT_EQ(d.window.pointers, (std::vector<MousePointer> { MousePointer::Hourglass, MousePointer::Default }));
+    EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "preview wait start"), 1);
+    EXPECT_EQ(std::count(d.window.log.begin(), d.window.log.end(), "preview wait stop"), 1);
+
+    // A newer choice during the decode takes its place: the older picture
+    // never shows.
+    source.Decoding[u"C:\\Pics\\big.jpg"] = -1;
+    d.Select(u"big.jpg");
+    EXPECT_TRUE(d.window.previewWaiting);
+    d.Select(u"small.bmp");
+    EXPECT_FALSE(d.window.previewWaiting);
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 400 * 300");
+    d.Form().OnPreviewWait();
+    EXPECT_EQ(d.window.Caption(C::PreviewSize), u"Size ： 400 * 300");
+
+    // Cancel during a decode ends the program without waiting for it.
+    d.Select(u"big.jpg");
+    d.Release(C::CancelButton);
+    EXPECT_TRUE(d.window.unloaded);
+    EXPECT_EQ(d.window.endCalls, 1);
 }
 
 TEST(SettingsActions, ClearEmptiesListCountAndPathButLeavesThePreview)

@@ -54,8 +54,11 @@ struct SaverWithCovers {
     explicit SaverWithCovers(const std::vector<MonitorArea>& monitors)
         : picture(test::TempFolder() + L"vantrel-display-change.bmp")
         , written(test::WriteBytes(picture, test::SolidBmpBytes(400, 300, PictureColour)))
+        // Every load waits for its decode, so that the picture is placed for
+        // the new size within the change itself.
         , saver(monitors.front().Right, monitors.front().Bottom, false,
-              test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 60))
+              test::SlideshowSettings({ Text(picture.begin(), picture.end()) }, 1, 60),
+              { .NaturalPictureDecode = { .LoadsWait = true } })
         , covers(list, false)
     {
         list.Now = monitors;

@@ -19,6 +19,7 @@
 #include "support/counting_ends_host.h"
 #include "support/message_pump.h"
 #include "support/picture_bytes.h"
+#include "support/saver_setup.h"
 #include "support/test_files.h"
 
 namespace vantrel::win32 {
@@ -241,6 +242,7 @@ TEST(SaverWindowDisplayPower, TheSlideshowStandsStillAndItsIntervalCountsOn)
         settings.Images.Add(Text(second.begin(), second.end()));
         Saver saver(std::move(settings));
         ASSERT_TRUE(saver.Start());
+        ASSERT_TRUE(test::FirstPictureDrawn(saver.form));
         const HWND handle = saver.window.Handle();
         const Dib& backdrop = saver.window.BackdropBox().Image();
         ASSERT_EQ(backdrop.Pixel(320, 240), 0x2040C0u);

@@ -234,40 +234,5 @@ TEST_F(PictureAheadTest, AStalledDecodeHoldsUpNoOtherLoad)
     DeleteFileA(stalled.c_str());
 }
 
-TEST_F(PictureAheadTest, AStretchMadeAheadGivesTheSamePixelsAsAStretchAtTheChange)
-{
-    Write(path, test::FileBytes(SampleJpeg));
-    DibPictureBox plain;
-    ASSERT_TRUE(plain.LoadPicture(Wide(path)));
-    // On a 640 x 480 target: cut at every side, inside, the whole target;
-    // and a stretch to a size other than the rule's, which stretches anew.
-    struct Case {
-        int x, y, width, height, ruleWidth, ruleHeight;
-    };
-    const Case cases[] = { { -30, -47, 700, 575, 700, 575 }, { 224, 0, 192, 480, 192, 480 },
-        { 0, 0, 640, 480, 640, 480 }, { 5, 7, 401, 299, 640, 480 } };
-    for (const Case& c : cases) {
-        DibPictureBox expected, target;
-        for (DibPictureBox* box : { &expected, &target }) {
-            box->SetBackColour(MakeRgb(0x20, 0x40, 0x60));
-            box->Resize(640, 480);
-            box->SetStretchMode(StretchMode::ColorOnColor);
-        }
-        expected.StretchBltFrom(plain, 400, 300, c.x, c.y, c.width, c.height);
-        DibPictureBox box;
-        box.LoadPictureAhead(Wide(path), [&](std::int32_t width, std::int32_t height) {
-            EXPECT_EQ(width, 400);
-            EXPECT_EQ(height, 300);
-            return StretchedSize { c.ruleWidth, c.ruleHeight };
-        });
-        ASSERT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
-        target.StretchBltFrom(box, 400, 300, c.x, c.y, c.width, c.height);
-        EXPECT_TRUE(SameImage(expected, target)) << c.x << "," << c.y << " " << c.width << " x " << c.height;
-        // The copy made ahead served once; a second stretch is a stretch.
-        target.StretchBltFrom(box, 400, 300, c.x, c.y, c.width, c.height);
-        EXPECT_TRUE(SameImage(expected, target));
-    }
-}
-
 }
 }

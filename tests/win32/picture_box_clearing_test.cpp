@@ -2,6 +2,8 @@
 // the image a full clear gives, frame after frame, whatever backdrop it shows.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "saver/screen_form.h"
 #include "win32/picture_box_fixture.h"
 
@@ -63,7 +65,11 @@ TEST_P(PartialClears, MatchFullClearsFrameAfterFrame)
     EXPECT_GT(DifferingPixels(partial.Image(), background.Image()), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureBoxClearing, PartialClears, ::testing::Values(1.0, 1.5, 2.0, 3.0));
+// Each run named by its scale in per cent: /Scale100, /Scale150, ...
+INSTANTIATE_TEST_SUITE_P(PictureBoxClearing, PartialClears, ::testing::Values(1.0, 1.5, 2.0, 3.0),
+    [](const ::testing::TestParamInfo<double>& run) {
+        return "Scale" + std::to_string(static_cast<int>(run.param * 100 + 0.5));
+    });
 
 // A frame whose event pump puts a new backdrop in place, as a slideshow tick
 // dispatched there does, shows all of it in that very frame.

@@ -83,8 +83,11 @@ TEST(ScreenWindow, DisplaysBackdropIsTheBackdropsImageAndShowsWhatACopyShowed)
     const auto slideshow = [&] {
         return test::SlideshowSettings({ Text(first.begin(), first.end()), Text(second.begin(), second.end()) }, 0, 1);
     };
-    test::SaverSetup shared(640, 480, true, slideshow());
-    test::SaverSetup copied(640, 480, true, slideshow(), { .SharedBackdrop = false });
+    // Every load waits for its decode, so that each change is drawn at its
+    // tick.
+    const DecodeAheadOptions waits { .LoadsWait = true };
+    test::SaverSetup shared(640, 480, true, slideshow(), { .NaturalPictureDecode = waits });
+    test::SaverSetup copied(640, 480, true, slideshow(), { .SharedBackdrop = false, .NaturalPictureDecode = waits });
     for (test::SaverSetup* run : { &shared, &copied }) {
         ASSERT_TRUE(run->window.Create(run->form));
         run->form.Start();

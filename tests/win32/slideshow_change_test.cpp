@@ -66,6 +66,7 @@ TEST(SlideshowChange, FramesAndAClickGoOnWhileTheDecodeStallsAndTheChangeFollows
         DibPictureBoxReferences::HoldDecodesAhead(window.NaturalPictureBox(), gate.HoldFor(secondPath));
         ASSERT_TRUE(window.Create(form));
         form.Start();
+        ASSERT_TRUE(test::FirstPictureDrawn(form));
         ASSERT_EQ(PixelOf(window.Backdrop(), 160, 120), 0x808080u);
         ASSERT_TRUE(PumpUntil([&] { return gate.Held() == 1; })) << "the second picture is decoded ahead";
 

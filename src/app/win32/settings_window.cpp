@@ -306,6 +306,12 @@ std::optional<Text> SettingsWindow::ListSelectedText() noexcept
 
 double SettingsWindow::MillisecondsNow() noexcept { return SteadyMilliseconds(); }
 
+// The preview's wait for its decode: a timer's ticks, so that the dialog's
+// messages go on between them. (SetTimer raises 5 ms to its minimum.)
+void SettingsWindow::StartPreviewWait() noexcept { SetTimer(m_window, PreviewWaitTimerId, 5, nullptr); }
+
+void SettingsWindow::StopPreviewWait() noexcept { KillTimer(m_window, PreviewWaitTimerId); }
+
 void SettingsWindow::PumpEvents() noexcept
 {
     MSG message;
@@ -355,6 +361,10 @@ LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case WM_TIMER:
+        if (wParam == PreviewWaitTimerId && m_form)
+            m_form->OnPreviewWait();
+        return 0;
     case WM_DISPLAYCHANGE:
         OnDisplayChange();
         break;

@@ -31,6 +31,9 @@ namespace vantrel::win32 {
 // them, with the list box, the scroll bar and the check box as child windows.
 class SettingsWindow final : public SettingsHost {
 public:
+    // The timer of the preview's wait for its decode.
+    static constexpr UINT_PTR PreviewWaitTimerId = 1;
+
     SettingsWindow();
     ~SettingsWindow() override;
     SettingsWindow(const SettingsWindow&) = delete;
@@ -69,6 +72,8 @@ public:
     void MoveFocus(DialogControl control) noexcept override;
     void ShowFocusCues() noexcept override;
     void Announce(DialogControl control, ControlChange change) noexcept override;
+    void StartPreviewWait() noexcept override;
+    void StopPreviewWait() noexcept override;
     void PumpEvents() noexcept override;
     double MillisecondsNow() noexcept override;
     void Unload() noexcept override;

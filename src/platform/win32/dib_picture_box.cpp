@@ -95,9 +95,9 @@ bool DibPictureBox::Place(std::int32_t left, std::int32_t top, std::int32_t widt
 
 bool DibPictureBox::Resize(std::int32_t width, std::int32_t height) noexcept
 {
-    if (m_image && m_image.Width() == width && m_image.Height() == height)
+    if (m_image && !m_keptFor && m_image.Width() == width && m_image.Height() == height)
         return true;
-    m_stretched = Dib();
+    m_keptFor.reset();
     m_image = Dib(width, height);
     m_image.Fill(WholeImage(), m_backColour);
     m_drawn = RECT {};
@@ -190,33 +190,42 @@ bool DibPictureBox::SetBackdropFrom(const PictureBox& source) noexcept
 bool DibPictureBox::LoadPicture(const Text& path)
 {
     if (m_ahead) {
-        Dib prepared = m_ahead->Take(path, m_backColour);
+        DrawnPicture prepared = m_ahead->Take(path, m_backColour, m_rule);
         if (prepared)
-            return ShowImage(std::move(prepared));
+            return m_rule ? ShowDrawn(std::move(prepared)) : ShowImage(std::move(prepared.Kept));
     }
-    return ShowPicture(OlePicture::FromFile(path));
+    if (!m_rule)
+        return ShowPicture(OlePicture::FromFile(path));
+    // The file's bytes go to the decoder, and with it once the kept part is made.
+    std::string bytes;
+    if (!ReadPictureFile(path, bytes))
+        return false;
+    return ShowDrawn(DecodeDrawn(std::move(bytes), m_backColour, PictureDecoder::ImagingComponent, m_rule));
 }
 
-void DibPictureBox::LoadPictureAhead(const Text& path, const StretchRule& stretch)
+void DibPictureBox::LoadPictureAhead(const Text& path)
 {
     if (!m_decodeAheadOn)
         return;
-    Ahead().Start(path, m_backColour, m_aheadDecoder, stretch);
+    Ahead().Start(path, m_backColour, m_aheadDecoder, m_rule);
 }
 
 PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
 {
     if (!m_decodeAheadOn || m_loadsWait)
         return LoadPicture(path) ? PictureLoad::Loaded : PictureLoad::Failed;
-    PictureAhead::Images prepared;
-    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_aheadDecoder, prepared);
+    DrawnPicture prepared;
+    const PictureLoad load = Ahead().TakeReady(path, m_backColour, m_aheadDecoder, m_rule, prepared);
     if (load != PictureLoad::Loaded)
         return load;
-    if (!prepared.Image)
+    if (!prepared)
         return PictureLoad::Failed;
-    // The images replaced are let go of on the worker.
-    Release(std::exchange(m_image, std::move(prepared.Image)));
-    Release(std::exchange(m_stretched, std::move(prepared.Stretched)));
+    // The image replaced is let go of on the worker.
+    Release(std::exchange(m_image, std::move(prepared.Kept)));
+    if (m_rule)
+        m_keptFor = KeptFor { prepared.Drawing, prepared.NaturalWidth, prepared.NaturalHeight };
+    else
+        m_keptFor.reset();
     m_drawn = RECT {};
     ImageChanged();
     Invalidate(WholeImage());
@@ -224,6 +233,8 @@ PictureLoad DibPictureBox::LoadPictureWithoutWaiting(const Text& path)
 }
 
 void DibPictureBoxReferences::MarkAllDrawn(DibPictureBox& box) { box.MarkAllDrawn(); }
+
+bool DibPictureBoxReferences::DecodingAhead(const DibPictureBox& box) { return box.m_ahead && box.m_ahead->AtWork(); }
 
 void DibPictureBoxReferences::HoldDecodesAhead(DibPictureBox& box, std::function<void(const Text& path)> hold)
 {
@@ -245,12 +256,22 @@ bool DibPictureBox::LoadBuiltInPicture(int resourceId) { return ShowPicture(OleP
 
 bool DibPictureBox::ShowPicture(const OlePicture& picture) { return ShowImage(RenderUpright(picture, m_backColour)); }
 
+bool DibPictureBox::ShowDrawn(DrawnPicture picture)
+{
+    if (!picture)
+        return false;
+    const KeptFor kept { picture.Drawing, picture.NaturalWidth, picture.NaturalHeight };
+    ShowImage(std::move(picture.Kept));
+    m_keptFor = kept;
+    return true;
+}
+
 bool DibPictureBox::ShowImage(Dib image)
 {
     if (!image)
         return false;
     m_image = std::move(image);
-    m_stretched = Dib();
+    m_keptFor.reset();
     m_drawn = RECT {};
     ImageChanged();
     Invalidate(WholeImage());
@@ -275,20 +296,66 @@ void DibPictureBox::StretchBltFrom(const PictureBox& source, std::int32_t source
     const DibPictureBox& box = DibBoxOf(source);
     const Dib& from = box.m_image;
     if (!m_image || !from || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0
-        || sourceWidth > from.Width() || sourceHeight > from.Height())
+        || sourceWidth > box.Width() || sourceHeight > box.Height())
         return;
-    // The whole image stretched to this size ahead gives the same pixels,
-    // already made.
-    const Dib& stretched = box.m_stretched;
-    const bool made = stretched && sourceWidth == from.Width() && sourceHeight == from.Height()
-        && width == stretched.Width() && height == stretched.Height()
-        && GetStretchBltMode(m_image.Dc()) == COLORONCOLOR;
-    if (made)
-        BitBlt(m_image.Dc(), x, y, width, height, stretched.Dc(), 0, 0, SRCCOPY);
-    else
+    if (!box.m_keptFor) {
         StretchBlt(m_image.Dc(), x, y, width, height, from.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
-    box.Release(std::exchange(box.m_stretched, Dib()));
-    AddDrawnAndInvalidate({ x, y, x + width, y + height });
+        AddDrawnAndInvalidate({ x, y, x + width, y + height });
+        return;
+    }
+    const KeptFor& kept = *box.m_keptFor;
+    const PictureDrawing& d = kept.Drawing;
+    const PixelRect on = d.OnDestination();
+    const bool asDrawn = d.Stretch && sourceWidth == kept.NaturalWidth && sourceHeight == kept.NaturalHeight && x == d.X
+        && y == d.Y && width == d.Width && height == d.Height && m_image.Width() == d.DestinationWidth
+        && m_image.Height() == d.DestinationHeight && GetStretchBltMode(m_image.Dc()) == COLORONCOLOR;
+    if (asDrawn) {
+        // The drawing the picture was kept for: its part, already made.
+        BitBlt(m_image.Dc(), on.Left, on.Top, on.Width(), on.Height(), from.Dc(), 0, 0, SRCCOPY);
+        AddDrawnAndInvalidate({ on.Left, on.Top, on.Right, on.Bottom });
+        return;
+    }
+    // Another stretch: the part kept, where it lies in the natural picture,
+    // stretched to where that lands now.
+    const double naturalPerDrawnX = static_cast<double>(kept.NaturalWidth) / d.Width;
+    const double naturalPerDrawnY = static_cast<double>(kept.NaturalHeight) / d.Height;
+    const double scaleX = static_cast<double>(width) / sourceWidth;
+    const double scaleY = static_cast<double>(height) / sourceHeight;
+    const RECT target { x + RoundToInt32((on.Left - d.X) * naturalPerDrawnX * scaleX),
+        y + RoundToInt32((on.Top - d.Y) * naturalPerDrawnY * scaleY),
+        x + RoundToInt32((on.Right - d.X) * naturalPerDrawnX * scaleX),
+        y + RoundToInt32((on.Bottom - d.Y) * naturalPerDrawnY * scaleY) };
+    if (IsRectEmpty(&target))
+        return;
+    StretchBlt(m_image.Dc(), target.left, target.top, target.right - target.left, target.bottom - target.top, from.Dc(),
+        0, 0, from.Width(), from.Height(), SRCCOPY);
+    AddDrawnAndInvalidate(target);
+}
+
+bool DibPictureBox::KeptBlock(std::int32_t& left, std::int32_t& top, std::int32_t& width, std::int32_t& height,
+    std::int32_t& sourceLeft, std::int32_t& sourceTop) const noexcept
+{
+    if (!m_keptFor)
+        return true;
+    const PictureDrawing& d = m_keptFor->Drawing;
+    if (d.Stretch)
+        return false;
+    // The kept part starts at this pixel of the natural picture; what lies
+    // before it was never kept, and is not copied.
+    const PixelRect on = d.OnDestination();
+    sourceLeft -= on.Left - d.X;
+    sourceTop -= on.Top - d.Y;
+    if (sourceLeft < 0) {
+        left -= sourceLeft;
+        width += sourceLeft;
+        sourceLeft = 0;
+    }
+    if (sourceTop < 0) {
+        top -= sourceTop;
+        height += sourceTop;
+        sourceTop = 0;
+    }
+    return true;
 }
 
 void DibPictureBox::AddDrawnAndInvalidate(const RECT& area)
@@ -327,7 +394,10 @@ RECT DibPictureBox::TakeChanged() { return std::exchange(m_changed, RECT {}); }
 void DibPictureBox::Blit(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
     const PictureBox& source, std::int32_t sourceLeft, std::int32_t sourceTop, RasterOp op) noexcept
 {
-    const Dib& from = DibBoxOf(source).m_image;
+    const DibPictureBox& box = DibBoxOf(source);
+    const Dib& from = box.m_image;
+    if (!box.KeptBlock(left, top, width, height, sourceLeft, sourceTop))
+        return;
     // Nothing is read from outside the source.
     width = std::min(width, from.Width() - sourceLeft);
     height = std::min(height, from.Height() - sourceTop);

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/picture_box.h"
 #include "platform/win32/dib.h"
 #include "platform/win32/dib_drawing_context.h"
+#include "platform/win32/drawn_picture.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/upright_picture.h"
 
@@ -64,15 +66,21 @@ public:
     void SetDrawWidth(std::int32_t width) noexcept override;
     void Line(float x1, float y1, float x2, float y2) noexcept override;
     bool SetBackdropFrom(const PictureBox& source) noexcept override;
-    std::int32_t Width() const noexcept override { return m_image.Width(); }
-    std::int32_t Height() const noexcept override { return m_image.Height(); }
+    // The natural size of a picture kept as drawn; the image's otherwise.
+    std::int32_t Width() const noexcept override { return m_keptFor ? m_keptFor->NaturalWidth : m_image.Width(); }
+    std::int32_t Height() const noexcept override { return m_keptFor ? m_keptFor->NaturalHeight : m_image.Height(); }
+    // With a rule, the pictures loaded from files are kept as drawn: the
+    // image holds only the part of the rule's drawing on its destination
+    // (drawn_picture.h). A copy from the box made as the rule says shows it
+    // exactly; any other stretch of it is made from that part, and a block
+    // copy of a picture kept for a stretch copies nothing.
+    void KeepWhatIsDrawn(const DrawingRule& rule) override { m_rule = rule; }
     bool LoadPicture(const Text& path) override;
     bool LoadBuiltInPicture(int resourceId) override;
-    // Starts decoding path, and stretching it by the rule, on a worker thread
-    // for the next load; what that load and the stretch that follows show are
-    // the same as without it. The stretched copy serves one StretchBltFrom
-    // of this image onto a box in the ColorOnColor mode with the rule's size.
-    void LoadPictureAhead(const Text& path, const StretchRule& stretch = {}) override;
+    // Starts decoding path, to what the rule keeps of it, on a worker thread
+    // for the next load; what that load and the copies from the box show
+    // are the same as without it.
+    void LoadPictureAhead(const Text& path) override;
     // Never waits for the worker: Pending while it decodes the picture.
     PictureLoad LoadPictureWithoutWaiting(const Text& path) override;
 
@@ -102,6 +110,12 @@ private:
     bool ShowPicture(const OlePicture& picture);
     PictureAhead& Ahead();
     bool ShowImage(Dib image);
+    // Shows what a load by the rule made.
+    bool ShowDrawn(DrawnPicture picture);
+    // The natural picture's block at (sourceLeft, sourceTop), in this image's
+    // pixels: false when it has none there.
+    bool KeptBlock(std::int32_t& left, std::int32_t& top, std::int32_t& width, std::int32_t& height,
+        std::int32_t& sourceLeft, std::int32_t& sourceTop) const noexcept;
     // Lets go of an image done with: on the worker when there is one.
     void Release(Dib image) const noexcept;
     friend class DibDrawingContext;
@@ -129,8 +143,16 @@ private:
     std::int32_t m_left = 0;
     std::int32_t m_top = 0;
     Dib m_image;
-    // The image stretched ahead, until the one copy it serves.
-    mutable Dib m_stretched;
+    // How the pictures loaded from files are drawn; and, for a picture kept
+    // as drawn, the drawing and natural size (the image holds the part on
+    // the drawing's destination).
+    DrawingRule m_rule;
+    struct KeptFor {
+        PictureDrawing Drawing;
+        std::int32_t NaturalWidth = 0;
+        std::int32_t NaturalHeight = 0;
+    };
+    std::optional<KeptFor> m_keptFor;
     Dib m_backdrop;
     // The box whose image the backdrop can be, and whether it is; and for
     // that box, the box that owns it and outlives it.

@@ -28,6 +28,8 @@ struct DibPictureBoxReferences {
     // Forgets what the last clear restored, so that the next clear restores
     // the whole image (the reference the partial clear is measured against).
     static void MarkAllDrawn(DibPictureBox& box);
+    // Whether the picture the box was told of last is still being decoded.
+    static bool DecodingAhead(const DibPictureBox& box);
     // The box's workers run hold before each decode (see PictureAhead).
     static void HoldDecodesAhead(DibPictureBox& box, std::function<void(const Text& path)> hold);
 };

@@ -128,14 +128,21 @@ OlePicture OlePicture::FromResource(int resourceId)
     return FromBytes(std::string_view(static_cast<const char*>(data), size));
 }
 
-bool OlePicture::Render(HDC dc, std::int32_t width, std::int32_t height) const
+bool OlePicture::Render(HDC dc, std::int32_t width, std::int32_t height) const { return Draw(dc, 0, 0, width, height); }
+
+bool OlePicture::RenderAt(HDC dc, std::int32_t left, std::int32_t top) const
+{
+    return Draw(dc, left, top, m_widthPx, m_heightPx);
+}
+
+bool OlePicture::Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const
 {
     if (!m_picture || !dc)
         return false;
     // The source rectangle runs bottom-up in HIMETRIC: it starts at the
     // picture's height and has a negative extent.
-    return SUCCEEDED(
-        m_picture->Render(dc, 0, 0, width, height, 0, m_heightHimetric, m_widthHimetric, -m_heightHimetric, nullptr));
+    return SUCCEEDED(m_picture->Render(
+        dc, left, top, width, height, 0, m_heightHimetric, m_widthHimetric, -m_heightHimetric, nullptr));
 }
 
 }

@@ -51,6 +51,10 @@ public:
 
     // Draws the whole picture into the rectangle (0, 0, width, height) of dc.
     bool Render(HDC dc, std::int32_t width, std::int32_t height) const;
+    // Draws the whole picture at its natural size with its top-left corner
+    // at (left, top) of dc, which clips it: a part of the picture drawn into
+    // an image of that part's size.
+    bool RenderAt(HDC dc, std::int32_t left, std::int32_t top) const;
 
     // The orientation tag of a JPEG's EXIF block (jpeg_orientation.h), 1 for
     // every other picture: the decoder draws the stored pixels, which this
@@ -59,6 +63,7 @@ public:
 
 private:
     explicit OlePicture(Microsoft::WRL::ComPtr<IPicture> picture);
+    bool Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const;
 
     Microsoft::WRL::ComPtr<IPicture> m_picture;
     OLE_XSIZE_HIMETRIC m_widthHimetric = 0;

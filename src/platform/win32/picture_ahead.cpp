@@ -13,24 +13,6 @@
 
 namespace vantrel::win32 {
 
-namespace {
-
-// The image stretched to size in the ColorOnColor mode; empty for a zero size.
-Dib StretchedCopy(const Dib& image, StretchedSize size)
-{
-    if (!image || size.Width <= 0 || size.Height <= 0)
-        return {};
-    Dib copy(size.Width, size.Height);
-    if (!copy || !SetStretchBltMode(copy.Dc(), COLORONCOLOR)
-        || !StretchBlt(
-            copy.Dc(), 0, 0, size.Width, size.Height, image.Dc(), 0, 0, image.Width(), image.Height(), SRCCOPY))
-        return {};
-    GdiFlush();
-    return copy;
-}
-
-}
-
 bool PictureAhead::FileStamp::SameAs(const FileStamp& other) const
 {
     return Found && other.Found && Volume == other.Volume && IndexHigh == other.IndexHigh && IndexLow == other.IndexLow
@@ -65,10 +47,9 @@ PictureAhead::~PictureAhead()
         worker.Thread.join();
 }
 
-void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decoder, StretchRule stretch)
+void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decoder, DrawingRule rule)
 {
-    m_stretch = std::move(stretch);
-    StartWorker(path, backColour, decoder);
+    StartWorker(path, backColour, decoder, rule);
 }
 
 void PictureAhead::ReleaseLater(Dib image) noexcept
@@ -79,7 +60,8 @@ void PictureAhead::ReleaseLater(Dib image) noexcept
     }
 }
 
-PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder)
+PictureAhead::Started PictureAhead::StartWorker(
+    const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule)
 {
     Abandon();
     ReapAbandoned();
@@ -88,7 +70,7 @@ PictureAhead::Started PictureAhead::StartWorker(const Text& path, Rgb backColour
     auto picture = std::make_unique<Prepared>();
     picture->Path = path;
     picture->BackColour = backColour;
-    picture->Stretch = m_stretch;
+    picture->Rule = rule;
     try {
         Prepared& target = *picture;
         std::thread thread([&target, decoder, hold = m_hold, released = std::move(m_released)]() mutable {
@@ -124,47 +106,65 @@ void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder)
         return;
     // COM for the worker's own use of the decoders.
     const ComApartment apartment { COINIT_MULTITHREADED };
-    picture.Made.Image = DecodeUpright(bytes, picture.BackColour, decoder);
-    if (picture.Made.Image && picture.Stretch)
-        picture.Made.Stretched = StretchedCopy(
-            picture.Made.Image, picture.Stretch(picture.Made.Image.Width(), picture.Made.Image.Height()));
+    if (picture.Rule) {
+        picture.Made = DecodeDrawn(std::move(bytes), picture.BackColour, decoder, picture.Rule);
+    } else {
+        Dib whole = DecodeUpright(bytes, picture.BackColour, decoder);
+        const std::int32_t width = whole.Width();
+        const std::int32_t height = whole.Height();
+        picture.Made = { std::move(whole), { false, 0, 0, width, height, width, height }, width, height };
+    }
+    // Made on this thread, the image is whole before another one reads it.
+    GdiFlush();
     picture.Decided = true;
 }
 
-Dib PictureAhead::Take(const Text& path, Rgb backColour)
+bool PictureAhead::DrawnAsRuleSays(const Prepared& picture, const DrawingRule& rule)
 {
-    const std::unique_ptr<Prepared> prepared = TakeDone(true);
-    if (!prepared || !prepared->Made.Image || prepared->Path != path || !(prepared->BackColour == backColour)
-        || !StampOf(path).SameAs(prepared->Stamp))
-        return {};
-    return std::move(prepared->Made.Image);
+    if (!rule || !picture.Rule)
+        return !rule && !picture.Rule;
+    // A picture that did not load fails by any rule.
+    return !picture.Made
+        || DrawingOf(rule, picture.Made.NaturalWidth, picture.Made.NaturalHeight) == picture.Made.Drawing;
 }
 
-PictureLoad PictureAhead::TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images)
+DrawnPicture PictureAhead::Take(const Text& path, Rgb backColour, const DrawingRule& rule)
+{
+    const std::unique_ptr<Prepared> prepared = TakeDone(true);
+    if (!prepared || !prepared->Made || prepared->Path != path || !(prepared->BackColour == backColour)
+        || !DrawnAsRuleSays(*prepared, rule) || !StampOf(path).SameAs(prepared->Stamp))
+        return {};
+    return std::move(prepared->Made);
+}
+
+PictureLoad PictureAhead::TakeReady(
+    const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule, DrawnPicture& picture)
 {
     ReapAbandoned();
-    const bool forThis
-        = m_current.Picture && m_current.Picture->Path == path && m_current.Picture->BackColour == backColour;
+    const bool forThis = m_current.Picture && m_current.Picture->Path == path
+        && m_current.Picture->BackColour == backColour && (!rule == !m_current.Picture->Rule);
     if (forThis && !m_current.Picture->Done.load(std::memory_order_acquire))
         return PictureLoad::Pending;
     const std::unique_ptr<Prepared> prepared = forThis ? TakeDone(false) : nullptr;
-    if (prepared && prepared->Decided && StampOf(path).SameStateAs(prepared->Stamp)) {
-        if (!prepared->Made.Image)
+    if (prepared && prepared->Decided && DrawnAsRuleSays(*prepared, rule)
+        && StampOf(path).SameStateAs(prepared->Stamp)) {
+        if (!prepared->Made)
             return PictureLoad::Failed;
-        images = std::move(prepared->Made);
+        picture = std::move(prepared->Made);
         return PictureLoad::Loaded;
     }
-    const Started started = StartWorker(path, backColour, decoder);
+    const Started started = StartWorker(path, backColour, decoder, rule);
     if (started != Started::NoThread)
         return PictureLoad::Pending;
     // No worker to be had: decoded here and now.
     Prepared now;
     now.Path = path;
     now.BackColour = backColour;
+    now.Rule = rule;
     Prepare(now, decoder);
-    if (!now.Made.Image)
+    if (!now.Made)
         return PictureLoad::Failed;
-    images = std::move(now.Made);
+    picture = std::move(now.Made);
     return PictureLoad::Loaded;
 }
 

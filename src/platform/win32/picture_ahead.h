@@ -14,16 +14,19 @@
 #include "core/text.h"
 #include "platform/picture_box.h"
 #include "platform/win32/dib.h"
+#include "platform/win32/drawn_picture.h"
 #include "platform/win32/upright_picture.h"
 
 namespace vantrel::win32 {
 
-// The picture is stretched as the hint says it will be drawn. The image is
-// used only when the file is still the one it was decoded from (the same
-// file of the same volume, with the same size and time of the last write,
-// before and after the worker read it, and at the load) and the box's back
-// colour is the same; anything else, a file changed, removed or replaced in
-// the meantime included, is loaded as if nothing had been prepared.
+// The picture is decoded to what the box's drawing rule keeps of it
+// (drawn_picture.h), or whole for a box without one. The image is used only
+// when the file is still the one it was decoded from (the same file of the
+// same volume, with the same size and time of the last write, before and
+// after the worker read it, and at the load), the box's back colour is the
+// same and its rule gives the same drawing; anything else, a file changed,
+// removed or replaced in the meantime included, is loaded as if nothing had
+// been prepared.
 class PictureAhead {
 public:
     PictureAhead() = default;
@@ -32,31 +35,28 @@ public:
     PictureAhead(const PictureAhead&) = delete;
     PictureAhead& operator=(const PictureAhead&) = delete;
 
-    // The image at its natural size, and a copy stretched as the hint's rule
-    // says (empty when the rule stretches nothing).
-    struct Images {
-        Dib Image;
-        Dib Stretched;
-    };
-
     // Starts reading and decoding path on a worker thread, over backColour,
-    // through the decoder given, and stretching it by the rule. What an
-    // earlier start prepared is dropped; a worker still at work on it is not
-    // waited for: it finishes on its own.
-    void Start(const Text& path, Rgb backColour, PictureDecoder decoder, StretchRule stretch);
+    // through the decoder given, to what the rule keeps of it (the whole
+    // picture for an empty rule). What an earlier start prepared is dropped;
+    // a worker still at work on it is not waited for: it finishes on its own.
+    void Start(const Text& path, Rgb backColour, PictureDecoder decoder, DrawingRule rule);
 
-    // The prepared image, when it was made for path over backColour from the
-    // file as it is now; otherwise an empty image. Waits for the worker when
-    // it is still at work, and drops what it prepared either way.
-    Dib Take(const Text& path, Rgb backColour);
+    // The prepared picture, when it was made for path over backColour by the
+    // rule from the file as it is now; otherwise an empty one. Waits for the
+    // worker when it is still at work, and drops what it prepared either way.
+    DrawnPicture Take(const Text& path, Rgb backColour, const DrawingRule& rule);
 
-    // What a load of path over backColour gives, without waiting: Pending
-    // while the worker is at work on it. A picture not being prepared, or
-    // prepared from another file, another state of the file or over another
-    // colour, is started now (Pending), with the rule of the last start.
-    // Once it is done, Loaded with the images in `images`, or Failed when the
-    // file as it is now does not load.
-    PictureLoad TakeReady(const Text& path, Rgb backColour, PictureDecoder decoder, Images& images);
+    // What a load of path over backColour by the rule gives, without
+    // waiting: Pending while the worker is at work on it. A picture not
+    // being prepared, or prepared from another file, another state of the
+    // file, over another colour or by a rule that draws it otherwise, is
+    // started now (Pending). Once it is done, Loaded with the picture in
+    // `picture`, or Failed when the file as it is now does not load.
+    PictureLoad TakeReady(
+        const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule, DrawnPicture& picture);
+
+    // Whether a worker is at work on the picture last started.
+    bool AtWork() const { return m_current.Picture && !m_current.Picture->Done.load(std::memory_order_acquire); }
 
     // An image done with, released by the next worker rather than here: the
     // release of a large image takes the user-interface thread milliseconds.
@@ -87,8 +87,8 @@ private:
         Text Path;
         Rgb BackColour;
         FileStamp Stamp;
-        StretchRule Stretch;
-        Images Made;
+        DrawingRule Rule;
+        DrawnPicture Made;
         // The worker saw the file in one state throughout (or missing), so
         // that a missing image means the file in that state does not load.
         bool Decided = false;
@@ -105,7 +105,10 @@ private:
     static constexpr std::size_t MaxAbandonedWorkers = 4;
 
     enum class Started { Yes, TooManyAtWork, NoThread };
-    Started StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder);
+    Started StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule);
+    // Whether the prepared picture is what the rule draws (both whole, or
+    // the same drawing of it).
+    static bool DrawnAsRuleSays(const Prepared& picture, const DrawingRule& rule);
     static void Prepare(Prepared& picture, PictureDecoder decoder);
     // Lets the current worker finish on its own, its picture dropped.
     void Abandon();
@@ -116,7 +119,6 @@ private:
 
     Worker m_current;
     std::vector<Worker> m_abandoned;
-    StretchRule m_stretch;
     std::vector<Dib> m_released;
     std::function<void(const Text& path)> m_hold;
 };

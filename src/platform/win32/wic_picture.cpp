@@ -21,15 +21,33 @@ bool WicPicture::Decodes(PictureKind kind) { return kind == PictureKind::Jpeg ||
 
 WicPicture WicPicture::FromBytes(std::string_view bytes)
 {
-    bytes = PictureBytesOf(bytes);
-    if (bytes.empty())
+    std::string copy(PictureBytesOf(bytes));
+    return Open(copy);
+}
+
+WicPicture WicPicture::Open(std::string& bytes)
+{
+    const std::string_view checked = PictureBytesOf(bytes);
+    if (checked.empty())
         return {};
-    const PictureCheck check = CheckPictureBytes(bytes);
+    const PictureCheck check = CheckPictureBytes(checked);
     if (check.Verdict != PictureVerdict::Sound || !Decodes(check.Kind))
         return {};
 
     WicPicture picture;
-    picture.m_bytes.assign(bytes.begin(), bytes.end());
+    const std::size_t length = checked.size();
+    picture.m_bytes = std::move(bytes);
+    picture.m_bytes.resize(length);
+    // Handed back when the component refuses them.
+    struct GiveBack {
+        WicPicture& picture;
+        std::string& bytes;
+        ~GiveBack()
+        {
+            if (!picture.m_source)
+                bytes = std::move(picture.m_bytes);
+        }
+    } giveBack { picture, bytes };
     if (FAILED(CoCreateInstance(
             CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(picture.m_factory.GetAddressOf())))
         || FAILED(picture.m_factory->CreateStream(picture.m_stream.GetAddressOf()))
@@ -57,21 +75,39 @@ WicPicture WicPicture::FromBytes(std::string_view bytes)
     picture.m_source = std::move(converter);
     picture.m_widthPx = static_cast<std::int32_t>(width);
     picture.m_heightPx = static_cast<std::int32_t>(height);
-    picture.m_orientation = ReadJpegOrientation(bytes);
+    picture.m_orientation = ReadJpegOrientation(picture.m_bytes);
     return picture;
+}
+
+std::string WicPicture::TakeBytes()
+{
+    m_source.Reset();
+    m_stream.Reset();
+    m_factory.Reset();
+    m_widthPx = 0;
+    m_heightPx = 0;
+    return std::move(m_bytes);
 }
 
 bool WicPicture::Render(std::span<std::uint32_t> pixels, Rgb backColour) const
 {
-    if (!m_source)
+    return RenderRows(0, m_heightPx, 0, m_widthPx, pixels, backColour);
+}
+
+bool WicPicture::RenderRows(std::int32_t firstRow, std::int32_t rowCount, std::int32_t firstColumn,
+    std::int32_t endColumn, std::span<std::uint32_t> pixels, Rgb backColour) const
+{
+    if (!m_source || firstRow < 0 || rowCount <= 0 || firstRow + rowCount > m_heightPx || firstColumn < 0
+        || endColumn <= firstColumn || endColumn > m_widthPx)
         return false;
-    const auto area = static_cast<std::size_t>(m_widthPx) * static_cast<std::size_t>(m_heightPx);
+    const std::int32_t width = endColumn - firstColumn;
+    const auto area = static_cast<std::size_t>(width) * static_cast<std::size_t>(rowCount);
     if (pixels.size() < area)
         return false;
-    const WICRect whole { 0, 0, m_widthPx, m_heightPx };
-    const UINT stride = static_cast<UINT>(m_widthPx) * 4;
+    const WICRect part { firstColumn, firstRow, width, rowCount };
+    const UINT stride = static_cast<UINT>(width) * 4;
     if (FAILED(
-            m_source->CopyPixels(&whole, stride, static_cast<UINT>(area * 4), reinterpret_cast<BYTE*>(pixels.data()))))
+            m_source->CopyPixels(&part, stride, static_cast<UINT>(area * 4), reinterpret_cast<BYTE*>(pixels.data()))))
         return false;
     // What the OLE loader masks out (alpha below half) shows the back
     // colour; everything else its own colour.

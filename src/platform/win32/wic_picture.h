@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,13 @@ public:
     // (the checks and limits of OlePicture), or the imaging component
     // cannot read them. Nothing is decoded yet beyond the headers.
     static WicPicture FromBytes(std::string_view bytes);
+    // The same, taking the bytes over when they open (bytes is then empty)
+    // rather than copying them; they are left as they were otherwise.
+    static WicPicture Open(std::string& bytes);
 
     explicit operator bool() const { return static_cast<bool>(m_source); }
+    // Lets go of the decoder and hands back the file's bytes.
+    std::string TakeBytes();
 
     // The size in pixels, which is the OLE loader's natural size of these
     // kinds; zero when there is no picture.
@@ -48,11 +54,16 @@ public:
     // OLE loader renders it over that colour. False when the span is too
     // small or the decode fails.
     bool Render(std::span<std::uint32_t> pixels, Rgb backColour) const;
+    // The same for the stored rows [firstRow, firstRow + rowCount) and
+    // columns [firstColumn, endColumn), rows of endColumn - firstColumn
+    // pixels one after another.
+    bool RenderRows(std::int32_t firstRow, std::int32_t rowCount, std::int32_t firstColumn, std::int32_t endColumn,
+        std::span<std::uint32_t> pixels, Rgb backColour) const;
 
 private:
     // The file's bytes, which the component's stream reads from; declared
     // first, so that they outlive the objects that read them.
-    std::vector<char> m_bytes;
+    std::string m_bytes;
     Microsoft::WRL::ComPtr<IWICImagingFactory> m_factory;
     Microsoft::WRL::ComPtr<IWICStream> m_stream;
     Microsoft::WRL::ComPtr<IWICBitmapSource> m_source; // the first frame as 32-bit BGRA
