@@ -97,9 +97,11 @@ double CpuSecondsOf(DWORD id)
 }
 
 // Waits until the process has used less than a fifth of a core over half a
-// second (its frames alone), the decode ahead done; at most timeoutS.
-void WaitUntilIdle(DWORD id, double timeoutS)
+// second (its frames alone), the decode ahead done, and at least minimumS
+// (Wine counts a worker's time late, if at all); at most timeoutS.
+void WaitUntilIdle(DWORD id, double minimumS, double timeoutS)
 {
+    Sleep(static_cast<DWORD>(minimumS * 1000));
     const double end = Seconds() + timeoutS;
     double last = CpuSecondsOf(id);
     while (Seconds() < end) {
@@ -139,7 +141,7 @@ struct Run {
 // Vantrel.scr /s from a folder of its own, its settings showing `pictures`
 // (none: no settings file, the sample). Without seeing a picture on the
 // screen (a dark one), the saver is given its decode and then measured.
-Run RunSaver(const std::wstring& pictures, int sizeMode, bool seesPicture = true)
+Run RunSaver(const std::wstring& pictures, int sizeMode, double decodeS, bool seesPicture = true)
 {
     e2e::SaverFolder folder;
     if (!pictures.empty()) {
@@ -161,7 +163,8 @@ Run RunSaver(const std::wstring& pictures, int sizeMode, bool seesPicture = true
     if (!seesPicture)
         Sleep(2000);
     run.shownS = Seconds() - start;
-    WaitUntilIdle(saver.Id(), 60);
+    // The next change's picture, the same one, decoded ahead meanwhile.
+    WaitUntilIdle(saver.Id(), 2 * decodeS + 1, 60);
     const PROCESS_MEMORY_COUNTERS memory = MemoryOf(saver.Id());
     run.residentMb = memory.WorkingSetSize / 1e6;
     run.peakMb = memory.PeakWorkingSetSize / 1e6;
@@ -210,7 +213,7 @@ int main()
     const int height = GetSystemMetrics(SM_CYSCREEN);
     const double screenMb = width * 4.0 * height / 1e6;
 
-    const Run sample = RunSaver(L"", 1);
+    const Run sample = RunSaver(L"", 1, 0);
     std::printf("Big pictures on %d x %d (one screen-sized image %.1f MB). Baseline, the saver with the sample:\n"
                 "  window %.2f s, resident %.1f MB, peak %.1f MB\n",
         width, height, screenMb, sample.windowS, sample.residentMb, sample.peakMb);
@@ -229,7 +232,7 @@ int main()
         const std::wstring pictureFolder = file.substr(0, file.find_last_of(L'\\'));
         const std::optional<Decode> decode = PlatformDecode(file);
         for (const int sizeMode : { 1, 0 }) {
-            const Run run = RunSaver(pictureFolder, sizeMode);
+            const Run run = RunSaver(pictureFolder, sizeMode, decode ? decode->seconds : 3);
             const char* mode = sizeMode ? "fitted" : "natural";
             if (!decode || run.shownS < 0) {
                 std::printf(
@@ -259,7 +262,7 @@ int main()
     CreateDirectoryW(bombPictures.c_str(), nullptr);
     test::WriteBytes(bombPictures + L"\\bomb.bmp", RunLengthBomb());
     for (const int sizeMode : { 1, 0 }) {
-        const Run run = RunSaver(bombPictures, sizeMode, false);
+        const Run run = RunSaver(bombPictures, sizeMode, 1, false);
         std::printf("  a %zu-byte bitmap of runs declaring 10000 x 10000, %s: resident +%.1f screens, peak +%.1f MB\n",
             RunLengthBomb().size(), sizeMode ? "fitted" : "natural", (run.residentMb - sample.residentMb) / screenMb,
             run.peakMb - sample.peakMb);

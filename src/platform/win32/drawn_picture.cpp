@@ -67,10 +67,11 @@ enum class Bands { Runs, Ranges, AnyRows };
 // rows given.
 using RowReader = std::function<bool(std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels)>;
 
-// The kept image, read a band of stored rows at a time: a band holds at most
-// as many pixels as the kept image (or one row), so that the reading never
-// costs more than the result.
-Dib Gather(const PixelPick& pick, Bands bands, const RowReader& read)
+// The kept image, read a band of stored rows at a time: a band costs the
+// reader at most as many pixels as the kept image holds (or one row), so
+// that the reading never costs more than the result. A row costs rowCost
+// pixels: the pick's columns, or more for a reader that makes whole rows.
+Dib Gather(const PixelPick& pick, Bands bands, const RowReader& read, std::size_t rowCost = 0)
 {
     Dib kept(pick.Kept().Width, pick.Kept().Height);
     if (!kept)
@@ -78,7 +79,7 @@ Dib Gather(const PixelPick& pick, Bands bands, const RowReader& read)
     const std::size_t keptArea = static_cast<std::size_t>(kept.Width()) * static_cast<std::size_t>(kept.Height());
     const std::span<std::uint32_t> keptPixels(kept.Pixels(), keptArea);
     const auto width = static_cast<std::size_t>(pick.EndStoredColumn() - pick.FirstStoredColumn());
-    const auto bandRows = static_cast<std::int32_t>(std::max<std::size_t>(1, keptArea / width));
+    const auto bandRows = static_cast<std::int32_t>(std::max<std::size_t>(1, keptArea / std::max(width, rowCost)));
     const std::vector<std::int32_t>& rows = pick.StoredRows();
     std::vector<std::uint32_t> band;
     for (std::size_t i = 0; i < rows.size();) {
@@ -188,12 +189,16 @@ DrawnPicture FromBitmapRows(std::string_view bytes, Rgb backColour, const Drawin
     const PixelPick& pick = plan->Pick;
     const std::int32_t width = pick.EndStoredColumn() - pick.FirstStoredColumn();
     Dib band;
-    Dib kept = Gather(pick, Bands::AnyRows, [&](std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels) {
-        const OlePicture part = OlePicture::FromBytes(bitmap.FileOf(rows));
-        if (part.WidthPx() != stored.Width || part.HeightPx() != static_cast<std::int32_t>(rows.size()))
-            return false;
-        return RenderOleRows(part, pick.FirstStoredColumn(), 0, width, part.HeightPx(), backColour, band, pixels);
-    });
+    Dib kept = Gather(
+        pick, Bands::AnyRows,
+        [&](std::span<const std::int32_t> rows, std::span<std::uint32_t> pixels) {
+            const OlePicture part = OlePicture::FromBytes(bitmap.FileOf(rows));
+            if (part.WidthPx() != stored.Width || part.HeightPx() != static_cast<std::int32_t>(rows.size()))
+                return false;
+            return RenderOleRows(part, pick.FirstStoredColumn(), 0, width, part.HeightPx(), backColour, band, pixels);
+        },
+        // The loader makes each band's rows whole.
+        static_cast<std::size_t>(stored.Width));
     return Drawn(std::move(kept), *plan, stored, UprightOrientation);
 }
 
