@@ -647,6 +647,9 @@ TEST_F(DialogActions, CancelDuringABigPreviewsDecodeEndsTheDialogAtOnce)
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
     ASSERT_TRUE(ClickListEntry(ListBoxOf(dialog.window), L"photo.jpg"));
+    // The click is taken from the queue after any message sent in the
+    // meantime: a moment for the dialog to take it and start the decode.
+    Sleep(200);
     DWORD_PTR answer = 0;
     EXPECT_NE(SendMessageTimeoutW(dialog.window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &answer), 0)
         << "the dialog answers during the decode";
