@@ -129,14 +129,10 @@ build_all() {
     build_preset windows
 }
 
-# A Wine prefix of the build's own, made once.
+# The build's own Wine prefix, made once and set as Windows is out of the
+# box (tests/wine-prefix).
 prepare_wine() {
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        echo "Creating the Wine prefix in $WINEPREFIX"
-        mkdir -p "$VANTREL_WINE_HOME"
-        wineboot -i >/dev/null 2>&1 || true
-        wineserver -w || true
-    fi
+    "$ROOT/tests/wine-prefix"
 }
 
 # Runs a command with a virtual screen of the given size (default 1024x768).

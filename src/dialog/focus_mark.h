@@ -3,6 +3,7 @@
 // and whether the keyboard cues let it show.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,18 +13,24 @@
 
 namespace vantrel {
 
+// The system's setting for the keyboard cues: hidden until the keyboard is
+// first used (the default), or shown always.
+enum class KeyboardCues : std::uint8_t { UntilKeyboardUsed, Always };
+
 class FocusMark {
 public:
-    explicit FocusMark(const ControlSurface& surface)
+    // The mark shows from the first focus on where the system shows the cues
+    // always, and from the first key on otherwise (Hide(false)).
+    FocusMark(const ControlSurface& surface, KeyboardCues cues)
         : m_surface(surface)
+        , m_hidden(cues != KeyboardCues::Always)
     {
     }
 
     // The focus moved to control (Count: none); the areas whose pixels
     // change.
     std::vector<PixelRect> Follow(DialogControl control);
-    // The cues are hidden or shown (hidden until the keyboard is used); the
-    // areas whose pixels change.
+    // The cues are hidden or shown; the areas whose pixels change.
     std::vector<PixelRect> Hide(bool hidden);
 
     // Where the mark is drawn now; none while hidden or with nothing marked.
@@ -36,7 +43,7 @@ public:
 private:
     const ControlSurface& m_surface;
     DialogControl m_marked = DialogControl::Count;
-    bool m_hidden = true;
+    bool m_hidden;
 };
 
 }

@@ -126,5 +126,52 @@ TEST_F(DialogKeyboard, TheFocusMarkShowsFromTheFirstKeyAndEscapeClosesWithoutSav
     EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
 }
 
+// The system set to show the keyboard cues always while it lives, and set
+// back as it was after: the program reads the setting as it starts.
+class CuesShownAlways {
+public:
+    CuesShownAlways()
+    {
+        SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &m_was, 0);
+        m_set = SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, Flag(TRUE), SPIF_UPDATEINIFILE) != FALSE;
+    }
+    ~CuesShownAlways() { SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, Flag(m_was), SPIF_UPDATEINIFILE); }
+    CuesShownAlways(const CuesShownAlways&) = delete;
+    CuesShownAlways& operator=(const CuesShownAlways&) = delete;
+    bool Set() const { return m_set; }
+
+private:
+    static void* Flag(BOOL on) { return reinterpret_cast<void*>(static_cast<INT_PTR>(on)); }
+    BOOL m_was = FALSE;
+    bool m_set = false;
+};
+
+TEST_F(DialogKeyboard, WhereTheSystemShowsTheCuesAlwaysTheMarkShowsWithoutAKey)
+{
+    const CuesShownAlways cues;
+    ASSERT_TRUE(cues.Set());
+    BOOL always = FALSE;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0));
+    ASSERT_TRUE(always);
+    DialogSettings settings;
+    OpenDialog dialog { settings };
+    ASSERT_NE(dialog.window, nullptr);
+    const POINT rest = OnScreen(dialog.window, 100, 350);
+    MoveMouse(rest.x, rest.y);
+    const POINT corner = OnSettingsPanel(26, 214);
+    const RECT label { corner.x, corner.y, corner.x + 101, corner.y + 17 };
+    const std::vector<std::uint32_t> unmarked = SettledClientPixels(dialog.window, label);
+
+    // A click on the sample check's label gives it the focus, and the mark
+    // shows round the label at once.
+    ClickOn(dialog.window, OnSettingsPanel(60, 222));
+    ClickOn(dialog.window, OnSettingsPanel(60, 222)); // and back to checked
+    EXPECT_NE(SettledClientPixels(dialog.window, label), unmarked) << "the focus rectangle round the label";
+
+    ASSERT_TRUE(TypeKeys("Escape"));
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
+}
+
 }
 }

@@ -384,13 +384,14 @@ TEST(SettingsForm, EachLoadStepThatFailsLeavesItsOwnPartUndone)
 TEST(FocusMark, ShowsOnlyOnceTheCuesDoAndRepaintsWhereItWasAndGoes)
 {
     ControlSurface surface;
-    FocusMark mark(surface);
+    FocusMark mark(surface, KeyboardCues::UntilKeyboardUsed);
     // Hidden: moving the focus changes no pixel.
     EXPECT_TRUE(mark.Follow(C::KindBoxGif).empty());
     EXPECT_EQ(mark.Shown(), std::nullopt);
     // "*.gif" lies at (220, 196) on SettingsPanel, whose inner area starts
     // at (16, 16): one pixel round it.
     const PixelRect gif { 235, 211, 260, 226 };
+    // The first key shows the cues.
     EXPECT_EQ(mark.Hide(false), (std::vector<PixelRect> { gif }));
     EXPECT_EQ(mark.Shown(), gif);
     // OK's face at (324, 340) on MainPanel (inner area from (2, 2)), 95 x 20:
@@ -400,6 +401,19 @@ TEST(FocusMark, ShowsOnlyOnceTheCuesDoAndRepaintsWhereItWasAndGoes)
     EXPECT_EQ(mark.Follow(C::PictureList), (std::vector<PixelRect> { ok })) << "the list draws its own";
     EXPECT_EQ(mark.Shown(), std::nullopt);
     EXPECT_TRUE(mark.Hide(false).empty());
+}
+
+TEST(FocusMark, ShowsFromTheFirstFocusWhereTheSystemShowsTheCuesAlways)
+{
+    ControlSurface surface;
+    FocusMark mark(surface, KeyboardCues::Always);
+    EXPECT_EQ(mark.Shown(), std::nullopt) << "nothing marked yet";
+    // The sample check's label "ｻﾝﾌﾟﾙ画像を使用" at (28, 216) on SettingsPanel,
+    // 97 x 13: one pixel round it, as the first focus (a click) lands there.
+    const PixelRect sample { 43, 231, 142, 246 };
+    EXPECT_EQ(mark.Follow(C::SampleCheck), (std::vector<PixelRect> { sample }));
+    EXPECT_EQ(mark.Shown(), sample);
+    EXPECT_TRUE(mark.Hide(false).empty()) << "a key changes nothing";
 }
 
 }

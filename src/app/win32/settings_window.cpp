@@ -109,10 +109,8 @@ bool SettingsWindow::CreateControls()
     ShowSampleCheckValue(SampleCheckDesignValue);
     // The focus mark and the list's own focus rectangle stay hidden until
     // the keyboard is used, so that a mouse user sees the dialog as it
-    // always was. The system's setting to show the cues always is not taken
-    // for the time before: Wine's prefixes have it on, and a click would
-    // show a mark that nothing asked for.
-    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    // always was, unless the system is set to show the keyboard cues always.
+    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(m_cuesShown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
     return m_list && m_scroll && m_check;
 }
 

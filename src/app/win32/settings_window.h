@@ -100,6 +100,8 @@ private:
     // The areas of the client area to paint again.
     void Repaint(const std::vector<PixelRect>& areas);
     HWND ChildWindowOf(DialogControl control) const;
+    // The system's keyboard-cue setting (SPI_GETKEYBOARDCUES).
+    static KeyboardCues SystemKeyboardCues() noexcept;
     bool CreateControls();
     void OnPaint();
     void OnMouseDown(LPARAM position);
@@ -139,9 +141,12 @@ private:
 
     // Where the controls lie and what the mouse does over them.
     ControlSurface m_surface;
-    // The focus mark, hidden until the keyboard is used, and whether it was.
-    FocusMark m_focusMark { m_surface };
-    bool m_cuesShown = false;
+    // The system's keyboard-cue setting as the window is made, the focus
+    // mark by it, and whether the cues show: from the start where the
+    // system shows them always, from the first key otherwise.
+    KeyboardCues m_cues = SystemKeyboardCues();
+    FocusMark m_focusMark { m_surface, m_cues };
+    bool m_cuesShown = m_cues == KeyboardCues::Always;
     // What paints the controls without a window of their own.
     SettingsPainter m_painter { m_surface, m_boxes, m_captions, m_font, m_underlinedFont };
 

@@ -157,6 +157,14 @@ void SettingsWindow::Repaint(const std::vector<PixelRect>& areas)
     }
 }
 
+KeyboardCues SettingsWindow::SystemKeyboardCues() noexcept
+{
+    BOOL always = FALSE;
+    if (!SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0))
+        return KeyboardCues::UntilKeyboardUsed;
+    return always ? KeyboardCues::Always : KeyboardCues::UntilKeyboardUsed;
+}
+
 HWND SettingsWindow::ChildWindowOf(DialogControl control) const
 {
     switch (control) {
