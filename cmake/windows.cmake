@@ -13,7 +13,7 @@ target_link_libraries(vantrel_win32 PUBLIC vantrel_core gdi32 user32 ole32 oleau
 file(GLOB HOST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/win32/*.cpp)
 list(FILTER HOST_SOURCES EXCLUDE REGEX "/src/app/win32/main\\.cpp$")
 add_library(vantrel_hosts STATIC ${HOST_SOURCES})
-target_link_libraries(vantrel_hosts PUBLIC vantrel_win32)
+target_link_libraries(vantrel_hosts PUBLIC vantrel_win32 oleacc)
 
 add_executable(vantrel_scr WIN32 src/app/win32/main.cpp src/app/vantrel.rc)
 target_link_libraries(vantrel_scr PRIVATE vantrel_hosts)
@@ -48,7 +48,7 @@ file(GLOB E2E_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.c
 if(E2E_TEST_SOURCES)
     add_executable(vantrel_e2e_tests ${E2E_TEST_SOURCES})
     # The GDI and handle owners of the platform layer.
-    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main vantrel_win32 vantrel_test_support)
+    target_link_libraries(vantrel_e2e_tests PRIVATE gtest_main vantrel_win32 vantrel_test_support oleacc)
     target_include_directories(vantrel_e2e_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
     # The sample picture and the preview's thumbnail decoded on the build
     # machine, apart from the program's own loader, for the screen they are
@@ -126,11 +126,14 @@ foreach(source ${BENCH_SOURCES})
     add_executable(${name} ${source} src/app/vantrel.rc)
     target_link_libraries(${name} PRIVATE vantrel_hosts vantrel_test_support)
 endforeach()
-# The dialog's scan benchmark drives the real program with the end-to-end
-# drivers.
+# The dialog's scan and close benchmarks drive the real program with the
+# end-to-end drivers.
 if(TARGET dialog_scan_bench_win32)
     target_sources(dialog_scan_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp
         tests/e2e/folder_browser_driver.cpp)
+endif()
+if(TARGET dialog_close_bench_win32)
+    target_sources(dialog_close_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp)
 endif()
 
 # The big picture benchmark drives the real program beside the platform's

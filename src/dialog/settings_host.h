@@ -103,7 +103,9 @@ public:
     // The program's steady clock in milliseconds (the saver reads the same
     // clock in whole milliseconds), by which the pick's scan paces its pump.
     virtual double MillisecondsNow() noexcept = 0;
-    // Removes the window.
+    // Removes the window. The program ends after it whatever closed the
+    // dialog, and a host may let the program's end take the window: then
+    // this does not return.
     virtual void Unload() noexcept = 0;
     // Ends the program at once; in the product this does not return.
     virtual void EndProgram() noexcept = 0;

@@ -10,6 +10,8 @@
 
 #include "app/start_mode.h"
 #include "core/resource_ids.h"
+#include "dialog/accessible_tree.h"
+#include "dialog/dialog_keys.h"
 #include "dialog/dialog_on_screen.h"
 #include "dialog/settings_form.h"
 #include "platform/win32/list_box_order.h"
@@ -23,6 +25,10 @@ namespace vantrel::win32 {
 namespace {
 
 using C = DialogControl;
+
+// A screen reader's default action, done once its call has returned: the
+// control in wParam.
+constexpr UINT DefaultActionMessage = WM_APP + 1;
 
 constexpr HostClass SettingsClass { .Name = L"VantrelSettingsForm", .Icon = VANTREL_ICON };
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -40,6 +46,9 @@ SettingsWindow::SettingsWindow() = default;
 
 SettingsWindow::~SettingsWindow()
 {
+    // A reader may hold the object longer than the window lives.
+    if (m_accessible)
+        m_accessible->Disconnect();
     // The owner goes after the window it owns, which would otherwise go
     // with it while still attached.
     m_window.Destroy();
@@ -320,8 +329,15 @@ void SettingsWindow::PumpEvents() noexcept
 
 void SettingsWindow::Unload() noexcept
 {
-    if (m_window)
-        DestroyWindow(m_window);
+    // The dialog is the program's last window and its unload is always
+    // followed by the program's end (OK and Cancel end it themselves, Main
+    // after the close box), so the window goes with the process, whose end
+    // takes it off the screen at once. A DestroyWindow first would hide it,
+    // and before Wine 8's X11 driver withdraws a window that a window
+    // manager manages, it waits for the manager to have taken the window as
+    // mapped: with no window manager to answer, the dialog stood frozen on
+    // the screen for the 2 s that wait runs.
+    EndProgram();
 }
 
 void SettingsWindow::EndProgram() noexcept { ExitProcess(0); }
@@ -329,6 +345,14 @@ void SettingsWindow::EndProgram() noexcept { ExitProcess(0); }
 LRESULT SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT object = OnGetObject(wParam, lParam))
+            return object;
+        break;
+    case DefaultActionMessage:
+        if (m_form && wParam < ControlCount)
+            m_form->DoDefaultAction(static_cast<DialogControl>(wParam));
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -425,6 +449,42 @@ void SettingsWindow::OnDisplayChange()
         workAreas, { work.left, work.top, work.right, work.bottom });
     if (place)
         SetWindowPos(m_window, nullptr, place->X, place->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT SettingsWindow::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    // The object's number comes in the low 32 bits.
+    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT || !m_form)
+        return 0;
+    if (!m_accessible)
+        m_accessible.Attach(new SettingsAccessible(*this));
+    const LRESULT object = LresultFromObject(AccessibleInterfaceId, wParam, m_accessible.Get());
+    return object > 0 ? object : 0;
+}
+
+std::optional<AccessibleElement> SettingsWindow::AccessibleChild(std::int32_t childId)
+{
+    const DialogControl control = AccessibleChildControl(childId);
+    if (!m_form || control == C::Count)
+        return std::nullopt;
+    return DescribeChild(*m_form, m_surface, control);
+}
+
+std::int32_t SettingsWindow::FocusedChild() { return m_form ? AccessibleChildId(m_form->Focused()) : 0; }
+
+std::int32_t SettingsWindow::AccessibleChildAt(PixelPoint client)
+{
+    const HWND child = ChildWindowFromPointEx(m_window, { client.X, client.Y }, CWP_SKIPINVISIBLE);
+    for (const DialogControl control : { C::PictureList, C::IntervalBar, C::SampleCheck })
+        if (child && child == ChildWindowOf(control))
+            return AccessibleChildId(control);
+    const DialogControl under = m_surface.HitTest(client);
+    return under == C::Count ? 0 : AccessibleChildId(under);
+}
+
+void SettingsWindow::RequestDefaultAction(DialogControl control)
+{
+    PostMessageW(m_window, DefaultActionMessage, static_cast<WPARAM>(control), 0);
 }
 
 void SettingsWindow::InvalidateControl(DialogControl control)

@@ -4,11 +4,14 @@
 
 #include <windows.h>
 
+#include <wrl/client.h>
+
 #include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/win32/settings_accessible.h"
 #include "app/win32/settings_painter.h"
 #include "app/win32/window_host.h"
 #include "dialog/control_surface.h"
@@ -28,8 +31,9 @@ namespace vantrel::win32 {
 
 // A sizable frame whose client area shows the dialog's picture boxes, images
 // and labels, painted by its SettingsPainter where its ControlSurface places
-// them, with the list box, the scroll bar and the check box as child windows.
-class SettingsWindow final : public SettingsHost {
+// them, with the list box, the scroll bar and the check box as child windows;
+// a screen reader reads it through its accessible object.
+class SettingsWindow final : public SettingsHost, public AccessibleWindow {
 public:
     // The timer of the preview's wait for its decode.
     static constexpr UINT_PTR PreviewWaitTimerId = 1;
@@ -41,7 +45,7 @@ public:
 
     // Creates the hidden window with its controls; the form gets its events.
     bool Create(SettingsForm& form);
-    HWND Handle() const { return m_window; }
+    HWND Handle() const override { return m_window; }
     // Shows the window and dispatches its events until it is gone.
     void RunModal();
     // The face the labels and the list use.
@@ -79,15 +83,19 @@ public:
     void Unload() noexcept override;
     void EndProgram() noexcept override;
 
-    // The child id by which a screen reader's events name a control of the
-    // dialog's client object: its place in DialogControl, from 1 (0 is the
-    // client object itself).
-    static LONG ChildIdOf(DialogControl control) { return static_cast<LONG>(control) + 1; }
+    std::optional<AccessibleElement> AccessibleChild(std::int32_t childId) override;
+    std::int32_t FocusedChild() override;
+    HWND ControlWindow(DialogControl control) const override { return ChildWindowOf(control); }
+    std::int32_t AccessibleChildAt(PixelPoint client) override;
+    void RequestDefaultAction(DialogControl control) override;
 
 private:
     template<typename Host>
     friend LRESULT CALLBACK RouteToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The accessible object of the client area for WM_GETOBJECT; 0 for any
+    // other object.
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     // Dispatches one message of the modal loop or of a pump, the dialog's
     // keys handed to the form first; false on WM_QUIT, which is posted again.
     bool Dispatch(const MSG& message);
@@ -149,6 +157,9 @@ private:
     bool m_cuesShown = m_cues == KeyboardCues::Always;
     // What paints the controls without a window of their own.
     SettingsPainter m_painter { m_surface, m_boxes, m_captions, m_font, m_underlinedFont };
+
+    // The accessible object, once a reader asked for it.
+    Microsoft::WRL::ComPtr<SettingsAccessible> m_accessible;
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;

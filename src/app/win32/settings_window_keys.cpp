@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialog/accessible_tree.h"
 #include "dialog/dialog_keys.h"
 #include "dialog/settings_form.h"
 
@@ -135,8 +136,10 @@ void SettingsWindow::ShowFocusCues() noexcept
 
 void SettingsWindow::Announce(DialogControl control, ControlChange change) noexcept
 {
-    if (m_window)
-        NotifyWinEvent(WinEventOf(change), m_window, OBJID_CLIENT, ChildIdOf(control));
+    // The child of the accessible object that stands for the control.
+    const std::int32_t child = AccessibleChildId(control);
+    if (m_window && child > 0)
+        NotifyWinEvent(WinEventOf(change), m_window, OBJID_CLIENT, child);
 }
 
 void SettingsWindow::OnUpdateUiState(WPARAM wParam)
