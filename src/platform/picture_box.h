@@ -39,8 +39,9 @@ public:
 
     // Places and sizes the box in its window's pixels; the image is resized
     // with it and filled with the back colour.
-    // False when the image of that size cannot be made; the box then has
-    // none, and is 0 x 0 (a place is taken all the same).
+    // False when no image of that size can be made (none can of no width or
+    // height); the box then has none, and is 0 x 0 (a place is taken all the
+    // same).
     virtual bool Place(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) noexcept = 0;
     virtual bool Resize(std::int32_t width, std::int32_t height) noexcept = 0;
     // The colour of the image where no picture or backdrop lies; the next

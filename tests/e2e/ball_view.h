@@ -4,9 +4,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "e2e/saver_driver.h"
+#include "support/ball_colours.h"
 
 namespace vantrel::e2e {
 
@@ -51,6 +54,42 @@ inline BallView FindBall(const ScreenPixels& shot, int ballSize)
     view.BallLeft = view.Left == 0 ? view.Right - (ballSize - 1) : view.Left;
     view.BallTop = view.Top == 0 ? view.Bottom - (ballSize - 1) : view.Top;
     return view;
+}
+
+// The pixels of a whole ball's square: how many show each of the ten base
+// colours (its rim, the outermost ring, is drawn in one), and how many are
+// white in the square of its highlight, above and left of the centre, and
+// in the same square mirrored through the centre.
+struct BallShading {
+    std::array<int, 10> Rim {};
+    int Highlight = 0;
+    int Mirrored = 0;
+
+    // The base colour most pixels show.
+    std::size_t RimColour() const
+    {
+        return static_cast<std::size_t>(std::max_element(Rim.begin(), Rim.end()) - Rim.begin());
+    }
+};
+
+// The highlight's square runs from highlightFrom to highlightTo (exclusive)
+// on both axes of the ball's square.
+inline BallShading ShadingOf(const ScreenPixels& shot, const BallView& ball, int highlightFrom, int highlightTo)
+{
+    BallShading shading;
+    const int mirroredFrom = ball.Size - highlightTo;
+    const int mirroredTo = ball.Size - highlightFrom;
+    for (int y = 0; y < ball.Size; ++y)
+        for (int x = 0; x < ball.Size; ++x) {
+            const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
+            for (std::size_t c = 0; c < shading.Rim.size(); ++c)
+                shading.Rim[c] += p == test::ExpectedBallColours[c].Packed();
+            if (x >= highlightFrom && x < highlightTo && y >= highlightFrom && y < highlightTo)
+                shading.Highlight += p == 0xFFFFFF;
+            if (x >= mirroredFrom && x < mirroredTo && y >= mirroredFrom && y < mirroredTo)
+                shading.Mirrored += p == 0xFFFFFF;
+        }
+    return shading;
 }
 
 }

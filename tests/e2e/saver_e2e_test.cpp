@@ -214,27 +214,13 @@ TEST_F(Saver, TheBallHasABaseColourRimAndAHighlightAboveAndLeft)
         if (!ball.Seen || !ball.Whole())
             continue; // cut by an edge: look again
         ++whole;
-        // The rim, the outermost ring, is drawn in one of the ten base colours.
-        int rim[10] {};
-        int highlight = 0;
-        int mirrored = 0;
-        for (int y = 0; y < BallSize; ++y)
-            for (int x = 0; x < BallSize; ++x) {
-                const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
-                for (int c = 0; c < 10; ++c)
-                    rim[c] += p == test::ExpectedBallColours[static_cast<std::size_t>(c)].Packed();
-                // The white of steps 16 and 17 round (19, 19) to (20, 20), and
-                // the same square mirrored through the centre.
-                if (x >= 15 && x < 25 && y >= 15 && y < 25)
-                    highlight += p == 0xFFFFFF;
-                if (x >= 47 && x < 57 && y >= 47 && y < 57)
-                    mirrored += p == 0xFFFFFF;
-            }
-        const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
-        EXPECT_GT(rim[best], 150) << "rim pixels in base colour " << std::hex
-                                  << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
-        EXPECT_GT(highlight, 20) << "a white highlight above and left of the centre";
-        EXPECT_LT(mirrored, 10) << "no highlight below and right of it";
+        // The white of steps 16 and 17 round (19, 19) to (20, 20).
+        const BallShading shading = ShadingOf(shot, ball, 15, 25);
+        const std::size_t rim = shading.RimColour();
+        EXPECT_GT(shading.Rim[rim], 150) << "rim pixels in base colour " << std::hex
+                                         << test::ExpectedBallColours[rim].Packed();
+        EXPECT_GT(shading.Highlight, 20) << "a white highlight above and left of the centre";
+        EXPECT_LT(shading.Mirrored, 10) << "no highlight below and right of it";
         Sleep(300);
     }
     EXPECT_GE(whole, 3) << "the ball was seen whole in " << whole << " of " << looked << " looks";

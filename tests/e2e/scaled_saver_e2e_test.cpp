@@ -135,24 +135,12 @@ TEST_F(ScaledSaver, TheCubeAndTheBallAreTwiceTheSizeWithEdgesTwoPixelsWide)
         ++whole;
         // The rim in one of the base colours, the white highlight above and
         // left of the centre, none below and right of it.
-        int rim[10] {};
-        int highlight = 0;
-        int mirrored = 0;
-        for (int y = 0; y < BallSize; ++y)
-            for (int x = 0; x < BallSize; ++x) {
-                const std::uint32_t p = shot.At(ball.BallLeft + x, ball.BallTop + y);
-                for (int c = 0; c < 10; ++c)
-                    rim[c] += p == test::ExpectedBallColours[static_cast<std::size_t>(c)].Packed();
-                if (x >= 28 && x < 48 && y >= 28 && y < 48)
-                    highlight += p == 0xFFFFFF;
-                if (x >= 96 && x < 116 && y >= 96 && y < 116)
-                    mirrored += p == 0xFFFFFF;
-            }
-        const int best = static_cast<int>(std::max_element(rim, rim + 10) - rim);
-        EXPECT_GT(rim[best], 600) << "rim pixels in base colour " << std::hex
-                                  << test::ExpectedBallColours[static_cast<std::size_t>(best)].Packed();
-        EXPECT_GT(highlight, 80) << "a white highlight above and left of the centre";
-        EXPECT_LT(mirrored, 10);
+        const BallShading shading = ShadingOf(shot, ball, 28, 48);
+        const std::size_t rim = shading.RimColour();
+        EXPECT_GT(shading.Rim[rim], 600) << "rim pixels in base colour " << std::hex
+                                         << test::ExpectedBallColours[rim].Packed();
+        EXPECT_GT(shading.Highlight, 80) << "a white highlight above and left of the centre";
+        EXPECT_LT(shading.Mirrored, 10);
 
         // The cube round it, where the screen shows it whole: at least a face
         // (280 pixels) across and at most its long diagonal (485).

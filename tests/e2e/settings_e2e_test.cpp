@@ -75,22 +75,7 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) { ASSERT_TRU
 
 using test::ReadBytes;
 
-// The names in the folder with their sizes and write times.
-std::vector<std::wstring> Listing(const std::wstring& folder)
-{
-    std::vector<std::wstring> entries;
-    WIN32_FIND_DATAW data;
-    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return entries;
-    do {
-        entries.push_back(std::wstring(data.cFileName) + L" " + std::to_wstring(data.nFileSizeLow) + L" "
-            + std::to_wstring(data.ftLastWriteTime.dwLowDateTime));
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
+using test::Listing;
 
 // A saver folder holding the case's settings file, and what was in it before
 // the program ran.

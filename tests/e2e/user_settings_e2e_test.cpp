@@ -15,6 +15,8 @@
 #include "e2e/folder_browser_driver.h"
 #include "e2e/settings_files_driver.h"
 
+#include "support/test_files.h"
+
 namespace vantrel::e2e {
 namespace {
 
@@ -44,20 +46,7 @@ std::string SettingsWithLinesOfItsOwn(const std::string& folder, const char* sam
         .Bytes();
 }
 
-// The names in the folder with their sizes.
-std::vector<std::wstring> Listing(const std::wstring& folder)
-{
-    std::vector<std::wstring> entries;
-    WIN32_FIND_DATAW data;
-    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return entries;
-    do {
-        entries.push_back(std::wstring(data.cFileName) + L" " + std::to_wstring(data.nFileSizeLow));
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-    return entries;
-}
+using test::Listing;
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

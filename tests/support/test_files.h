@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantrel::test {
 
@@ -54,5 +56,26 @@ inline std::wstring TempFolder()
 // Paths the tests make are plain ASCII.
 inline std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 inline std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
+
+// The names in the folder with their sizes and write times, sorted, the
+// folder's own (".") among them but not its parent's: equal before and
+// after a run, nothing in the folder was made, written or removed.
+inline std::vector<std::wstring> Listing(const std::wstring& folder)
+{
+    std::vector<std::wstring> entries;
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return entries;
+    do {
+        if (std::wstring(data.cFileName) == L"..")
+            continue;
+        entries.push_back(std::wstring(data.cFileName) + L" " + std::to_wstring(data.nFileSizeLow) + L" "
+            + std::to_wstring(data.ftLastWriteTime.dwLowDateTime));
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
 
 }

@@ -2,6 +2,7 @@
 // backdrop, or after a new back colour, repainting the whole image in it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "win32/picture_box_fixture.h"
@@ -35,6 +36,39 @@ TEST(PictureBoxSizeAndColours, ResizeGivesTheNewSizeInTheBackColour)
     EXPECT_EQ(box.Image().Pixel(30, 5), 0xC8C8C8u);
     box.Clear();
     EXPECT_EQ(box.Image().Pixel(30, 5), 0x0A141Eu) << "without a backdrop a clear restores the back colour";
+}
+
+// A size the box can make an image of says so; one it cannot leaves the
+// box without an image, 0 x 0, and a backdrop taken from such a box fails
+// and leaves the backdrop as it was.
+TEST(PictureBoxSizeAndColours, ASizeWithoutAnImageFailsAndSaysSo)
+{
+    struct Case {
+        std::int32_t width, height;
+        bool made;
+    };
+    const Case cases[] = { { 96, 71, true }, { 1, 1, true }, { 0, 71, false }, { 96, 0, false }, { -4, 71, false } };
+    for (const Case& c : cases) {
+        DibPictureBox box;
+        box.SetBackColour({ 10, 20, 30 });
+        EXPECT_EQ(box.Resize(c.width, c.height), c.made) << c.width << " x " << c.height;
+        EXPECT_EQ(box.Width(), c.made ? c.width : 0) << c.width << " x " << c.height;
+        EXPECT_EQ(static_cast<bool>(box.Image()), c.made) << c.width << " x " << c.height;
+        DibPictureBox placed;
+        EXPECT_EQ(placed.Place(5, 6, c.width, c.height), c.made) << c.width << " x " << c.height;
+        EXPECT_EQ(placed.Origin().x, 5) << "the place is taken all the same";
+    }
+    DibPictureBox display;
+    MakeBox(display, 8, 8, test::Black);
+    DibPictureBox picture;
+    MakeBox(picture, 8, 8, { 10, 20, 30 });
+    ASSERT_TRUE(display.SetBackdropFrom(picture));
+    DibPictureBox empty;
+    EXPECT_FALSE(empty.Resize(0, 0));
+    EXPECT_FALSE(display.SetBackdropFrom(empty));
+    display.Line(0, 0, 7, 7);
+    display.Clear();
+    EXPECT_EQ(display.Image().Pixel(3, 3), 0x0A141Eu) << "the backdrop before the failed one";
 }
 
 TEST(PictureBoxSizeAndColours, ANewBackColourRepaintsTheWholeImageAtTheNextClear)

@@ -5,8 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <exception>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -198,8 +199,10 @@ FileRead Win32FileSystem::ReadFileStart(const Text& path, std::uint64_t most, st
         try {
             content.reserve(
                 static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), most)));
-        } catch (const std::exception&) {
-            return FileRead::Failed;
+        } catch (const std::bad_alloc&) {
+            return FileRead::Failed; // no room for the file's bytes
+        } catch (const std::length_error&) {
+            return FileRead::Failed; // more bytes than a string holds
         }
     }
     constexpr std::size_t Chunk = 1u << 20;
@@ -208,8 +211,10 @@ FileRead Win32FileSystem::ReadFileStart(const Text& path, std::uint64_t most, st
         const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(Chunk, most - at));
         try {
             content.resize(at + wanted);
-        } catch (const std::exception&) {
-            return FileRead::Failed;
+        } catch (const std::bad_alloc&) {
+            return FileRead::Failed; // no room for the file's bytes
+        } catch (const std::length_error&) {
+            return FileRead::Failed; // more bytes than a string holds
         }
         DWORD read = 0;
         const bool done = ReadFile(file.Get(), content.data() + at, wanted, &read, nullptr);
