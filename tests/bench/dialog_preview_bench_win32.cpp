@@ -105,8 +105,9 @@ bool ShowsNoPicture(const std::vector<std::uint32_t>& pixels)
 {
     if (pixels.size() != static_cast<std::size_t>(PreviewWidth) * PreviewHeight)
         return false;
-    for (int y = 2; y < PreviewHeight; ++y)
-        for (int x = 2; x < PreviewWidth - 2; ++x)
+    // Inside the bevel, three pixels wide.
+    for (int y = 3; y < PreviewHeight; ++y)
+        for (int x = 3; x < PreviewWidth - 3; ++x)
             if (pixels[static_cast<std::size_t>(y) * PreviewWidth + x] != 0)
                 return false;
     return true;
