@@ -105,9 +105,9 @@ bool ShowsNoPicture(const std::vector<std::uint32_t>& pixels)
 {
     if (pixels.size() != static_cast<std::size_t>(PreviewWidth) * PreviewHeight)
         return false;
-    // Inside the bevel, three pixels wide.
-    for (int y = 3; y < PreviewHeight; ++y)
-        for (int x = 3; x < PreviewWidth - 3; ++x)
+    // Inside the empty box's bevel, four pixels wide.
+    for (int y = 4; y < PreviewHeight; ++y)
+        for (int x = 4; x < PreviewWidth - 4; ++x)
             if (pixels[static_cast<std::size_t>(y) * PreviewWidth + x] != 0)
                 return false;
     return true;
