@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_environment.h"
 #include "bench/platform_decode.h"
 #include "e2e/dialog_driver.h"
 #include "e2e/folder_browser_driver.h"
@@ -47,6 +48,7 @@ namespace {
 using namespace vantrel;
 using namespace vantrel::e2e;
 using bench::Decode;
+using bench::Environment;
 using bench::Median;
 using bench::PlatformDecode;
 using bench::Seconds;
@@ -76,10 +78,11 @@ std::vector<std::uint32_t> ScreenPixelsOf(HWND window, const RECT& area)
 }
 
 // Whether the pixels of the preview box show the picture in it: the box's
-// bevel, each of its four outer lines of one colour along its length, round a photograph
-// (plasma with grain has thousands of colours in the box). Before the
-// choice the box is black inside; while it decodes the box is hidden and
-// the dialog's backdrop photograph shows in its place, with no bevel.
+// bevel, each of its four outer lines of one colour along its length, round
+// a photograph (plasma with grain has thousands of colours in the box).
+// Before the choice the box is black inside; while it decodes the box is
+// hidden and the dialog's backdrop photograph shows in its place, with no
+// bevel.
 bool ShowsAPicture(const std::vector<std::uint32_t>& pixels)
 {
     if (pixels.size() != static_cast<std::size_t>(PreviewWidth) * PreviewHeight)
@@ -320,13 +323,6 @@ void MeasureCancel(const std::string& folder, const std::wstring& program, doubl
         return;
     }
     figures.cancelEnded.push_back(Seconds() - released);
-}
-
-std::wstring Environment(const wchar_t* name)
-{
-    wchar_t value[1024] {};
-    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
-    return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
 }
 
 void PrintAll(const char* label, const std::vector<double>& values, double scale, const char* unit)
