@@ -59,8 +59,14 @@ LONG StateBitsOf(const AccessibleElement& element)
     return bits;
 }
 
-// A text as a new BSTR for an out parameter: S_FALSE with none for the
-// empty text.
+void SetChildId(VARIANT* out, long child)
+{
+    out->vt = VT_I4;
+    out->lVal = child;
+}
+
+}
+
 HRESULT ToBstr(const Text& text, BSTR* out)
 {
     *out = nullptr;
@@ -68,14 +74,6 @@ HRESULT ToBstr(const Text& text, BSTR* out)
         return S_FALSE;
     *out = SysAllocStringLen(Wide(text), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-void SetChildId(VARIANT* out, long child)
-{
-    out->vt = VT_I4;
-    out->lVal = child;
-}
-
 }
 
 SettingsAccessible::SettingsAccessible(AccessibleWindow& window)
@@ -166,8 +164,10 @@ HRESULT SettingsAccessible::ChildObject(const AccessibleElement& element, IDispa
     const HWND control = m_window->ControlWindow(element.Control);
     if (!element.SystemObject || !control)
         return S_FALSE;
+    // The client area's object, which the control's window serves named as
+    // the dialog names the control.
     return AccessibleObjectFromWindow(
-        control, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void**>(object));
+        control, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch, reinterpret_cast<void**>(object));
 }
 
 HRESULT SettingsAccessible::get_accParent(IDispatch** parent)

@@ -21,6 +21,10 @@ namespace vantrel::win32 {
 inline constexpr GUID AccessibleInterfaceId
     = { 0x618736e0, 0x3c3d, 0x11cf, { 0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 } };
 
+// A text as a new BSTR for an accessible object's out parameter: S_FALSE
+// with none for the empty text.
+HRESULT ToBstr(const Text& text, BSTR* out);
+
 // What the accessible object asks of the window it serves.
 class AccessibleWindow {
 public:

@@ -2,6 +2,7 @@
 // messages turned into calls of the control surface and of SettingsForm.
 #include "app/win32/settings_window.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstdlib>
@@ -36,6 +37,19 @@ constexpr DWORD WindowExStyle = 0;
 
 PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
 
+// A WM_GETOBJECT that asks for the client area's object: its number comes
+// in the low 32 bits.
+bool AsksForClientObject(LPARAM lParam) { return static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT; }
+
+// An object as WM_GETOBJECT's answer; 0, the default handling, for none.
+LRESULT ObjectResult(WPARAM wParam, IAccessible* object)
+{
+    if (!object)
+        return 0;
+    const LRESULT result = LresultFromObject(AccessibleInterfaceId, wParam, object);
+    return result > 0 ? result : 0;
+}
+
 // The form asked for a picture box of a control that has none: a fault of
 // the program, which ends here rather than draw on nothing.
 [[noreturn]] void NotAPictureBox() { std::abort(); }
@@ -46,9 +60,13 @@ SettingsWindow::SettingsWindow() = default;
 
 SettingsWindow::~SettingsWindow()
 {
-    // A reader may hold the object longer than the window lives.
+    // A reader may hold the objects longer than the window lives.
     if (m_accessible)
         m_accessible->Disconnect();
+    if (m_listAccessible)
+        m_listAccessible->Disconnect();
+    if (m_list)
+        RemoveWindowSubclass(m_list, &SettingsWindow::ListMessage, 0);
     // The owner goes after the window it owns, which would otherwise go
     // with it while still attached.
     m_window.Destroy();
@@ -114,6 +132,8 @@ bool SettingsWindow::CreateControls()
         WS_VSCROLL | WS_HSCROLL | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
     m_scroll = child(C::IntervalBar, 0, L"SCROLLBAR", SBS_VERT);
     m_check = child(C::SampleCheck, 0, L"BUTTON", BS_3STATE);
+    if (m_list)
+        SetWindowSubclass(m_list, &SettingsWindow::ListMessage, 0, reinterpret_cast<DWORD_PTR>(this));
     ShowIntervalBarValue(IntervalBarDesign.Value);
     ShowSampleCheckValue(SampleCheckDesignValue);
     // The focus mark and the list's own focus rectangle stay hidden until
@@ -453,13 +473,34 @@ void SettingsWindow::OnDisplayChange()
 
 LRESULT SettingsWindow::OnGetObject(WPARAM wParam, LPARAM lParam)
 {
-    // The object's number comes in the low 32 bits.
-    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT || !m_form)
+    if (!AsksForClientObject(lParam) || !m_form)
         return 0;
     if (!m_accessible)
         m_accessible.Attach(new SettingsAccessible(*this));
-    const LRESULT object = LresultFromObject(AccessibleInterfaceId, wParam, m_accessible.Get());
-    return object > 0 ? object : 0;
+    return ObjectResult(wParam, m_accessible.Get());
+}
+
+LRESULT CALLBACK SettingsWindow::ListMessage(
+    HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR window) noexcept
+{
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT object = reinterpret_cast<SettingsWindow*>(window)->OnListGetObject(wParam, lParam))
+            return object;
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(list, &SettingsWindow::ListMessage, 0);
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+LRESULT SettingsWindow::OnListGetObject(WPARAM wParam, LPARAM lParam)
+{
+    // Any other object of the list box (its window, its scroll bars) is the
+    // system's.
+    if (!AsksForClientObject(lParam) || !m_form)
+        return 0;
+    if (!m_listAccessible)
+        m_listAccessible = NamedControlAccessible::Create(*this, C::PictureList, m_list);
+    return ObjectResult(wParam, m_listAccessible.Get());
 }
 
 std::optional<AccessibleElement> SettingsWindow::AccessibleChild(std::int32_t childId)
