@@ -246,7 +246,8 @@ TEST_F(DialogReader, TheListBoxIsNamedByItsHeadingWhereverAReaderMeetsIt)
     ComPtr<IAccessible> fromEvent;
     VARIANT eventChild;
     VariantInit(&eventChild);
-    ASSERT_EQ(AccessibleObjectFromEvent(dialog.window, OBJID_CLIENT, List, fromEvent.GetAddressOf(), &eventChild), S_OK);
+    ASSERT_EQ(
+        AccessibleObjectFromEvent(dialog.window, OBJID_CLIENT, List, fromEvent.GetAddressOf(), &eventChild), S_OK);
     const long eventChildId = NumberOf(S_OK, eventChild);
     struct Path {
         const char* path;
@@ -271,15 +272,11 @@ TEST_F(DialogReader, TheListBoxIsNamedByItsHeadingWhereverAReaderMeetsIt)
         RECT client {};
         ASSERT_TRUE(GetClientRect(listWindow, &client));
         MapWindowPoints(listWindow, nullptr, reinterpret_cast<POINT*>(&client), 2);
-        long left = 0;
-        long top = 0;
-        long width = 0;
-        long height = 0;
-        EXPECT_EQ(list.accLocation(&left, &top, &width, &height, ChildVariant(path.child)), S_OK);
-        EXPECT_EQ(left, client.left);
-        EXPECT_EQ(top, client.top);
-        EXPECT_EQ(width, client.right - client.left);
-        EXPECT_EQ(height, client.bottom - client.top);
+        const RECT place = LocationOf(list, path.child);
+        EXPECT_EQ(place.left, client.left);
+        EXPECT_EQ(place.top, client.top);
+        EXPECT_EQ(place.right, client.right);
+        EXPECT_EQ(place.bottom, client.bottom);
     }
 }
 

@@ -1,7 +1,7 @@
 // What the tests read of the settings dialog's accessible objects, as a
 // screen reader reads them: the interface's own id, the dialog's children by
-// their child ids, and a child's name, value, role and state, empty or -1
-// where the object gives none.
+// their child ids, and a child's name, value, role, state and place on the
+// screen, empty, -1 or an empty rectangle where the object gives none.
 #pragma once
 
 #include <windows.h>
@@ -103,6 +103,18 @@ inline long StateOf(IAccessible& object, long child)
     VariantInit(&state);
     const HRESULT result = object.get_accState(ChildVariant(child), &state);
     return NumberOf(result, state);
+}
+
+// The rectangle of a child's place on the screen.
+inline RECT LocationOf(IAccessible& object, long child)
+{
+    long left = 0;
+    long top = 0;
+    long width = 0;
+    long height = 0;
+    if (FAILED(object.accLocation(&left, &top, &width, &height, ChildVariant(child))))
+        return {};
+    return { left, top, left + width, top + height };
 }
 
 }

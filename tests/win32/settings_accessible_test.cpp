@@ -37,16 +37,6 @@ namespace {
 using Microsoft::WRL::ComPtr;
 using C = DialogControl;
 
-RECT LocationOf(IAccessible& object, long child)
-{
-    long left = 0;
-    long top = 0;
-    long width = 0;
-    long height = 0;
-    object.accLocation(&left, &top, &width, &height, ChildVariant(child));
-    return { left, top, left + width, top + height };
-}
-
 // What a reader is told, as a WinEvent hook out of context receives it.
 struct Told {
     DWORD event;
@@ -261,8 +251,7 @@ TEST_F(SettingsAccessibleTest, TheListIsTheListBoxsOwnObjectAndTheHitTestFindsWh
     ASSERT_TRUE(list);
     HWND listWindow = nullptr;
     ComPtr<IAccessible> listObject;
-    ASSERT_EQ(
-        list->QueryInterface(AccessibleId, reinterpret_cast<void**>(listObject.GetAddressOf())), S_OK);
+    ASSERT_EQ(list->QueryInterface(AccessibleId, reinterpret_cast<void**>(listObject.GetAddressOf())), S_OK);
     ASSERT_EQ(WindowFromAccessibleObject(listObject.Get(), &listWindow), S_OK);
     EXPECT_EQ(listWindow, window->ControlWindow(C::PictureList));
 

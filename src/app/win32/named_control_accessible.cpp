@@ -23,16 +23,16 @@ Microsoft::WRL::ComPtr<NamedControlAccessible> NamedControlAccessible::Create(
     Microsoft::WRL::ComPtr<IAccessible> standard;
     Microsoft::WRL::ComPtr<NamedControlAccessible> named;
     if (!controlWindow
-        || FAILED(CreateStdAccessibleObject(controlWindow, OBJID_CLIENT, AccessibleInterfaceId,
-            reinterpret_cast<void**>(standard.GetAddressOf())))
+        || FAILED(CreateStdAccessibleObject(
+            controlWindow, OBJID_CLIENT, AccessibleInterfaceId, reinterpret_cast<void**>(standard.GetAddressOf())))
         || !standard)
         return named;
     named.Attach(new NamedControlAccessible(window, control, controlWindow, std::move(standard)));
     return named;
 }
 
-NamedControlAccessible::NamedControlAccessible(AccessibleWindow& window, DialogControl control, HWND controlWindow,
-    Microsoft::WRL::ComPtr<IAccessible> standard)
+NamedControlAccessible::NamedControlAccessible(
+    AccessibleWindow& window, DialogControl control, HWND controlWindow, Microsoft::WRL::ComPtr<IAccessible> standard)
     : m_window(&window)
     , m_control(control)
     , m_controlWindow(controlWindow)

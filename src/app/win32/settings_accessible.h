@@ -100,6 +100,19 @@ private:
     };
     Reading Read(const VARIANT& child);
     Reading Read(long child);
+    // The start of a call with an out parameter: E_POINTER without it,
+    // else it is cleared, then RPC_E_DISCONNECTED once the window went;
+    // S_OK for the call to go on.
+    template<typename Out>
+    HRESULT Begin(Out* out);
+    // The start of a call about a child: RPC_E_DISCONNECTED once the window
+    // went, E_INVALIDARG for a VARIANT that names no child, else S_OK with
+    // the child read; with an out parameter, that one's start first.
+    HRESULT Begin(const VARIANT& child, Reading& reading);
+    template<typename Out>
+    HRESULT Begin(Out* out, const VARIANT& child, Reading& reading);
+    // A text property that no child has: S_FALSE with none.
+    HRESULT NoText(const VARIANT& child, BSTR* text);
     // A child's own object, for the controls whose window answers for them:
     // S_FALSE with none for the others.
     HRESULT ChildObject(const AccessibleElement& element, IDispatch** object);
