@@ -68,24 +68,6 @@ ULONG NamedControlAccessible::Release()
     return static_cast<ULONG>(left);
 }
 
-HRESULT NamedControlAccessible::GetTypeInfoCount(UINT* count) { return m_standard->GetTypeInfoCount(count); }
-
-HRESULT NamedControlAccessible::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info)
-{
-    return m_standard->GetTypeInfo(index, locale, info);
-}
-
-HRESULT NamedControlAccessible::GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids)
-{
-    return m_standard->GetIDsOfNames(id, names, count, locale, ids);
-}
-
-HRESULT NamedControlAccessible::Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
-    VARIANT* result, EXCEPINFO* exception, UINT* wrongArgument)
-{
-    return m_standard->Invoke(member, id, locale, flags, parameters, result, exception, wrongArgument);
-}
-
 HRESULT NamedControlAccessible::get_accName(VARIANT child, BSTR* name)
 {
     if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)

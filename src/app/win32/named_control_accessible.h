@@ -15,7 +15,9 @@
 
 namespace vantrel::win32 {
 
-class NamedControlAccessible final : public IAccessible, public IOleWindow {
+// No type information, as for the dialog's own object: through the standard
+// object's, Invoke would answer the standard object's own name.
+class NamedControlAccessible final : public AccessibleWithoutTypeInfo, public IOleWindow {
 public:
     // The standard object of the control's window for its client area,
     // whose name is read from the window's element of the control at every
@@ -33,13 +35,6 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
-
-    // IDispatch
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
-        VARIANT* result, EXCEPINFO* exception, UINT* wrongArgument) override;
 
     // IAccessible: the name of the object itself is the dialog's, every
     // other call is the standard object's.

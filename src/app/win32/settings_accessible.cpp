@@ -106,7 +106,7 @@ ULONG SettingsAccessible::Release()
     return static_cast<ULONG>(left);
 }
 
-HRESULT SettingsAccessible::GetTypeInfoCount(UINT* count)
+HRESULT AccessibleWithoutTypeInfo::GetTypeInfoCount(UINT* count)
 {
     if (!count)
         return E_POINTER;
@@ -114,7 +114,7 @@ HRESULT SettingsAccessible::GetTypeInfoCount(UINT* count)
     return S_OK;
 }
 
-HRESULT SettingsAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+HRESULT AccessibleWithoutTypeInfo::GetTypeInfo(UINT, LCID, ITypeInfo** info)
 {
     if (!info)
         return E_POINTER;
@@ -122,9 +122,9 @@ HRESULT SettingsAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info)
     return E_NOTIMPL;
 }
 
-HRESULT SettingsAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+HRESULT AccessibleWithoutTypeInfo::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
 
-HRESULT SettingsAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+HRESULT AccessibleWithoutTypeInfo::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
     return E_NOTIMPL;
 }

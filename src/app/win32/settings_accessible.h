@@ -44,7 +44,21 @@ public:
     virtual void RequestDefaultAction(DialogControl control) = 0;
 };
 
-class SettingsAccessible final : public IAccessible {
+// An accessible object with no type information: readers call it through
+// its vtable.
+class AccessibleWithoutTypeInfo : public IAccessible {
+public:
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) final;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) final;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) final;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) final;
+
+protected:
+    AccessibleWithoutTypeInfo() = default;
+    ~AccessibleWithoutTypeInfo() = default;
+};
+
+class SettingsAccessible final : public AccessibleWithoutTypeInfo {
 public:
     // Starts with one reference, the caller's.
     explicit SettingsAccessible(AccessibleWindow& window);
@@ -59,12 +73,6 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
-
-    // IDispatch: no type information; clients call through the vtable.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override;
 
     // IAccessible
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
