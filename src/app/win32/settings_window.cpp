@@ -2,7 +2,6 @@
 // messages turned into calls of the control surface and of SettingsForm.
 #include "app/win32/settings_window.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstdlib>
@@ -65,8 +64,7 @@ SettingsWindow::~SettingsWindow()
         m_accessible->Disconnect();
     if (m_listAccessible)
         m_listAccessible->Disconnect();
-    if (m_list)
-        RemoveWindowSubclass(m_list, &SettingsWindow::ListMessage, 0);
+    RestoreListProcedure();
     // The owner goes after the window it owns, which would otherwise go
     // with it while still attached.
     m_window.Destroy();
@@ -132,8 +130,14 @@ bool SettingsWindow::CreateControls()
         WS_VSCROLL | WS_HSCROLL | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
     m_scroll = child(C::IntervalBar, 0, L"SCROLLBAR", SBS_VERT);
     m_check = child(C::SampleCheck, 0, L"BUTTON", BS_3STATE);
-    if (m_list)
-        SetWindowSubclass(m_list, &SettingsWindow::ListMessage, 0, reinterpret_cast<DWORD_PTR>(this));
+    // Through the window's own procedure slot rather than the common
+    // controls' subclassing, whose library the program would then load as
+    // it starts, before it restricts where libraries are looked for.
+    if (m_list) {
+        SetWindowLongPtrW(m_list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_listProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsWindow::ListMessage)));
+    }
     ShowIntervalBarValue(IntervalBarDesign.Value);
     ShowSampleCheckValue(SampleCheckDesignValue);
     // The focus mark and the list's own focus rectangle stay hidden until
@@ -480,16 +484,28 @@ LRESULT SettingsWindow::OnGetObject(WPARAM wParam, LPARAM lParam)
     return ObjectResult(wParam, m_accessible.Get());
 }
 
-LRESULT CALLBACK SettingsWindow::ListMessage(
-    HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR window) noexcept
+LRESULT CALLBACK SettingsWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
+    auto* window = reinterpret_cast<SettingsWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+    if (!window || !window->m_listProcedure)
+        return DefWindowProcW(list, message, wParam, lParam);
     if (message == WM_GETOBJECT) {
-        if (const LRESULT object = reinterpret_cast<SettingsWindow*>(window)->OnListGetObject(wParam, lParam))
+        if (const LRESULT object = window->OnListGetObject(wParam, lParam))
             return object;
-    } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(list, &SettingsWindow::ListMessage, 0);
     }
-    return DefSubclassProc(list, message, wParam, lParam);
+    const WNDPROC own = window->m_listProcedure;
+    if (message == WM_NCDESTROY)
+        window->RestoreListProcedure();
+    return CallWindowProcW(own, list, message, wParam, lParam);
+}
+
+void SettingsWindow::RestoreListProcedure() noexcept
+{
+    if (!m_list || !m_listProcedure)
+        return;
+    SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_listProcedure));
+    SetWindowLongPtrW(m_list, GWLP_USERDATA, 0);
+    m_listProcedure = nullptr;
 }
 
 LRESULT SettingsWindow::OnListGetObject(WPARAM wParam, LPARAM lParam)

@@ -97,11 +97,12 @@ private:
     // The accessible object of the client area for WM_GETOBJECT; 0 for any
     // other object.
     LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
-    // The list box's messages before its own handling: its WM_GETOBJECT
-    // serves the list box's object named by its heading.
-    static LRESULT CALLBACK ListMessage(
-        HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR window) noexcept;
+    // The list box's messages before its own procedure: its WM_GETOBJECT
+    // serves the list box's object named by its heading. The procedure is
+    // put back as the list box or the window goes.
+    static LRESULT CALLBACK ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT OnListGetObject(WPARAM wParam, LPARAM lParam);
+    void RestoreListProcedure() noexcept;
     // Dispatches one message of the modal loop or of a pump, the dialog's
     // keys handed to the form first; false on WM_QUIT, which is posted again.
     bool Dispatch(const MSG& message);
@@ -138,6 +139,8 @@ private:
     ThreadDpiUnaware m_dpiUnaware;
     OwnedWindow m_owner;
     HWND m_list = nullptr;
+    // The list box's own procedure, while ListMessage stands before it.
+    WNDPROC m_listProcedure = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;
 
