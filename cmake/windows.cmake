@@ -17,7 +17,11 @@ target_link_libraries(vantrel_hosts PUBLIC vantrel_win32 oleacc)
 
 add_executable(vantrel_scr WIN32 src/app/win32/main.cpp src/app/vantrel.rc)
 target_link_libraries(vantrel_scr PRIVATE vantrel_hosts)
-target_link_options(vantrel_scr PRIVATE -municode)
+# No link time in the PE header (its time stamp is 0), so that two builds of
+# one commit give the same file byte for byte, the header's checksum with it.
+# A target's own option, not the toolchain's initial flags: those reach only
+# a build folder configured after they were set.
+target_link_options(vantrel_scr PRIVATE -municode -Wl,--no-insert-timestamp)
 set_target_properties(vantrel_scr PROPERTIES OUTPUT_NAME Vantrel SUFFIX .scr)
 file(GLOB ASSET_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_source_files_properties(src/app/vantrel.rc PROPERTIES
