@@ -12,10 +12,13 @@
 namespace vantrel::test {
 
 // Creates or replaces the file with exactly these bytes; false when that
-// could not be done in full.
-inline bool WriteBytes(const std::wstring& path, const std::string& bytes)
+// could not be done in full. share is what others may do with the file
+// while it is written: nothing, unless given, and so the write fails while
+// another handle of the file is open (ERROR_SHARING_VIOLATION), however
+// much that handle shares.
+inline bool WriteBytes(const std::wstring& path, const std::string& bytes, DWORD share = 0)
 {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;

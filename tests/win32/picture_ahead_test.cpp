@@ -19,7 +19,14 @@ namespace {
 
 std::string TempPath(const std::string& name) { return test::Narrow(test::TempFolder()) + name; }
 
-void Write(const std::string& path, const std::string& bytes) { test::WriteBytes(test::Widen(path), bytes); }
+// Writes the file in place, as a program does that lets others read and
+// write it meanwhile: the write goes through while a worker has the file
+// open, and a worker may read it while it is written. (A writer that shares
+// nothing fails while the worker reads, and the file keeps what it had.)
+bool Write(const std::string& path, const std::string& bytes)
+{
+    return test::WriteBytes(test::Widen(path), bytes, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+}
 
 Text Wide(const std::string& text) { return Text(text.begin(), text.end()); }
 
@@ -50,6 +57,15 @@ PictureLoad LoadOnceDecoded(DibPictureBox& box, const Text& path)
     return PictureLoad::Pending;
 }
 
+// Waits until the box's worker is done with the picture hinted at last;
+// false when it is still at work after some seconds.
+bool DecodedAhead(const DibPictureBox& box)
+{
+    for (int attempt = 0; attempt < 2000 && DibPictureBoxReferences::DecodingAhead(box); ++attempt)
+        Sleep(5);
+    return !DibPictureBoxReferences::DecodingAhead(box);
+}
+
 class PictureAheadTest : public ::testing::Test {
 protected:
     void TearDown() override { DeleteFileA(path.c_str()); }
@@ -60,7 +76,7 @@ TEST_F(PictureAheadTest, ShowsWhatALoadWithoutItShows)
 {
     for (const std::string& bytes :
         { test::FileBytes(SampleJpeg), test::WithOrientation(test::FileBytes(QuadrantsJpeg), 6) }) {
-        Write(path, bytes);
+        ASSERT_TRUE(Write(path, bytes));
         DibPictureBox plain;
         ASSERT_TRUE(plain.LoadPicture(Wide(path)));
         DibPictureBox ahead;
@@ -76,13 +92,14 @@ TEST_F(PictureAheadTest, AFileRemovedOrBrokenInBetweenFailsTheLoad)
     for (const std::string& broken : { std::string(), good.substr(0, good.size() / 2), std::string("no picture") }) {
         DibPictureBox box;
         ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
-        Write(path, good);
+        ASSERT_TRUE(Write(path, good));
         box.LoadPictureAhead(Wide(path));
-        Sleep(200);
-        if (broken.empty())
+        ASSERT_TRUE(DecodedAhead(box));
+        if (broken.empty()) {
             ASSERT_TRUE(DeleteFileA(path.c_str()));
-        else
-            Write(path, broken);
+        } else {
+            ASSERT_TRUE(Write(path, broken));
+        }
         EXPECT_FALSE(box.LoadPicture(Wide(path))) << broken.size();
         EXPECT_EQ(box.Width(), 400) << "the box keeps its picture";
     }
@@ -92,7 +109,7 @@ TEST_F(PictureAheadTest, AFileReplacedInBetweenShowsTheNewPicture)
 {
     const std::string quadrants = test::FileBytes(QuadrantsJpeg);
     DibPictureBox reference;
-    Write(path, test::WithOrientation(quadrants, 8));
+    ASSERT_TRUE(Write(path, test::WithOrientation(quadrants, 8)));
     ASSERT_TRUE(reference.LoadPicture(Wide(path)));
 
     // Replaced once the worker is done, and replaced while it is still at
@@ -100,21 +117,23 @@ TEST_F(PictureAheadTest, AFileReplacedInBetweenShowsTheNewPicture)
     // picture turned the other way).
     for (const std::string& before : { test::FileBytes(SampleJpeg), test::WithOrientation(quadrants, 6) }) {
         ASSERT_TRUE(before.size() != quadrants.size() || before != test::WithOrientation(quadrants, 8));
-        for (DWORD wait : { 300u, 0u }) {
-            Write(path, before);
+        for (bool workerDone : { true, false }) {
+            ASSERT_TRUE(Write(path, before));
             DibPictureBox box;
             box.LoadPictureAhead(Wide(path));
-            Sleep(wait);
-            Write(path, test::WithOrientation(quadrants, 8));
-            ASSERT_TRUE(box.LoadPicture(Wide(path))) << wait;
-            EXPECT_TRUE(SameImage(box, reference)) << wait << " " << before.size();
+            if (workerDone) {
+                ASSERT_TRUE(DecodedAhead(box));
+            }
+            ASSERT_TRUE(Write(path, test::WithOrientation(quadrants, 8)));
+            ASSERT_TRUE(box.LoadPicture(Wide(path))) << workerDone;
+            EXPECT_TRUE(SameImage(box, reference)) << workerDone << " " << before.size();
         }
     }
 }
 
 TEST_F(PictureAheadTest, ALoadOfAnotherFileOrARepeatedStartShowsTheFileLoaded)
 {
-    Write(path, test::FileBytes(QuadrantsJpeg));
+    ASSERT_TRUE(Write(path, test::FileBytes(QuadrantsJpeg)));
     DibPictureBox box;
     box.LoadPictureAhead(Wide(SampleJpeg));
     ASSERT_TRUE(box.LoadPicture(Wide(path)));
@@ -130,7 +149,7 @@ TEST_F(PictureAheadTest, ALoadOfAnotherFileOrARepeatedStartShowsTheFileLoaded)
 
 TEST_F(PictureAheadTest, ALoadThatDoesNotWaitIsPendingWhileTheDecodeIsHeldAndThenShowsWhatALoadShows)
 {
-    Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 6));
+    ASSERT_TRUE(Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 6)));
     DibPictureBox plain;
     ASSERT_TRUE(plain.LoadPicture(Wide(path)));
 
@@ -157,7 +176,7 @@ TEST_F(PictureAheadTest, ALoadThatDoesNotWaitOfAPictureNotHintedAtDecodesItOnThe
         test::SolidBmpBytes(30, 20, 0x3366CC),
         test::PlaceableWmfBytes(300, 200, 100, { { 0, 0, 100, 200, 0x0000FF } }) };
     for (const std::string& bytes : pictures) {
-        Write(path, bytes);
+        ASSERT_TRUE(Write(path, bytes));
         DibPictureBox plain;
         plain.SetBackColour(back);
         ASSERT_TRUE(plain.LoadPicture(Wide(path)));
@@ -182,16 +201,18 @@ TEST_F(PictureAheadTest, ALoadThatDoesNotWaitFailsOnceForAFileThatDoesNotLoad)
         { path, good.substr(0, good.size() / 2), good.substr(0, good.size() / 2) }, { path, good, "" },
         { path, good, "no picture" } };
     for (const Case& c : cases) {
-        if (!c.before.empty())
-            Write(c.path, c.before);
+        if (!c.before.empty()) {
+            ASSERT_TRUE(Write(c.path, c.before));
+        }
         DibPictureBox box;
         ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
         box.LoadPictureAhead(Wide(c.path));
-        Sleep(200);
-        if (c.after.empty())
+        ASSERT_TRUE(DecodedAhead(box));
+        if (c.after.empty()) {
             DeleteFileA(c.path.c_str());
-        else if (c.after != c.before)
-            Write(c.path, c.after);
+        } else if (c.after != c.before) {
+            ASSERT_TRUE(Write(c.path, c.after));
+        }
         EXPECT_EQ(LoadOnceDecoded(box, Wide(c.path)), PictureLoad::Failed) << c.before.size() << " " << c.after.size();
         EXPECT_EQ(box.Width(), 400) << "the box keeps its picture";
     }
@@ -199,14 +220,14 @@ TEST_F(PictureAheadTest, ALoadThatDoesNotWaitFailsOnceForAFileThatDoesNotLoad)
 
 TEST_F(PictureAheadTest, AFileReplacedAfterItsDecodeIsDecodedAgain)
 {
-    Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 8));
+    ASSERT_TRUE(Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 8)));
     DibPictureBox reference;
     ASSERT_TRUE(reference.LoadPicture(Wide(path)));
-    Write(path, test::FileBytes(SampleJpeg));
+    ASSERT_TRUE(Write(path, test::FileBytes(SampleJpeg)));
     DibPictureBox box;
     box.LoadPictureAhead(Wide(path));
-    Sleep(300);
-    Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 8));
+    ASSERT_TRUE(DecodedAhead(box));
+    ASSERT_TRUE(Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 8)));
     EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
     EXPECT_TRUE(SameImage(box, reference));
 }
@@ -214,8 +235,8 @@ TEST_F(PictureAheadTest, AFileReplacedAfterItsDecodeIsDecodedAgain)
 TEST_F(PictureAheadTest, AStalledDecodeHoldsUpNoOtherLoad)
 {
     const std::string stalled = TempPath("vantrel-ahead-stalled.jpg");
-    Write(stalled, test::FileBytes(QuadrantsJpeg));
-    Write(path, test::FileBytes(SampleJpeg));
+    ASSERT_TRUE(Write(stalled, test::FileBytes(QuadrantsJpeg)));
+    ASSERT_TRUE(Write(path, test::FileBytes(SampleJpeg)));
     test::DecodeGate gate;
     DibPictureBox box;
     DibPictureBoxReferences::HoldDecodesAhead(box, gate.HoldFor(Wide(stalled)));
