@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_environment.h"
 #include "e2e/dialog_driver.h"
 
 namespace {
 
 using namespace vantrel::e2e;
+using vantrel::bench::Environment;
 using vantrel::bench::Median;
 using vantrel::bench::Seconds;
 
@@ -72,41 +74,6 @@ struct Timing {
     double ended = -1;
 };
 
-// The screen's pixels of a row, width pixels long from origin.
-std::vector<std::uint32_t> ScreenRow(POINT origin, int width)
-{
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width));
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -1;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, 1, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const auto* row = static_cast<const std::uint32_t*>(bits);
-        std::copy(row, row + width, pixels.begin());
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-std::wstring Environment(const wchar_t* name)
-{
-    wchar_t value[1024] {};
-    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
-    return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
-}
-
 // The press, made up to its last step: the release of the button that has
 // been held down for a moment, or the keys at once.
 void PressAndRelease(HWND window, Closing closing, double& pressedAt)
@@ -140,12 +107,12 @@ Timing CloseOnce(const std::wstring& program, Closing closing)
     // A row across the list, the preview and the photograph, which the
     // press does not change.
     const POINT rowStart = OnScreen(dialog.window, 0, OnSettingsPanel(0, 100).y);
-    const std::vector<std::uint32_t> shown = ScreenRow(rowStart, MainPanelWidth);
+    const std::vector<std::uint32_t> shown = CaptureArea(rowStart.x, rowStart.y, MainPanelWidth, 1).Pixels;
     double pressedAt = 0;
     PressAndRelease(dialog.window, closing, pressedAt);
     while (Seconds() - pressedAt < TimeoutSeconds) {
         const double now = Seconds();
-        if (timing.leftScreen < 0 && ScreenRow(rowStart, MainPanelWidth) != shown)
+        if (timing.leftScreen < 0 && CaptureArea(rowStart.x, rowStart.y, MainPanelWidth, 1).Pixels != shown)
             timing.leftScreen = now - pressedAt;
         if (dialog.process.WaitForExit(0)) {
             timing.ended = now - pressedAt;

@@ -27,24 +27,19 @@
 #include "settings/folder_scan.h"
 
 #include "bench/bench_clock.h"
+#include "bench/bench_environment.h"
 #include "e2e/dialog_driver.h"
 #include "e2e/folder_browser_driver.h"
 
 namespace {
 
 using namespace vantrel::e2e;
+using vantrel::bench::Environment;
 using vantrel::bench::Median;
 using vantrel::bench::Seconds;
 
 constexpr int Files = 32767;
 constexpr double ScanTimeoutSeconds = 600;
-
-std::wstring Environment(const wchar_t* name)
-{
-    wchar_t value[1024] {};
-    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
-    return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
-}
 
 COLORREF ScreenPixel(POINT p)
 {
@@ -52,34 +47,6 @@ COLORREF ScreenPixel(POINT p)
     const COLORREF colour = GetPixel(screen, p.x, p.y);
     ReleaseDC(nullptr, screen);
     return colour;
-}
-
-// The pixels of a screen rectangle, copied in one go.
-std::vector<std::uint32_t> ScreenArea(POINT origin, int width, int height)
-{
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const auto* source = static_cast<const std::uint32_t*>(bits);
-        std::copy(source, source + pixels.size(), pixels.begin());
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
 }
 
 int ListCountNow(HWND list)
@@ -150,7 +117,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
     const COLORREF yellow = RGB(255, 255, 0);
     // PictureCount's inner area.
     const POINT countLabel = OnScreen(dialog.window, OnSettingsPanel(186, 266).x, OnSettingsPanel(186, 266).y);
-    std::vector<std::uint32_t> countShown = ScreenArea(countLabel, 37, 13);
+    std::vector<std::uint32_t> countShown = CaptureArea(countLabel.x, countLabel.y, 37, 13).Pixels;
 
     PressDialogButton(browser, IDOK);
     const double start = Seconds();
@@ -161,7 +128,7 @@ std::optional<PickScan> MeasurePick(const std::wstring& program, const std::wstr
             result.total = Seconds() - start;
             break;
         }
-        const std::vector<std::uint32_t> count = ScreenArea(countLabel, 37, 13);
+        const std::vector<std::uint32_t> count = CaptureArea(countLabel.x, countLabel.y, 37, 13).Pixels;
         // A click on the box that is not chosen, then the wait until it shows yellow.
         const POINT box = sizeBoxes[next];
         next ^= 1;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,6 @@
 
 namespace vantrel::e2e {
 namespace {
-
-class DialogKeyboard : public DialogFixture { };
 
 // Types the keys (xdotool's names, one after another) into the window that
 // has the X server's focus, and waits until the last has gone out.
@@ -53,24 +52,64 @@ bool TypeKeys(const std::string& keys)
     return true;
 }
 
+// The pointer at rest on the dialog's credit line, which acts on nothing:
+// the X server gives the keys to the window under the pointer.
+void RestThePointer(HWND dialog)
+{
+    const POINT rest = OnScreen(dialog, 100, 350);
+    MoveMouse(rest.x, rest.y);
+}
+
+class DialogKeyboard : public DialogFixture {
+protected:
+    // Opens the dialog with DialogSettings' own values, rests the pointer and
+    // takes the pixels round the sample check's label, "ｻﾝﾌﾟﾙ画像を使用" at
+    // (28, 216), as they show while the focus is elsewhere.
+    void OpenAndLookAtTheSampleLabel()
+    {
+        opened.emplace(DialogSettings {});
+        ASSERT_NE(opened->window, nullptr);
+        RestThePointer(opened->window);
+        const POINT corner = OnSettingsPanel(26, 214);
+        label = { corner.x, corner.y, corner.x + 101, corner.y + 17 };
+        unmarked = TheSampleLabel();
+    }
+    std::vector<std::uint32_t> TheSampleLabel() const { return SettledClientPixels(opened->window, label); }
+
+    std::optional<OpenDialog> opened;
+    RECT label {};
+    std::vector<std::uint32_t> unmarked;
+};
+
+// Two clicks on the sample check's label: the focus goes to the check, and
+// the check is as it was (checked).
+void ClickTheSampleLabelTwice(HWND dialog)
+{
+    ClickOn(dialog, OnSettingsPanel(60, 222));
+    ClickOn(dialog, OnSettingsPanel(60, 222));
+}
+
+// Escape closes the dialog and leaves the settings file as it was.
+void EscapeLeavesTheFile(OpenDialog& dialog)
+{
+    ASSERT_TRUE(TypeKeys("Escape"));
+    ASSERT_TRUE(dialog.process.WaitForExit(10000));
+    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
+}
+
 TEST_F(DialogKeyboard, EverySettingIsChangedAndSavedWithTheKeyboardAlone)
 {
     wchar_t temp[MAX_PATH] {};
     GetTempPathW(MAX_PATH, temp);
     const std::wstring pictures = std::wstring(temp) + L"vantrel-keys-" + std::to_wstring(GetCurrentProcessId());
     CreateDirectoryW(pictures.c_str(), nullptr);
+    // A folder, and DialogSettings' own values for the rest: every kind,
+    // full screen, 30 s, the sample used.
     DialogSettings settings;
     settings.Folder = std::string(pictures.begin(), pictures.end());
-    settings.Kinds = { 1, 1, 1, 1 };
-    settings.SizeMode = 1;
-    settings.IntervalSeconds = 30;
-    settings.UseSample = 1;
     OpenDialog dialog { settings };
     ASSERT_NE(dialog.window, nullptr);
-    // The X server gives the keys to the window under the pointer; the
-    // pointer rests on the dialog's credit line, which acts on nothing.
-    const POINT rest = OnScreen(dialog.window, 100, 350);
-    MoveMouse(rest.x, rest.y);
+    RestThePointer(dialog.window);
     Sleep(300);
 
     // The list, the sample check (unchecked), the folder button (Enter
@@ -98,32 +137,20 @@ TEST_F(DialogKeyboard, EverySettingIsChangedAndSavedWithTheKeyboardAlone)
 
 TEST_F(DialogKeyboard, TheFocusMarkShowsFromTheFirstKeyAndEscapeClosesWithoutSaving)
 {
-    DialogSettings settings;
-    OpenDialog dialog { settings };
-    ASSERT_NE(dialog.window, nullptr);
-    const POINT rest = OnScreen(dialog.window, 100, 350);
-    MoveMouse(rest.x, rest.y);
-    // Round the sample check's label, "ｻﾝﾌﾟﾙ画像を使用" at (28, 216).
-    const POINT corner = OnSettingsPanel(26, 214);
-    const RECT label { corner.x, corner.y, corner.x + 101, corner.y + 17 };
-    const std::vector<std::uint32_t> unmarked = SettledClientPixels(dialog.window, label);
+    ASSERT_NO_FATAL_FAILURE(OpenAndLookAtTheSampleLabel());
 
     // A click on the label moves the focus there and shows no mark.
-    ClickOn(dialog.window, OnSettingsPanel(60, 222));
-    ClickOn(dialog.window, OnSettingsPanel(60, 222)); // and back to checked
-    EXPECT_EQ(SettledClientPixels(dialog.window, label), unmarked) << "the mouse shows no focus mark";
+    ClickTheSampleLabelTwice(opened->window);
+    EXPECT_EQ(TheSampleLabel(), unmarked) << "the mouse shows no focus mark";
 
     // The click gave the sample check the focus: Tab goes on from it to the
     // folder button, Shift+Tab back, and its label has the mark now.
     ASSERT_TRUE(TypeKeys("Tab shift+Tab"));
-    const std::vector<std::uint32_t> marked = SettledClientPixels(dialog.window, label);
-    EXPECT_NE(marked, unmarked) << "the focus rectangle round the label";
+    EXPECT_NE(TheSampleLabel(), unmarked) << "the focus rectangle round the label";
     ASSERT_TRUE(TypeKeys("Tab"));
-    EXPECT_EQ(SettledClientPixels(dialog.window, label), unmarked) << "gone with the focus";
+    EXPECT_EQ(TheSampleLabel(), unmarked) << "gone with the focus";
 
-    ASSERT_TRUE(TypeKeys("Escape"));
-    ASSERT_TRUE(dialog.process.WaitForExit(10000));
-    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
+    EscapeLeavesTheFile(*opened);
 }
 
 // The system set to show the keyboard cues always while it lives, and set
@@ -153,24 +180,14 @@ TEST_F(DialogKeyboard, WhereTheSystemShowsTheCuesAlwaysTheMarkShowsWithoutAKey)
     BOOL always = FALSE;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0));
     ASSERT_TRUE(always);
-    DialogSettings settings;
-    OpenDialog dialog { settings };
-    ASSERT_NE(dialog.window, nullptr);
-    const POINT rest = OnScreen(dialog.window, 100, 350);
-    MoveMouse(rest.x, rest.y);
-    const POINT corner = OnSettingsPanel(26, 214);
-    const RECT label { corner.x, corner.y, corner.x + 101, corner.y + 17 };
-    const std::vector<std::uint32_t> unmarked = SettledClientPixels(dialog.window, label);
+    ASSERT_NO_FATAL_FAILURE(OpenAndLookAtTheSampleLabel());
 
     // A click on the sample check's label gives it the focus, and the mark
     // shows round the label at once.
-    ClickOn(dialog.window, OnSettingsPanel(60, 222));
-    ClickOn(dialog.window, OnSettingsPanel(60, 222)); // and back to checked
-    EXPECT_NE(SettledClientPixels(dialog.window, label), unmarked) << "the focus rectangle round the label";
+    ClickTheSampleLabelTwice(opened->window);
+    EXPECT_NE(TheSampleLabel(), unmarked) << "the focus rectangle round the label";
 
-    ASSERT_TRUE(TypeKeys("Escape"));
-    ASSERT_TRUE(dialog.process.WaitForExit(10000));
-    EXPECT_EQ(ReadBytes(dialog.ini), dialog.iniBytes) << "the file as it was";
+    EscapeLeavesTheFile(*opened);
 }
 
 }

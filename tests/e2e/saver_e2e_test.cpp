@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "e2e/ball_path.h"
 #include "e2e/ball_view.h"
 #include "e2e/saver_driver.h"
 
@@ -236,10 +237,7 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
     Sleep(300);
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    struct Sample {
-        int x, y; // the ball's centre
-    };
-    std::vector<Sample> samples;
+    std::vector<BallPlace> samples;
     int beyond = 0;
     int clipped = 0;
     int strayWhenClipped = 0;
@@ -258,16 +256,14 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
         const BallView ball = FindBall(shot, BallSize);
         if (!ball.Seen)
             continue;
-        // A look may come before the next frame: keep positions that changed.
-        if (samples.empty() || samples.back().x != ball.CenterX() || samples.back().y != ball.CenterY()) {
-            samples.push_back({ ball.CenterX(), ball.CenterY() });
-            if (samples.size() >= 3) {
-                const Sample& a = samples[samples.size() - 3];
-                const Sample& b = samples[samples.size() - 2];
-                const Sample& c = samples.back();
-                seenTurnsX += (b.x - a.x) * (c.x - b.x) < 0;
-                seenTurnsY += (b.y - a.y) * (c.y - b.y) < 0;
-            }
+        const std::size_t had = samples.size();
+        AddMoved(samples, ball);
+        if (samples.size() > had && samples.size() >= 3) {
+            const BallPlace& a = samples[samples.size() - 3];
+            const BallPlace& b = samples[samples.size() - 2];
+            const BallPlace& c = samples.back();
+            seenTurnsX += TurnsBack(a.X, b.X, c.X);
+            seenTurnsY += TurnsBack(a.Y, b.Y, c.Y);
         }
         // The ball's square never passes an edge by more than 3 pixels.
         const int over = std::max(
@@ -286,28 +282,11 @@ TEST_F(Saver, TheBallBouncesAtTheScreenEdgesAndIsClippedThere)
     // Each reversal of a direction happens at the screen edge on that side:
     // the sample where the motion turns has the ball within a few frames'
     // travel of the edge.
-    constexpr int Slack = 40;
-    int turnsX = 0;
-    int turnsY = 0;
-    for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
-        const Sample& a = samples[i - 1];
-        const Sample& b = samples[i];
-        const Sample& c = samples[i + 1];
-        if ((b.x - a.x) * (c.x - b.x) < 0) {
-            ++turnsX;
-            const bool atEdge = b.x - BallSize / 2 <= Slack || b.x + BallSize / 2 >= width - Slack;
-            EXPECT_TRUE(atEdge) << "horizontal turn at x = " << b.x;
-        }
-        if ((b.y - a.y) * (c.y - b.y) < 0) {
-            ++turnsY;
-            const bool atEdge = b.y - BallSize / 2 <= Slack || b.y + BallSize / 2 >= height - Slack;
-            EXPECT_TRUE(atEdge) << "vertical turn at y = " << b.y;
-        }
-    }
-    EXPECT_GE(turnsX, 1) << "the ball turned back horizontally";
-    EXPECT_GE(turnsY, 2) << "the ball turned back vertically";
+    const BallTurns turns = TurnsAtTheEdges(samples, BallSize, width, height, 40);
+    EXPECT_GE(turns.X, 1) << "the ball turned back horizontally";
+    EXPECT_GE(turns.Y, 2) << "the ball turned back vertically";
     std::printf("%zu samples, %d with the ball cut by an edge, %d horizontal and %d vertical turns\n", samples.size(),
-        clipped, turnsX, turnsY);
+        clipped, turns.X, turns.Y);
     EXPECT_GT(clipped, 0) << "some sample caught the ball at an edge";
 
     PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "e2e/ball_path.h"
 #include "e2e/ball_view.h"
 #include "e2e/saver_driver.h"
 #include "e2e/scaled_display.h"
@@ -182,10 +183,7 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
     // The ball starts at the screen's centre; every offset is a whole number of steps.
     const int startLeft = width / 2 - BallHalf;
     const int startTop = height / 2 - BallHalf;
-    struct Sample {
-        int x, y; // the square's top-left corner
-    };
-    std::vector<Sample> samples;
+    std::vector<BallPlace> samples;
     int beyond = 0;
     int offStep = 0;
     const ULONGLONG end = GetTickCount64() + 12000;
@@ -199,8 +197,7 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
         const bool cut = ball.Left == 0 || ball.Top == 0 || ball.Right == width - 1 || ball.Bottom == height - 1;
         if (!ball.Whole() && !cut)
             continue;
-        if (samples.empty() || samples.back().x != ball.BallLeft || samples.back().y != ball.BallTop)
-            samples.push_back({ ball.BallLeft, ball.BallTop });
+        AddMoved(samples, ball);
         const int over = std::max(
             { -ball.BallLeft, -ball.BallTop, ball.BallLeft + BallSize - width, ball.BallTop + BallSize - height });
         beyond += over > Step;
@@ -210,25 +207,10 @@ TEST_F(ScaledSaver, TheBallMovesSixPixelsAFrameAndBouncesInsideTheScreen)
     EXPECT_EQ(beyond, 0) << "samples with the ball more than one step beyond an edge";
     EXPECT_EQ(offStep, 0) << "samples off the grid of six-pixel steps from the centre";
 
-    constexpr int Slack = 60;
-    int turnsX = 0;
-    int turnsY = 0;
-    for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
-        const Sample& a = samples[i - 1];
-        const Sample& b = samples[i];
-        const Sample& c = samples[i + 1];
-        if ((b.x - a.x) * (c.x - b.x) < 0) {
-            ++turnsX;
-            EXPECT_TRUE(b.x <= Slack || b.x + BallSize >= width - Slack) << "horizontal turn at x = " << b.x;
-        }
-        if ((b.y - a.y) * (c.y - b.y) < 0) {
-            ++turnsY;
-            EXPECT_TRUE(b.y <= Slack || b.y + BallSize >= height - Slack) << "vertical turn at y = " << b.y;
-        }
-    }
-    EXPECT_GE(turnsX, 1) << "the ball turned back horizontally";
-    EXPECT_GE(turnsY, 2) << "the ball turned back vertically";
-    std::printf("%zu samples, %d horizontal and %d vertical turns\n", samples.size(), turnsX, turnsY);
+    const BallTurns turns = TurnsAtTheEdges(samples, BallSize, width, height, 60);
+    EXPECT_GE(turns.X, 1) << "the ball turned back horizontally";
+    EXPECT_GE(turns.Y, 2) << "the ball turned back vertically";
+    std::printf("%zu samples, %d horizontal and %d vertical turns\n", samples.size(), turns.X, turns.Y);
 
     PressButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(saver.WaitForExit(2000));

@@ -13,6 +13,7 @@
 #include "e2e/ball_view.h"
 #include "e2e/dialog_driver.h"
 #include "e2e/saver_driver.h"
+#include "e2e/virtual_desktop.h"
 
 #include "support/settings_file_builder.h"
 #include "support/test_files.h"
@@ -54,11 +55,6 @@ bool SetSecond(bool on, int left = 0)
         && ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr) == DISP_CHANGE_SUCCESSFUL;
 }
 
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 RECT WindowRectOf(HWND window)
 {
     RECT rect {};
@@ -69,95 +65,19 @@ RECT WindowRectOf(HWND window)
 // The visible top-level windows of the process, but the one given.
 std::vector<RECT> OtherWindowsOfProcess(HWND window)
 {
-    struct Found {
-        DWORD ProcessId = 0;
-        HWND Except = nullptr;
-        std::vector<RECT> Rects;
-    } found;
-    GetWindowThreadProcessId(window, &found.ProcessId);
-    found.Except = window;
-    EnumWindows(
-        [](HWND each, LPARAM data) -> BOOL {
-            auto& f = *reinterpret_cast<Found*>(data);
-            DWORD processId = 0;
-            GetWindowThreadProcessId(each, &processId);
-            if (processId == f.ProcessId && each != f.Except && IsWindowVisible(each))
-                f.Rects.push_back(WindowRectOf(each));
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.Rects;
+    std::vector<RECT> rects;
+    for (HWND each : VisibleWindowsOfProcess(window))
+        if (each != window)
+            rects.push_back(WindowRectOf(each));
+    return rects;
 }
 
-// Absolute pointer input over the whole desktop, the second display included.
+// Pointer input anywhere on the desktop, and a moment for it to arrive.
 void MouseOnDesktop(DWORD flags, int x, int y)
 {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    INPUT input {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>(((x - left) * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>(((y - top) * 65536LL + height - 1) / height);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    SendInput(1, &input, sizeof(input));
+    SendDesktopMouse(flags, x, y);
     Sleep(150);
 }
-
-int PixelsNotOfColour(const ScreenPixels& shot, std::uint32_t colour)
-{
-    int count = 0;
-    for (std::uint32_t p : shot.Pixels)
-        count += p != colour;
-    return count;
-}
-
-// A window of this test over the given area in one colour, beneath the
-// saver: wherever the saver leaves the desktop uncovered, it shows.
-class ColouredWindow {
-public:
-    ColouredWindow(const RECT& area, COLORREF colour)
-        : m_brush(CreateSolidBrush(colour))
-    {
-        WNDCLASSEXW windowClass {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = m_brush;
-        windowClass.lpszClassName = ClassName;
-        RegisterClassExW(&windowClass);
-        m_window = CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, L"", WS_POPUP, area.left, area.top,
-            area.right - area.left, area.bottom - area.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(m_window, SW_SHOWNOACTIVATE);
-        UpdateWindow(m_window);
-        Pump(300);
-    }
-    ~ColouredWindow()
-    {
-        DestroyWindow(m_window);
-        UnregisterClassW(ClassName, GetModuleHandleW(nullptr));
-        DeleteObject(m_brush);
-    }
-    ColouredWindow(const ColouredWindow&) = delete;
-    ColouredWindow& operator=(const ColouredWindow&) = delete;
-
-    // Its messages, a display change's among them, for about so long.
-    static void Pump(int milliseconds)
-    {
-        MSG message;
-        for (int i = 0; i < milliseconds / 10; ++i) {
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&message);
-            Sleep(10);
-        }
-    }
-
-private:
-    static constexpr wchar_t ClassName[] = L"VantrelTestColouredWindow";
-    HBRUSH m_brush;
-    HWND m_window = nullptr;
-};
 
 // Each test starts and ends on a primary of 1280 x 720 alone.
 class DisplayChange : public ::testing::Test {
@@ -332,7 +252,7 @@ TEST_F(DisplayChange, ASecondDisplayIsCoveredWhileItIsOnWhereverItIsAndAClickThe
         // all red); so there only the rectangles are checked.
         const bool originMoved = step.left < 0;
         if (step.on && covered && !(originMoved && WineMajorVersion() >= 10)) {
-            ColouredWindow::Pump(300);
+            test::PumpFor(300);
             const ScreenPixels primary = CaptureArea(0, 0, 1280, 720);
             EXPECT_EQ(std::count(primary.Pixels.begin(), primary.Pixels.end(), 0xC82828u), 0)
                 << "the desktop shows on the primary";

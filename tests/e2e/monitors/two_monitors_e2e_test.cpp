@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/saver_driver.h"
+#include "e2e/virtual_desktop.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -28,30 +29,6 @@ std::vector<RECT> SecondaryMonitors()
     return monitors;
 }
 
-struct ProcessWindows {
-    DWORD ProcessId = 0;
-    std::vector<HWND> Windows;
-};
-
-BOOL CALLBACK AddProcessWindow(HWND window, LPARAM data)
-{
-    auto& found = *reinterpret_cast<ProcessWindows*>(data);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    if (processId == found.ProcessId && IsWindowVisible(window))
-        found.Windows.push_back(window);
-    return TRUE;
-}
-
-// The visible top-level windows of the process that owns window.
-std::vector<HWND> WindowsOfProcess(HWND window)
-{
-    ProcessWindows found;
-    GetWindowThreadProcessId(window, &found.ProcessId);
-    EnumWindows(&AddProcessWindow, reinterpret_cast<LPARAM>(&found));
-    return found.Windows;
-}
-
 std::wstring TitleOf(HWND window)
 {
     wchar_t title[256] {};
@@ -59,92 +36,18 @@ std::wstring TitleOf(HWND window)
     return title;
 }
 
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-// Absolute pointer input over the whole desktop, not only the primary screen.
-void SendVirtualDesktopMouse(DWORD flags, int x, int y)
-{
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    INPUT input {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>(((x - left) * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>(((y - top) * 65536LL + height - 1) / height);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    SendInput(1, &input, sizeof(input));
-}
-
 void MoveMouseOnDesktop(int x, int y)
 {
-    SendVirtualDesktopMouse(MOUSEEVENTF_MOVE, x, y);
+    SendDesktopMouse(MOUSEEVENTF_MOVE, x, y);
     Sleep(150);
 }
 
 void ClickOnDesktop(int x, int y)
 {
     MoveMouseOnDesktop(x, y);
-    SendVirtualDesktopMouse(MOUSEEVENTF_LEFTDOWN, x, y);
-    SendVirtualDesktopMouse(MOUSEEVENTF_LEFTUP, x, y);
+    SendDesktopMouse(MOUSEEVENTF_LEFTDOWN, x, y);
+    SendDesktopMouse(MOUSEEVENTF_LEFTUP, x, y);
 }
-
-int PixelsNotOfColour(const ScreenPixels& shot, std::uint32_t colour)
-{
-    int count = 0;
-    for (std::uint32_t p : shot.Pixels)
-        count += p != colour;
-    return count;
-}
-
-// A window of this test over the secondary monitor, painted in one colour, so
-// that the monitor shows something the cover must hide.
-class ColouredWindow {
-public:
-    ColouredWindow(const RECT& area, COLORREF colour)
-        : m_brush(CreateSolidBrush(colour))
-    {
-        WNDCLASSEXW windowClass {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = m_brush;
-        windowClass.lpszClassName = ClassName;
-        RegisterClassExW(&windowClass);
-        m_window = CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, L"", WS_POPUP, area.left, area.top,
-            area.right - area.left, area.bottom - area.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(m_window, SW_SHOWNOACTIVATE);
-        UpdateWindow(m_window);
-        Pump();
-    }
-    ~ColouredWindow()
-    {
-        DestroyWindow(m_window);
-        UnregisterClassW(ClassName, GetModuleHandleW(nullptr));
-        DeleteObject(m_brush);
-    }
-    ColouredWindow(const ColouredWindow&) = delete;
-    ColouredWindow& operator=(const ColouredWindow&) = delete;
-
-private:
-    static constexpr wchar_t ClassName[] = L"VantrelTestColouredWindow";
-
-    static void Pump()
-    {
-        MSG message;
-        for (int i = 0; i < 30; ++i) {
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&message);
-            Sleep(10);
-        }
-    }
-
-    HBRUSH m_brush;
-    HWND m_window = nullptr;
-};
 
 class TwoMonitors : public ::testing::Test {
 protected:
@@ -185,7 +88,7 @@ TEST_F(TwoMonitors, TheSecondaryIsCoveredInBlackAndAClickThereEndsTheSaver)
 
     int titled = 0;
     HWND cover = nullptr;
-    for (HWND window : WindowsOfProcess(main)) {
+    for (HWND window : VisibleWindowsOfProcess(main)) {
         titled += TitleOf(window) == SaverTitle;
         RECT rect {};
         GetWindowRect(window, &rect);
