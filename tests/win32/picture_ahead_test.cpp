@@ -9,6 +9,7 @@
 
 #include "platform/win32/dib_picture_box.h"
 #include "platform/win32/dib_picture_box_options.h"
+#include "platform/win32/file_handle.h"
 #include "support/decode_gate.h"
 #include "support/orientation_cases.h"
 #include "support/picture_bytes.h"
@@ -215,6 +216,32 @@ TEST_F(PictureAheadTest, ALoadThatDoesNotWaitFailsOnceForAFileThatDoesNotLoad)
         }
         EXPECT_EQ(LoadOnceDecoded(box, Wide(c.path)), PictureLoad::Failed) << c.before.size() << " " << c.after.size();
         EXPECT_EQ(box.Width(), 400) << "the box keeps its picture";
+    }
+}
+
+TEST_F(PictureAheadTest, ALoadThatDoesNotWaitReadsAgainAFileAnotherProgramHeldToItselfDuringTheDecode)
+{
+    ASSERT_TRUE(Write(path, test::WithOrientation(test::FileBytes(QuadrantsJpeg), 6)));
+    DibPictureBox plain;
+    ASSERT_TRUE(plain.LoadPicture(Wide(path)));
+    // Another program has the file open and shares nothing while the worker
+    // of the hint comes to it; it lets go before the load, or keeps it.
+    for (bool letGo : { true, false }) {
+        DibPictureBox box;
+        ASSERT_TRUE(box.LoadPicture(Wide(SampleJpeg)));
+        FileHandle held(CreateFileA(
+            path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+        box.LoadPictureAhead(Wide(path));
+        ASSERT_TRUE(DecodedAhead(box));
+        if (letGo) {
+            ASSERT_TRUE(held.Close());
+            EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Loaded);
+            EXPECT_TRUE(SameImage(plain, box));
+        } else {
+            EXPECT_EQ(LoadOnceDecoded(box, Wide(path)), PictureLoad::Failed);
+            EXPECT_EQ(box.Width(), 400) << "the box keeps its picture";
+        }
     }
 }
 

@@ -49,7 +49,7 @@ PictureAhead::~PictureAhead()
 
 void PictureAhead::Start(const Text& path, Rgb backColour, PictureDecoder decoder, DrawingRule rule)
 {
-    StartWorker(path, backColour, decoder, rule);
+    StartWorker(path, backColour, decoder, rule, false);
 }
 
 void PictureAhead::ReleaseLater(Dib image) noexcept
@@ -61,7 +61,7 @@ void PictureAhead::ReleaseLater(Dib image) noexcept
 }
 
 PictureAhead::Started PictureAhead::StartWorker(
-    const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule)
+    const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule, bool forLoad)
 {
     Abandon();
     ReapAbandoned();
@@ -71,6 +71,7 @@ PictureAhead::Started PictureAhead::StartWorker(
     picture->Path = path;
     picture->BackColour = backColour;
     picture->Rule = rule;
+    picture->ForLoad = forLoad;
     try {
         Prepared& target = *picture;
         std::thread thread([&target, decoder, hold = m_hold, released = std::move(m_released)]() mutable {
@@ -98,6 +99,7 @@ void PictureAhead::Prepare(Prepared& picture, PictureDecoder decoder)
     std::string bytes;
     if (!before.Found || !ReadPictureFile(picture.Path, bytes)) {
         // Missing, or there and unreadable: either fails the load.
+        picture.Unreadable = before.Found;
         picture.Decided = true;
         return;
     }
@@ -148,12 +150,18 @@ PictureLoad PictureAhead::TakeReady(
     const std::unique_ptr<Prepared> prepared = forThis ? TakeDone(false) : nullptr;
     if (prepared && prepared->Decided && DrawnAsRuleSays(*prepared, rule)
         && StampOf(path).SameStateAs(prepared->Stamp)) {
-        if (!prepared->Made)
+        if (prepared->Made) {
+            picture = std::move(prepared->Made);
+            return PictureLoad::Loaded;
+        }
+        // A file a hint's worker could not read is read once more for the
+        // load: what kept it from being read (a program that had it open to
+        // itself) may have let go of it since, and that leaves its stamp as
+        // it was.
+        if (!prepared->Unreadable || prepared->ForLoad)
             return PictureLoad::Failed;
-        picture = std::move(prepared->Made);
-        return PictureLoad::Loaded;
     }
-    const Started started = StartWorker(path, backColour, decoder, rule);
+    const Started started = StartWorker(path, backColour, decoder, rule, true);
     if (started != Started::NoThread)
         return PictureLoad::Pending;
     // No worker to be had: decoded here and now.

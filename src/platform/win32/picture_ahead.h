@@ -26,7 +26,9 @@ namespace vantrel::win32 {
 // after the worker read it, and at the load), the box's back colour is the
 // same and its rule gives the same drawing; anything else, a file changed,
 // removed or replaced in the meantime included, is loaded as if nothing had
-// been prepared.
+// been prepared. So is a file that was there and could not be read when the
+// worker of a hint came to it, since whatever kept it from being read (a
+// program that had it open to itself) changes nothing a stamp shows.
 class PictureAhead {
 public:
     PictureAhead() = default;
@@ -50,8 +52,9 @@ public:
     // waiting: Pending while the worker is at work on it. A picture not
     // being prepared, or prepared from another file, another state of the
     // file, over another colour or by a rule that draws it otherwise, is
-    // started now (Pending). Once it is done, Loaded with the picture in
-    // `picture`, or Failed when the file as it is now does not load.
+    // started now (Pending), and so is a file the hint's worker could not
+    // read. Once it is done, Loaded with the picture in `picture`, or Failed
+    // when the file as it is now does not load.
     PictureLoad TakeReady(
         const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule, DrawnPicture& picture);
 
@@ -92,6 +95,10 @@ private:
         // The worker saw the file in one state throughout (or missing), so
         // that a missing image means the file in that state does not load.
         bool Decided = false;
+        // The file was there, and could not be opened or read.
+        bool Unreadable = false;
+        // Started by a load, not by a hint: its outcome is the load's.
+        bool ForLoad = false;
         std::atomic<bool> Done = false;
     };
     struct Worker {
@@ -105,7 +112,8 @@ private:
     static constexpr std::size_t MaxAbandonedWorkers = 4;
 
     enum class Started { Yes, TooManyAtWork, NoThread };
-    Started StartWorker(const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule);
+    Started StartWorker(
+        const Text& path, Rgb backColour, PictureDecoder decoder, const DrawingRule& rule, bool forLoad);
     // Whether the prepared picture is what the rule draws (both whole, or
     // the same drawing of it).
     static bool DrawnAsRuleSays(const Prepared& picture, const DrawingRule& rule);
