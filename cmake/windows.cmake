@@ -146,8 +146,15 @@ add_executable(row_decode_win32 tests/bench/row_decode_win32.cpp)
 target_link_libraries(row_decode_win32 PRIVATE ole32 uuid vantrel_test_support)
 target_link_options(row_decode_win32 PRIVATE -municode)
 if(TARGET big_picture_bench_win32)
-    target_sources(big_picture_bench_win32 PRIVATE tests/e2e/saver_driver.cpp)
+    target_sources(big_picture_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/bench/platform_decode.cpp)
     add_dependencies(big_picture_bench_win32 vantrel_scr row_decode_win32)
+endif()
+# The dialog's preview of the same pictures, against the same decode, with
+# the dialog's answers to messages and clicks while it decodes.
+if(TARGET dialog_preview_bench_win32)
+    target_sources(dialog_preview_bench_win32 PRIVATE tests/e2e/saver_driver.cpp tests/e2e/dialog_driver.cpp
+        tests/e2e/folder_browser_driver.cpp tests/bench/platform_decode.cpp)
+    add_dependencies(dialog_preview_bench_win32 vantrel_scr row_decode_win32)
 endif()
 
 # The floor that the running saver's CPU share is measured against: a bare
