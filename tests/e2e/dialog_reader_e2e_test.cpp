@@ -5,7 +5,9 @@
 // changes settings through default actions, and OK saving what it changed.
 //
 // Under Wine 8 the system's own objects for standard controls answer
-// E_NOTIMPL, so the test reads the tree the program serves itself.
+// E_NOTIMPL or nothing, so the test reads the tree the program serves
+// itself, and of the list box's own object the name the program gives it
+// and the place the system tells.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -18,71 +20,13 @@
 #include <vector>
 
 #include "e2e/dialog_fixture.h"
+#include "support/accessible_reading.h"
 
 namespace vantrel::e2e {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-
-// IID_IAccessible: mingw-w64's oleacc library gives a jump thunk's bytes
-// under that name.
-constexpr GUID AccessibleInterfaceId
-    = { 0x618736e0, 0x3c3d, 0x11cf, { 0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 } };
-
-VARIANT ChildVariant(long child)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = child;
-    return v;
-}
-
-std::wstring TextOf(HRESULT result, BSTR text)
-{
-    std::wstring out;
-    if (result == S_OK && text)
-        out.assign(text, SysStringLen(text));
-    SysFreeString(text);
-    return out;
-}
-
-std::wstring NameOf(IAccessible& object, long child)
-{
-    BSTR name = nullptr;
-    const HRESULT result = object.get_accName(ChildVariant(child), &name);
-    return TextOf(result, name);
-}
-
-std::wstring ValueOf(IAccessible& object, long child)
-{
-    BSTR value = nullptr;
-    const HRESULT result = object.get_accValue(ChildVariant(child), &value);
-    return TextOf(result, value);
-}
-
-long NumberOf(HRESULT result, VARIANT& v)
-{
-    const long number = SUCCEEDED(result) && v.vt == VT_I4 ? v.lVal : -1;
-    VariantClear(&v);
-    return number;
-}
-
-long RoleOf(IAccessible& object, long child)
-{
-    VARIANT role;
-    VariantInit(&role);
-    const HRESULT result = object.get_accRole(ChildVariant(child), &role);
-    return NumberOf(result, role);
-}
-
-long StateOf(IAccessible& object, long child)
-{
-    VARIANT state;
-    VariantInit(&state);
-    const HRESULT result = object.get_accState(ChildVariant(child), &state);
-    return NumberOf(result, state);
-}
+using namespace test;
 
 // What the program tells a reader, as an out-of-context WinEvent hook gets it.
 struct Told {
@@ -143,37 +87,6 @@ private:
     std::vector<std::wstring> m_files;
 };
 
-// The children in the order the dialog reads them, by their child id.
-enum Child : long {
-    ListHeading = 1,
-    List,
-    SampleCheck,
-    FolderButton,
-    Count,
-    CountUnit,
-    ClearButton,
-    FolderPath,
-    IntervalHeading,
-    Interval,
-    SecondsUnit,
-    SizeHeading,
-    NaturalSize,
-    FittedSize,
-    PreviewHeading,
-    Preview,
-    PreviewSize,
-    KindsHeading,
-    Bmp,
-    Gif,
-    Jpeg,
-    Wmf,
-    Credit,
-    Ok,
-    Cancel,
-    Address,
-    ChildCount = Address
-};
-
 class DialogReader : public DialogFixture {
 protected:
     void SetUp() override
@@ -193,7 +106,7 @@ protected:
     ComPtr<IAccessible> Read(HWND window)
     {
         ComPtr<IAccessible> object;
-        EXPECT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleInterfaceId,
+        EXPECT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleId,
                       reinterpret_cast<void**>(object.GetAddressOf())),
             S_OK);
         return object;
@@ -311,6 +224,60 @@ TEST_F(DialogReader, EveryControlIsNamedAsTheScreenShowsIt)
     EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, Gif);
     VariantClear(&hit);
+}
+
+TEST_F(DialogReader, TheListBoxIsNamedByItsHeadingWhereverAReaderMeetsIt)
+{
+    OpenDialog dialog { DialogSettings {} };
+    ASSERT_NE(dialog.window, nullptr);
+    const HWND listWindow = FindWindowExW(dialog.window, nullptr, L"ListBox", nullptr);
+    ASSERT_NE(listWindow, nullptr);
+    const ComPtr<IAccessible> reader = Read(dialog.window);
+    ASSERT_TRUE(reader);
+
+    // The dialog's child, the object of the event the dialog tells when the
+    // list takes the focus, and the list box's own window (its own focus
+    // events, the window under the pointer).
+    ComPtr<IDispatch> child;
+    ASSERT_EQ(reader->get_accChild(ChildVariant(List), child.GetAddressOf()), S_OK);
+    ASSERT_TRUE(child);
+    ComPtr<IAccessible> fromTree;
+    ASSERT_EQ(child->QueryInterface(AccessibleId, reinterpret_cast<void**>(fromTree.GetAddressOf())), S_OK);
+    ComPtr<IAccessible> fromEvent;
+    VARIANT eventChild;
+    VariantInit(&eventChild);
+    ASSERT_EQ(
+        AccessibleObjectFromEvent(dialog.window, OBJID_CLIENT, List, fromEvent.GetAddressOf(), &eventChild), S_OK);
+    const long eventChildId = NumberOf(S_OK, eventChild);
+    struct Path {
+        const char* path;
+        ComPtr<IAccessible> object;
+        long child;
+    };
+    const Path paths[] = {
+        { "the dialog's child", fromTree, CHILDID_SELF },
+        { "the focus event's object", fromEvent, eventChildId },
+        { "the list box's window", Read(listWindow), CHILDID_SELF },
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.path);
+        ASSERT_TRUE(path.object);
+        IAccessible& list = *path.object.Get();
+        EXPECT_EQ(path.child, CHILDID_SELF);
+        EXPECT_EQ(NameOf(list, path.child), L"・ 背景画像のﾌｧｲﾙ名");
+        HWND of = nullptr;
+        ASSERT_EQ(WindowFromAccessibleObject(&list, &of), S_OK);
+        EXPECT_EQ(of, listWindow);
+        // The rest is the system's: the list box's client area.
+        RECT client {};
+        ASSERT_TRUE(GetClientRect(listWindow, &client));
+        MapWindowPoints(listWindow, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        const RECT place = LocationOf(list, path.child);
+        EXPECT_EQ(place.left, client.left);
+        EXPECT_EQ(place.top, client.top);
+        EXPECT_EQ(place.right, client.right);
+        EXPECT_EQ(place.bottom, client.bottom);
+    }
 }
 
 TEST_F(DialogReader, SettingsChangedThroughTheReaderAreToldAndSaved)

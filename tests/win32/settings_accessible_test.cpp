@@ -25,6 +25,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_text_codec.h"
 
+#include "support/accessible_reading.h"
 #include "support/counting_settings_host.h"
 #include "support/fake_shell_services.h"
 #include "support/message_pump.h"
@@ -35,96 +36,6 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 using C = DialogControl;
-
-// The children in the order the dialog reads them, by their child id.
-enum Child : long {
-    ListHeading = 1,
-    List,
-    SampleCheck,
-    FolderButton,
-    Count,
-    CountUnit,
-    ClearButton,
-    FolderPath,
-    IntervalHeading,
-    Interval,
-    SecondsUnit,
-    SizeHeading,
-    NaturalSize,
-    FittedSize,
-    PreviewHeading,
-    Preview,
-    PreviewSize,
-    KindsHeading,
-    Bmp,
-    Gif,
-    Jpeg,
-    Wmf,
-    Credit,
-    Ok,
-    Cancel,
-    Address,
-    ChildCount = Address
-};
-
-VARIANT ChildVariant(long child)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = child;
-    return v;
-}
-
-std::wstring NameOf(IAccessible& object, long child)
-{
-    BSTR name = nullptr;
-    std::wstring text;
-    if (object.get_accName(ChildVariant(child), &name) == S_OK && name)
-        text.assign(name, SysStringLen(name));
-    SysFreeString(name);
-    return text;
-}
-
-std::wstring ValueOf(IAccessible& object, long child)
-{
-    BSTR value = nullptr;
-    std::wstring text;
-    if (object.get_accValue(ChildVariant(child), &value) == S_OK && value)
-        text.assign(value, SysStringLen(value));
-    SysFreeString(value);
-    return text;
-}
-
-long RoleOf(IAccessible& object, long child)
-{
-    VARIANT role;
-    VariantInit(&role);
-    const HRESULT result = object.get_accRole(ChildVariant(child), &role);
-    const long value = SUCCEEDED(result) && role.vt == VT_I4 ? role.lVal : -1;
-    VariantClear(&role);
-    return value;
-}
-
-long StateOf(IAccessible& object, long child)
-{
-    VARIANT state;
-    VariantInit(&state);
-    const HRESULT result = object.get_accState(ChildVariant(child), &state);
-    const long value = SUCCEEDED(result) && state.vt == VT_I4 ? state.lVal : -1;
-    VariantClear(&state);
-    return value;
-}
-
-RECT LocationOf(IAccessible& object, long child)
-{
-    long left = 0;
-    long top = 0;
-    long width = 0;
-    long height = 0;
-    object.accLocation(&left, &top, &width, &height, ChildVariant(child));
-    return { left, top, left + width, top + height };
-}
 
 // What a reader is told, as a WinEvent hook out of context receives it.
 struct Told {
@@ -182,10 +93,18 @@ protected:
         form.emplace(values, *host, shell, files, platform);
         ASSERT_TRUE(window->Create(*form));
         form->Start();
-        ASSERT_EQ(AccessibleObjectFromWindow(window->Handle(), static_cast<DWORD>(OBJID_CLIENT),
-                      win32::AccessibleInterfaceId, reinterpret_cast<void**>(accessible.GetAddressOf())),
-            S_OK);
+        accessible = ClientObject(window->Handle());
         ASSERT_TRUE(accessible);
+    }
+
+    // A window's client object as a reader gets it.
+    static ComPtr<IAccessible> ClientObject(HWND of)
+    {
+        ComPtr<IAccessible> object;
+        EXPECT_EQ(AccessibleObjectFromWindow(of, static_cast<DWORD>(OBJID_CLIENT), AccessibleId,
+                      reinterpret_cast<void**>(object.GetAddressOf())),
+            S_OK);
+        return object;
     }
 
     void Listen()
@@ -332,8 +251,7 @@ TEST_F(SettingsAccessibleTest, TheListIsTheListBoxsOwnObjectAndTheHitTestFindsWh
     ASSERT_TRUE(list);
     HWND listWindow = nullptr;
     ComPtr<IAccessible> listObject;
-    ASSERT_EQ(
-        list->QueryInterface(win32::AccessibleInterfaceId, reinterpret_cast<void**>(listObject.GetAddressOf())), S_OK);
+    ASSERT_EQ(list->QueryInterface(AccessibleId, reinterpret_cast<void**>(listObject.GetAddressOf())), S_OK);
     ASSERT_EQ(WindowFromAccessibleObject(listObject.Get(), &listWindow), S_OK);
     EXPECT_EQ(listWindow, window->ControlWindow(C::PictureList));
 
@@ -371,6 +289,64 @@ TEST_F(SettingsAccessibleTest, TheListIsTheListBoxsOwnObjectAndTheHitTestFindsWh
     ASSERT_EQ(accessible->accHitTest(inList.x, inList.y, &hit), S_OK);
     EXPECT_EQ(hit.vt, VT_DISPATCH);
     VariantClear(&hit);
+}
+
+TEST_F(SettingsAccessibleTest, TheListBoxsOwnObjectIsNamedByItsHeadingAndOtherwiseTheSystems)
+{
+    Open();
+    const HWND listWindow = window->ControlWindow(C::PictureList);
+    // What the system itself makes of the list box, to which everything but
+    // the name is left.
+    ComPtr<IAccessible> standard;
+    ASSERT_EQ(CreateStdAccessibleObject(
+                  listWindow, OBJID_CLIENT, AccessibleId, reinterpret_cast<void**>(standard.GetAddressOf())),
+        S_OK);
+
+    // The list box's object as a reader finds it: through the dialog's
+    // tree, and from the list box's own window (a focus event on it, a
+    // reader that starts from the window under the pointer).
+    ComPtr<IDispatch> child;
+    ASSERT_EQ(accessible->get_accChild(ChildVariant(List), child.GetAddressOf()), S_OK);
+    ASSERT_TRUE(child);
+    ComPtr<IAccessible> fromTree;
+    ASSERT_EQ(child->QueryInterface(AccessibleId, reinterpret_cast<void**>(fromTree.GetAddressOf())), S_OK);
+    const struct {
+        const char* path;
+        ComPtr<IAccessible> object;
+    } paths[] = { { "the dialog's child", fromTree }, { "the list box's window", ClientObject(listWindow) } };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.path);
+        ASSERT_TRUE(path.object);
+        IAccessible& list = *path.object.Get();
+        EXPECT_EQ(NameOf(list, CHILDID_SELF), L"・ 背景画像のﾌｧｲﾙ名");
+        HWND of = nullptr;
+        ASSERT_EQ(WindowFromAccessibleObject(&list, &of), S_OK);
+        EXPECT_EQ(of, listWindow);
+
+        // Where it lies: the list box's client area, inside its edge and
+        // scroll bars.
+        RECT expected {};
+        ASSERT_TRUE(GetClientRect(listWindow, &expected));
+        MapWindowPoints(listWindow, nullptr, reinterpret_cast<POINT*>(&expected), 2);
+        const RECT place = LocationOf(list, CHILDID_SELF);
+        EXPECT_EQ(place.left, expected.left);
+        EXPECT_EQ(place.top, expected.top);
+        EXPECT_EQ(place.right, expected.right);
+        EXPECT_EQ(place.bottom, expected.bottom);
+
+        // Its role, state and entries are the system's (Wine 8 and 10 tell
+        // of no entries, and a client's role): the same answers.
+        EXPECT_EQ(RoleOf(list, CHILDID_SELF), RoleOf(*standard.Get(), CHILDID_SELF));
+        EXPECT_EQ(StateOf(list, CHILDID_SELF), StateOf(*standard.Get(), CHILDID_SELF));
+        long count = -1;
+        long standardCount = -2;
+        EXPECT_EQ(list.get_accChildCount(&count), standard->get_accChildCount(&standardCount));
+        EXPECT_EQ(count, standardCount);
+        BSTR entry = nullptr;
+        BSTR standardEntry = nullptr;
+        EXPECT_EQ(list.get_accName(ChildVariant(1), &entry), standard->get_accName(ChildVariant(1), &standardEntry));
+        EXPECT_EQ(TextOf(S_OK, entry), TextOf(S_OK, standardEntry));
+    }
 }
 
 TEST_F(SettingsAccessibleTest, DefaultActionsActOnceTheCallHasReturnedAndTheReaderIsTold)
@@ -435,6 +411,8 @@ TEST_F(SettingsAccessibleTest, AnObjectKeptAfterItsWindowWentAnswersThatItIsGone
 {
     Open();
     ComPtr<IAccessible> kept = accessible;
+    ComPtr<IAccessible> keptList = ClientObject(window->ControlWindow(C::PictureList));
+    ASSERT_TRUE(keptList);
     form.reset();
     window.reset();
     long count = -1;
@@ -444,6 +422,9 @@ TEST_F(SettingsAccessibleTest, AnObjectKeptAfterItsWindowWentAnswersThatItIsGone
     EXPECT_EQ(kept->get_accName(ChildVariant(Ok), &name), RPC_E_DISCONNECTED);
     EXPECT_EQ(name, nullptr);
     EXPECT_EQ(kept->accDoDefaultAction(ChildVariant(Ok)), RPC_E_DISCONNECTED);
+    // The list box's object no longer knows the heading.
+    EXPECT_EQ(keptList->get_accName(ChildVariant(CHILDID_SELF), &name), RPC_E_DISCONNECTED);
+    EXPECT_EQ(name, nullptr);
 }
 
 }

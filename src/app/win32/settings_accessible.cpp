@@ -6,6 +6,8 @@
 // RPC_E_DISCONNECTED.
 #include "app/win32/settings_accessible.h"
 
+#include <type_traits>
+
 #include "app/start_mode.h"
 #include "platform/win32/wide_text.h"
 
@@ -59,8 +61,14 @@ LONG StateBitsOf(const AccessibleElement& element)
     return bits;
 }
 
-// A text as a new BSTR for an out parameter: S_FALSE with none for the
-// empty text.
+void SetChildId(VARIANT* out, long child)
+{
+    out->vt = VT_I4;
+    out->lVal = child;
+}
+
+}
+
 HRESULT ToBstr(const Text& text, BSTR* out)
 {
     *out = nullptr;
@@ -68,14 +76,6 @@ HRESULT ToBstr(const Text& text, BSTR* out)
         return S_FALSE;
     *out = SysAllocStringLen(Wide(text), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-void SetChildId(VARIANT* out, long child)
-{
-    out->vt = VT_I4;
-    out->lVal = child;
-}
-
 }
 
 SettingsAccessible::SettingsAccessible(AccessibleWindow& window)
@@ -106,7 +106,7 @@ ULONG SettingsAccessible::Release()
     return static_cast<ULONG>(left);
 }
 
-HRESULT SettingsAccessible::GetTypeInfoCount(UINT* count)
+HRESULT AccessibleWithoutTypeInfo::GetTypeInfoCount(UINT* count)
 {
     if (!count)
         return E_POINTER;
@@ -114,7 +114,7 @@ HRESULT SettingsAccessible::GetTypeInfoCount(UINT* count)
     return S_OK;
 }
 
-HRESULT SettingsAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+HRESULT AccessibleWithoutTypeInfo::GetTypeInfo(UINT, LCID, ITypeInfo** info)
 {
     if (!info)
         return E_POINTER;
@@ -122,9 +122,9 @@ HRESULT SettingsAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info)
     return E_NOTIMPL;
 }
 
-HRESULT SettingsAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+HRESULT AccessibleWithoutTypeInfo::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
 
-HRESULT SettingsAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+HRESULT AccessibleWithoutTypeInfo::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
     return E_NOTIMPL;
 }
@@ -149,6 +149,40 @@ SettingsAccessible::Reading SettingsAccessible::Read(long child)
     return reading;
 }
 
+HRESULT SettingsAccessible::Begin(const VARIANT& child, Reading& reading)
+{
+    if (!m_window)
+        return RPC_E_DISCONNECTED;
+    reading = Read(child);
+    return reading.Child < 0 ? E_INVALIDARG : S_OK;
+}
+
+template<typename Out>
+HRESULT SettingsAccessible::Begin(Out* out)
+{
+    if (!out)
+        return E_POINTER;
+    if constexpr (std::is_same_v<Out, VARIANT>)
+        VariantInit(out);
+    else
+        *out = {};
+    return m_window ? S_OK : RPC_E_DISCONNECTED;
+}
+
+template<typename Out>
+HRESULT SettingsAccessible::Begin(Out* out, const VARIANT& child, Reading& reading)
+{
+    const HRESULT begun = Begin(out);
+    return begun == S_OK ? Begin(child, reading) : begun;
+}
+
+HRESULT SettingsAccessible::NoText(const VARIANT& child, BSTR* text)
+{
+    Reading reading;
+    const HRESULT begun = Begin(text, child, reading);
+    return begun == S_OK ? S_FALSE : begun;
+}
+
 void SettingsAccessible::SetChild(VARIANT* out, long child)
 {
     IDispatch* object = nullptr;
@@ -166,17 +200,16 @@ HRESULT SettingsAccessible::ChildObject(const AccessibleElement& element, IDispa
     const HWND control = m_window->ControlWindow(element.Control);
     if (!element.SystemObject || !control)
         return S_FALSE;
+    // The client area's object, which the control's window serves named as
+    // the dialog names the control.
     return AccessibleObjectFromWindow(
-        control, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void**>(object));
+        control, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch, reinterpret_cast<void**>(object));
 }
 
 HRESULT SettingsAccessible::get_accParent(IDispatch** parent)
 {
-    if (!parent)
-        return E_POINTER;
-    *parent = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
+    if (const HRESULT begun = Begin(parent); begun != S_OK)
+        return begun;
     // The window's own object, whose client area this is.
     return AccessibleObjectFromWindow(
         m_window->Handle(), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void**>(parent));
@@ -184,88 +217,53 @@ HRESULT SettingsAccessible::get_accParent(IDispatch** parent)
 
 HRESULT SettingsAccessible::get_accChildCount(long* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
+    if (const HRESULT begun = Begin(count); begun != S_OK)
+        return begun;
     *count = static_cast<long>(AccessibleChildren.size());
     return S_OK;
 }
 
 HRESULT SettingsAccessible::get_accChild(VARIANT child, IDispatch** object)
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child <= 0)
-        return E_INVALIDARG;
-    return ChildObject(*reading.Element, object);
+    Reading reading;
+    if (const HRESULT begun = Begin(object, child, reading); begun != S_OK)
+        return begun;
+    // The object itself is no child of its own.
+    return reading.Element ? ChildObject(*reading.Element, object) : E_INVALIDARG;
 }
 
 HRESULT SettingsAccessible::get_accName(VARIANT child, BSTR* name)
 {
-    if (!name)
-        return E_POINTER;
-    *name = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(name, child, reading); begun != S_OK)
+        return begun;
     return ToBstr(reading.Element ? reading.Element->Access.Name : Text(SettingsFormTitle), name);
 }
 
 HRESULT SettingsAccessible::get_accValue(VARIANT child, BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(value, child, reading); begun != S_OK)
+        return begun;
     return ToBstr(reading.Element ? reading.Element->Access.Value : Text(), value);
 }
 
-HRESULT SettingsAccessible::get_accDescription(VARIANT child, BSTR* description)
-{
-    if (!description)
-        return E_POINTER;
-    *description = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    return Read(child).Child < 0 ? E_INVALIDARG : S_FALSE;
-}
+HRESULT SettingsAccessible::get_accDescription(VARIANT child, BSTR* description) { return NoText(child, description); }
 
 HRESULT SettingsAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
-    if (!role)
-        return E_POINTER;
-    VariantInit(role);
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(role, child, reading); begun != S_OK)
+        return begun;
     SetChildId(role, reading.Element ? RoleOf(reading.Element->Access.Role) : ROLE_SYSTEM_DIALOG);
     return S_OK;
 }
 
 HRESULT SettingsAccessible::get_accState(VARIANT child, VARIANT* state)
 {
-    if (!state)
-        return E_POINTER;
-    VariantInit(state);
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(state, child, reading); begun != S_OK)
+        return begun;
     LONG bits = 0;
     if (reading.Element)
         bits = StateBitsOf(*reading.Element);
@@ -275,44 +273,22 @@ HRESULT SettingsAccessible::get_accState(VARIANT child, VARIANT* state)
     return S_OK;
 }
 
-HRESULT SettingsAccessible::get_accHelp(VARIANT child, BSTR* help)
-{
-    if (!help)
-        return E_POINTER;
-    *help = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    return Read(child).Child < 0 ? E_INVALIDARG : S_FALSE;
-}
+HRESULT SettingsAccessible::get_accHelp(VARIANT child, BSTR* help) { return NoText(child, help); }
 
 HRESULT SettingsAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic)
 {
-    if (!file || !topic)
+    if (!topic)
         return E_POINTER;
-    *file = nullptr;
     *topic = 0;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    return Read(child).Child < 0 ? E_INVALIDARG : S_FALSE;
+    return NoText(child, file);
 }
 
-HRESULT SettingsAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
-{
-    if (!shortcut)
-        return E_POINTER;
-    *shortcut = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    return Read(child).Child < 0 ? E_INVALIDARG : S_FALSE;
-}
+HRESULT SettingsAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) { return NoText(child, shortcut); }
 
 HRESULT SettingsAccessible::get_accFocus(VARIANT* child)
 {
-    if (!child)
-        return E_POINTER;
-    VariantInit(child);
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
+    if (const HRESULT begun = Begin(child); begun != S_OK)
+        return begun;
     if (const std::int32_t focused = m_window->FocusedChild(); focused > 0) {
         SetChild(child, focused);
         return S_OK;
@@ -326,31 +302,24 @@ HRESULT SettingsAccessible::get_accFocus(VARIANT* child)
 
 HRESULT SettingsAccessible::get_accSelection(VARIANT* children)
 {
-    if (!children)
-        return E_POINTER;
-    VariantInit(children);
     // Nothing in the dialog is chosen the way a selection is.
-    return m_window ? S_FALSE : RPC_E_DISCONNECTED;
+    const HRESULT begun = Begin(children);
+    return begun == S_OK ? S_FALSE : begun;
 }
 
 HRESULT SettingsAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
 {
-    if (!action)
-        return E_POINTER;
-    *action = nullptr;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(action, child, reading); begun != S_OK)
+        return begun;
     return ToBstr(reading.Element ? DefaultActionName(reading.Element->Access) : Text(), action);
 }
 
 HRESULT SettingsAccessible::accSelect(long, VARIANT child)
 {
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    return Read(child).Child < 0 ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+    Reading reading;
+    const HRESULT begun = Begin(child, reading);
+    return begun == S_OK ? DISP_E_MEMBERNOTFOUND : begun;
 }
 
 HRESULT SettingsAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
@@ -358,11 +327,9 @@ HRESULT SettingsAccessible::accLocation(long* left, long* top, long* width, long
     if (!left || !top || !width || !height)
         return E_POINTER;
     *left = *top = *width = *height = 0;
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(child, reading); begun != S_OK)
+        return begun;
     RECT place {};
     if (const std::optional<AccessibleElement>& element = reading.Element)
         place = { element->Place.Left, element->Place.Top, element->Place.Right, element->Place.Bottom };
@@ -379,14 +346,9 @@ HRESULT SettingsAccessible::accLocation(long* left, long* top, long* width, long
 
 HRESULT SettingsAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
 {
-    if (!end)
-        return E_POINTER;
-    VariantInit(end);
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(start);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(end, start, reading); begun != S_OK)
+        return begun;
     const auto count = static_cast<long>(AccessibleChildren.size());
     long to = 0;
     switch (direction) {
@@ -414,11 +376,8 @@ HRESULT SettingsAccessible::accNavigate(long direction, VARIANT start, VARIANT* 
 
 HRESULT SettingsAccessible::accHitTest(long left, long top, VARIANT* child)
 {
-    if (!child)
-        return E_POINTER;
-    VariantInit(child);
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
+    if (const HRESULT begun = Begin(child); begun != S_OK)
+        return begun;
     POINT point { left, top };
     RECT client {};
     if (!ScreenToClient(m_window->Handle(), &point) || !GetClientRect(m_window->Handle(), &client)
@@ -435,11 +394,9 @@ HRESULT SettingsAccessible::accHitTest(long left, long top, VARIANT* child)
 
 HRESULT SettingsAccessible::accDoDefaultAction(VARIANT child)
 {
-    if (!m_window)
-        return RPC_E_DISCONNECTED;
-    const Reading reading = Read(child);
-    if (reading.Child < 0)
-        return E_INVALIDARG;
+    Reading reading;
+    if (const HRESULT begun = Begin(child, reading); begun != S_OK)
+        return begun;
     if (!reading.Element || reading.Element->Access.Action == DefaultAction::None)
         return DISP_E_MEMBERNOTFOUND;
     m_window->RequestDefaultAction(reading.Element->Control);

@@ -21,6 +21,10 @@ namespace vantrel::win32 {
 inline constexpr GUID AccessibleInterfaceId
     = { 0x618736e0, 0x3c3d, 0x11cf, { 0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 } };
 
+// A text as a new BSTR for an accessible object's out parameter: S_FALSE
+// with none for the empty text.
+HRESULT ToBstr(const Text& text, BSTR* out);
+
 // What the accessible object asks of the window it serves.
 class AccessibleWindow {
 public:
@@ -40,7 +44,21 @@ public:
     virtual void RequestDefaultAction(DialogControl control) = 0;
 };
 
-class SettingsAccessible final : public IAccessible {
+// An accessible object with no type information: readers call it through
+// its vtable.
+class AccessibleWithoutTypeInfo : public IAccessible {
+public:
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) final;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) final;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) final;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) final;
+
+protected:
+    AccessibleWithoutTypeInfo() = default;
+    ~AccessibleWithoutTypeInfo() = default;
+};
+
+class SettingsAccessible final : public AccessibleWithoutTypeInfo {
 public:
     // Starts with one reference, the caller's.
     explicit SettingsAccessible(AccessibleWindow& window);
@@ -55,12 +73,6 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
-
-    // IDispatch: no type information; clients call through the vtable.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override;
 
     // IAccessible
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
@@ -96,6 +108,19 @@ private:
     };
     Reading Read(const VARIANT& child);
     Reading Read(long child);
+    // The start of a call with an out parameter: E_POINTER without it,
+    // else it is cleared, then RPC_E_DISCONNECTED once the window went;
+    // S_OK for the call to go on.
+    template<typename Out>
+    HRESULT Begin(Out* out);
+    // The start of a call about a child: RPC_E_DISCONNECTED once the window
+    // went, E_INVALIDARG for a VARIANT that names no child, else S_OK with
+    // the child read; with an out parameter, that one's start first.
+    HRESULT Begin(const VARIANT& child, Reading& reading);
+    template<typename Out>
+    HRESULT Begin(Out* out, const VARIANT& child, Reading& reading);
+    // A text property that no child has: S_FALSE with none.
+    HRESULT NoText(const VARIANT& child, BSTR* text);
     // A child's own object, for the controls whose window answers for them:
     // S_FALSE with none for the others.
     HRESULT ChildObject(const AccessibleElement& element, IDispatch** object);

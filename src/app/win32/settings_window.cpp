@@ -36,6 +36,19 @@ constexpr DWORD WindowExStyle = 0;
 
 PixelPoint ClientPoint(LPARAM position) { return { GET_X_LPARAM(position), GET_Y_LPARAM(position) }; }
 
+// A WM_GETOBJECT that asks for the client area's object: its number comes
+// in the low 32 bits.
+bool AsksForClientObject(LPARAM lParam) { return static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT; }
+
+// An object as WM_GETOBJECT's answer; 0, the default handling, for none.
+LRESULT ObjectResult(WPARAM wParam, IAccessible* object)
+{
+    if (!object)
+        return 0;
+    const LRESULT result = LresultFromObject(AccessibleInterfaceId, wParam, object);
+    return result > 0 ? result : 0;
+}
+
 // The form asked for a picture box of a control that has none: a fault of
 // the program, which ends here rather than draw on nothing.
 [[noreturn]] void NotAPictureBox() { std::abort(); }
@@ -46,9 +59,12 @@ SettingsWindow::SettingsWindow() = default;
 
 SettingsWindow::~SettingsWindow()
 {
-    // A reader may hold the object longer than the window lives.
+    // A reader may hold the objects longer than the window lives.
     if (m_accessible)
         m_accessible->Disconnect();
+    if (m_listAccessible)
+        m_listAccessible->Disconnect();
+    RestoreListProcedure();
     // The owner goes after the window it owns, which would otherwise go
     // with it while still attached.
     m_window.Destroy();
@@ -114,6 +130,14 @@ bool SettingsWindow::CreateControls()
         WS_VSCROLL | WS_HSCROLL | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
     m_scroll = child(C::IntervalBar, 0, L"SCROLLBAR", SBS_VERT);
     m_check = child(C::SampleCheck, 0, L"BUTTON", BS_3STATE);
+    // Through the window's own procedure slot rather than the common
+    // controls' subclassing, whose library the program would then load as
+    // it starts, before it restricts where libraries are looked for.
+    if (m_list) {
+        SetWindowLongPtrW(m_list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_listProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsWindow::ListMessage)));
+    }
     ShowIntervalBarValue(IntervalBarDesign.Value);
     ShowSampleCheckValue(SampleCheckDesignValue);
     // The focus mark and the list's own focus rectangle stay hidden until
@@ -453,13 +477,46 @@ void SettingsWindow::OnDisplayChange()
 
 LRESULT SettingsWindow::OnGetObject(WPARAM wParam, LPARAM lParam)
 {
-    // The object's number comes in the low 32 bits.
-    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT || !m_form)
+    if (!AsksForClientObject(lParam) || !m_form)
         return 0;
     if (!m_accessible)
         m_accessible.Attach(new SettingsAccessible(*this));
-    const LRESULT object = LresultFromObject(AccessibleInterfaceId, wParam, m_accessible.Get());
-    return object > 0 ? object : 0;
+    return ObjectResult(wParam, m_accessible.Get());
+}
+
+LRESULT CALLBACK SettingsWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    auto* window = reinterpret_cast<SettingsWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+    if (!window || !window->m_listProcedure)
+        return DefWindowProcW(list, message, wParam, lParam);
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT object = window->OnListGetObject(wParam, lParam))
+            return object;
+    }
+    const WNDPROC own = window->m_listProcedure;
+    if (message == WM_NCDESTROY)
+        window->RestoreListProcedure();
+    return CallWindowProcW(own, list, message, wParam, lParam);
+}
+
+void SettingsWindow::RestoreListProcedure() noexcept
+{
+    if (!m_list || !m_listProcedure)
+        return;
+    SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_listProcedure));
+    SetWindowLongPtrW(m_list, GWLP_USERDATA, 0);
+    m_listProcedure = nullptr;
+}
+
+LRESULT SettingsWindow::OnListGetObject(WPARAM wParam, LPARAM lParam)
+{
+    // Any other object of the list box (its window, its scroll bars) is the
+    // system's.
+    if (!AsksForClientObject(lParam) || !m_form)
+        return 0;
+    if (!m_listAccessible)
+        m_listAccessible = NamedControlAccessible::Create(*this, C::PictureList, m_list);
+    return ObjectResult(wParam, m_listAccessible.Get());
 }
 
 std::optional<AccessibleElement> SettingsWindow::AccessibleChild(std::int32_t childId)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/win32/named_control_accessible.h"
 #include "app/win32/settings_accessible.h"
 #include "app/win32/settings_painter.h"
 #include "app/win32/window_host.h"
@@ -96,6 +97,12 @@ private:
     // The accessible object of the client area for WM_GETOBJECT; 0 for any
     // other object.
     LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    // The list box's messages before its own procedure: its WM_GETOBJECT
+    // serves the list box's object named by its heading. The procedure is
+    // put back as the list box or the window goes.
+    static LRESULT CALLBACK ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    LRESULT OnListGetObject(WPARAM wParam, LPARAM lParam);
+    void RestoreListProcedure() noexcept;
     // Dispatches one message of the modal loop or of a pump, the dialog's
     // keys handed to the form first; false on WM_QUIT, which is posted again.
     bool Dispatch(const MSG& message);
@@ -132,6 +139,8 @@ private:
     ThreadDpiUnaware m_dpiUnaware;
     OwnedWindow m_owner;
     HWND m_list = nullptr;
+    // The list box's own procedure, while ListMessage stands before it.
+    WNDPROC m_listProcedure = nullptr;
     HWND m_scroll = nullptr;
     HWND m_check = nullptr;
 
@@ -158,8 +167,10 @@ private:
     // What paints the controls without a window of their own.
     SettingsPainter m_painter { m_surface, m_boxes, m_captions, m_font, m_underlinedFont };
 
-    // The accessible object, once a reader asked for it.
+    // The accessible objects of the client area and of the list box, once
+    // a reader asked for them.
     Microsoft::WRL::ComPtr<SettingsAccessible> m_accessible;
+    Microsoft::WRL::ComPtr<NamedControlAccessible> m_listAccessible;
 
     // Last, so that the window goes before everything it shows.
     HostWindow m_window;
