@@ -29,8 +29,9 @@
 namespace {
 
 using namespace vantrel::e2e;
-using vantrel::bench::Environment;
+using vantrel::bench::MeasuredProgram;
 using vantrel::bench::Median;
+using vantrel::bench::ProgramsBeforeAndAfter;
 using vantrel::bench::Seconds;
 
 constexpr int Repeats = 5;
@@ -139,19 +140,8 @@ int main()
 {
     // The caption font's fallback; the frame mode is set for each case.
     PrepareWineForDialogs();
-    const std::wstring reference = Environment(L"VANTREL_REFERENCE_PROGRAM");
-    if (reference.empty())
-        std::printf("VANTREL_REFERENCE_PROGRAM is not set: no \"before\" figures\n");
+    const std::vector<MeasuredProgram> programs = ProgramsBeforeAndAfter();
     std::printf("Wine %d\n", WineMajorVersion());
-
-    struct Program {
-        const char* name;
-        std::wstring file; // empty: the build's own Vantrel.scr
-    };
-    std::vector<Program> programs;
-    if (!reference.empty())
-        programs.push_back({ "before", reference });
-    programs.push_back({ "after", L"" });
 
     // The cases: each frame mode with each way of closing.
     struct Case {
@@ -193,7 +183,7 @@ int main()
         std::printf("%-50s      before       after\n", title);
         for (std::size_t c = 0; c < cases.size(); ++c) {
             std::printf("  %-48s", cases[c].name.c_str());
-            if (reference.empty())
+            if (programs.size() == 1) // no reference program: its column empty
                 std::printf("%12s", "-");
             for (std::size_t p = 0; p < programs.size(); ++p) {
                 if (figures[p][c].empty())

@@ -48,9 +48,10 @@ namespace {
 using namespace vantrel;
 using namespace vantrel::e2e;
 using bench::Decode;
-using bench::Environment;
+using bench::MeasuredProgram;
 using bench::Median;
 using bench::PlatformDecode;
+using bench::ProgramsBeforeAndAfter;
 using bench::Seconds;
 
 constexpr int Repeats = 3;
@@ -343,18 +344,7 @@ int main()
         return 0;
     }
     PrepareWineForDialogs();
-    const std::wstring reference = Environment(L"VANTREL_REFERENCE_PROGRAM");
-    if (reference.empty())
-        std::printf("VANTREL_REFERENCE_PROGRAM is not set: no \"before\" figures\n");
-
-    struct Program {
-        const char* name;
-        std::wstring file; // empty: the build's own Vantrel.scr
-    };
-    std::vector<Program> programs;
-    if (!reference.empty())
-        programs.push_back({ "before", reference });
-    programs.push_back({ "after", L"" });
+    const std::vector<MeasuredProgram> programs = ProgramsBeforeAndAfter();
 
     const struct {
         const char* name;
